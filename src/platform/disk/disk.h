@@ -1,0 +1,68 @@
+// The simulated disk: each DOS drive is a folder of the world (drives/C holds C:\), and DOS
+// paths are matched case-insensitively onto its files. No DOS path leaves its drive's folder:
+// "..", symbolic links and host paths cannot reach outside it.
+//
+// The disk also keeps the MS-DOS state that programs share: the current drive and the current
+// directory of each drive.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// A DOS path after parsing: drive letter (upper case) and the directory names below the root,
+// upper case, with "." and ".." resolved.
+struct DosPath {
+    char drive = 'C';
+    std::vector<std::string> parts;
+    std::string text() const; // "C:\APPS\EDIT.EXE", "C:\" for the root
+    std::string directoryText() const; // the path of the parent: "C:\APPS", "C:\" at the root
+    std::string fileName() const; // the last part, "" at the root
+};
+
+enum class DiskError { None, FileNotFound, PathNotFound, InvalidPath, AccessDenied, IoError };
+
+const char* diskErrorText(DiskError error);
+
+class Disk {
+public:
+    explicit Disk(std::filesystem::path drivesRoot);
+
+    // Parses a full or relative DOS path against the current drive and directories. InvalidPath
+    // for an empty path, a bad drive, a name with characters DOS refuses, or a ".." above the root.
+    std::optional<DosPath> parse(std::string_view dosPath, DiskError* error = nullptr) const;
+
+    // The host path of an existing file or folder; PathNotFound when a folder on the way is
+    // missing, FileNotFound when only the last part is; AccessDenied for a symbolic link.
+    std::optional<std::filesystem::path> locate(const DosPath& path, DiskError* error = nullptr) const;
+    bool isFile(const DosPath& path) const;
+    bool isDirectory(const DosPath& path) const;
+    bool driveExists(char drive) const;
+
+    DiskError readFile(const DosPath& path, std::string& contents) const;
+    // Writes a file, making the folders (and the drive's folder) it needs; new names upper case.
+    DiskError writeFile(const DosPath& path, std::string_view contents);
+    DiskError removeFile(const DosPath& path);
+    // The host path where this DOS path is or would be (folders on the way must exist, matched
+    // case-insensitively; the last part may be missing). For files the machine itself keeps,
+    // such as WIN.INI.
+    std::optional<std::filesystem::path> hostPathFor(const DosPath& path, DiskError* error = nullptr) const;
+
+    // MS-DOS state.
+    int selectDisk(int drive); // 0 = A:; returns the number of drives (26)
+    DiskError changeDirectory(std::string_view dosPath);
+    char currentDrive() const;
+    std::string currentDirectory() const; // of the current drive, e.g. "C:\DORVALET"
+    void resetDosState(const DosPath& directory); // at boot: current drive and directory
+
+private:
+    std::filesystem::path root_;
+    char currentDrive_ = 'C';
+    std::string currentDirs_[26]; // per drive, the parts below the root joined by '\', "" = root
+};
+
+} // namespace plat

@@ -1,0 +1,127 @@
+// The operator's door into the machine: one Windows 3.x session whose programs run as tasks.
+//
+// The operator (a script or a person at a prompt) acts only while the machine is idle or a box
+// waits for the user. Every action runs the machine until it is idle again, then returns. Nothing
+// here reaches a program's globals: the operator clicks, chooses, waits and looks, as a user would.
+#pragma once
+
+#include "views.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Machine settings, read at boot.
+struct MachineSettings {
+    int versionMajor = 3;
+    int versionMinor = 10;
+    int screenWidth = 640;
+    int screenHeight = 480;
+    std::string windowsDirectory = "C:\\WINDOWS";
+};
+
+// A program built into this binary, which a program file names with `builtin=NAME`.
+struct BuiltinProgram {
+    std::string name;
+    TASKENTRY entry = nullptr;
+    LPRESOURCETABLE resources = nullptr;
+};
+
+// The result of an operator action: empty when it was done, else why it was not.
+struct Outcome {
+    std::string error;
+    explicit operator bool() const { return error.empty(); }
+    static Outcome failure(std::string why) { return Outcome{std::move(why)}; }
+};
+
+// Each line of the session's transcript: programs started and ended, boxes as they open, time
+// as it passes, and warnings of the machine (a WIN.INI that could not be written).
+using TranscriptSink = std::function<void(std::string_view line)>;
+
+// What the operator may know of the programs that ran.
+struct ModuleRecord {
+    int started = 0; // successful starts since the last boot
+    int running = 0;
+    std::optional<int> lastExitCode;
+    std::string lastStartedIn; // the DOS drive and directory the last start inherited
+};
+
+class Machine {
+public:
+    // drivesRoot holds one folder per DOS drive (drivesRoot/C is C:\).
+    Machine(std::filesystem::path drivesRoot, MachineSettings settings,
+            std::vector<BuiltinProgram> builtins, TranscriptSink transcript);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // The world, at any time.
+    void setSettings(const MachineSettings& settings); // from the next boot on
+    const MachineSettings& settings() const;
+    Outcome writeFile(std::string_view dosPath, std::string_view contents);
+    Outcome removeFile(std::string_view dosPath);
+    // WriteProfileString as a program would call it; a null key removes the section, a null
+    // value the key.
+    Outcome profileWrite(std::string_view section, std::optional<std::string_view> key,
+                         std::optional<std::string_view> value);
+    // GetProfileString with a buffer large enough for any value; nullopt for a missing key.
+    std::optional<std::string> profileRead(std::string_view section, std::string_view key);
+    std::vector<std::string> profileKeys(std::string_view section); // in file order
+    bool profileHasSection(std::string_view section);
+    // WIN.INI as it stands in the file (the machine's changes made durable first).
+    Outcome profileText(std::string& text);
+    std::string profilePath() const; // the DOS path of WIN.INI
+
+    // The session.
+    bool booted() const;
+    void boot();
+    // WinExec(path, SW_SHOWNORMAL) on the user's behalf; the result of WinExec.
+    UINT start(std::string_view commandLine);
+    // Asks every task whether it may end; stops early at a box that waits for the user, and
+    // goes on with the next answer. True once the session has ended.
+    bool endSession();
+    bool endSessionPending() const;
+
+    // A box that waits for the user, and its buttons.
+    std::optional<WindowView> topBox() const;
+    // Presses a button of the top-most box: "Yes", "No", "OK", "Cancel" or a command id.
+    Outcome answer(std::string_view button);
+
+    // The user's hand on a window (a top-level window's handle).
+    Outcome openMenu(uint16_t hwnd, std::optional<std::string_view> item);
+    Outcome openIcon(uint16_t hwnd);
+    Outcome minimize(uint16_t hwnd);
+    Outcome maximize(uint16_t hwnd);
+    Outcome restore(uint16_t hwnd);
+    Outcome activate(uint16_t hwnd);
+    Outcome close(uint16_t hwnd);
+    Outcome move(uint16_t hwnd, Rect rect);
+
+    // Lets virtual time pass: ms milliseconds, or with nullopt until no timer is left (at most
+    // 60000 ms). Stops early when a box waits for the user.
+    void wait(std::optional<uint32_t> ms);
+    uint32_t now() const;
+
+    // Looking.
+    DesktopView desktop() const;
+    // The system menu of a window as it was shown the last time it was opened (nullopt: never).
+    std::optional<std::vector<MenuItemView>> lastShownMenu(uint16_t hwnd) const;
+    CursorShape cursor() const;
+    ModuleRecord module(std::string_view moduleFileName) const; // by full file name, any case
+    std::string currentDirectory() const;                          // e.g. C:\DORVALET
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace plat

@@ -1,0 +1,84 @@
+// What the operator sees of the machine: plain value snapshots of the desktop, its boxes and
+// menus, taken while the machine is idle. Nothing here points back into the machine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class ShowState { Normal, Minimized, Maximized };
+
+enum class WindowKind { Program, MessageBox, Dialog };
+
+enum class CursorShape { Arrow, Wait, Other };
+
+// An icon decoded to 32-bit pixels, row by row from the top, 0xAARRGGBB; alpha 0 is transparent.
+struct IconImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// A control of a dialog box, placed in screen pixels.
+struct ControlView {
+    std::string className; // "BUTTON", "STATIC", "EDIT", ...
+    std::string text;
+    int id = 0;
+    uint32_t style = 0;
+    Rect rect;
+    std::optional<IconImage> icon; // an SS_ICON static whose icon was found
+};
+
+struct WindowView {
+    uint16_t handle = 0;
+    std::string module; // full file name of the module that registered the class
+    std::string caption;
+    ShowState state = ShowState::Normal;
+    bool visible = false;
+    bool enabled = true;
+    bool active = false;
+    Rect rect;       // GetWindowRect: the icon's for a minimized window
+    Rect normalRect; // where the window goes when it is restored
+    uint32_t style = 0;
+    uint16_t owner = 0;
+    WindowKind kind = WindowKind::Program;
+    bool waitsForUser = false; // a box whose modal loop is running
+
+    // Message boxes: the text, the MB_ICON* value (0 for none) and the buttons in order.
+    std::string boxText;
+    int boxIcon = 0;
+    std::vector<std::string> buttons;
+    // Dialog boxes: the controls made from the template, in template order.
+    std::vector<ControlView> controls;
+    // The class icon, when the class has one of the program's own.
+    std::optional<IconImage> classIcon;
+};
+
+struct DesktopView {
+    int width = 640;
+    int height = 480;
+    std::vector<WindowView> windows; // top-level windows, top-most first
+    CursorShape cursor = CursorShape::Arrow;
+    uint32_t timeMs = 0;
+};
+
+struct MenuItemView {
+    std::string text; // as given to AppendMenu, with any '&' and tab part kept
+    uint16_t id = 0;
+    bool separator = false;
+    bool checked = false;
+    bool grayed = false;
+};
+
+} // namespace plat
