@@ -6,7 +6,11 @@
 #ifndef DORVALET_PLATFORM_WINDOWS_H
 #define DORVALET_PLATFORM_WINDOWS_H
 
+#include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #define FAR
 #define NEAR
@@ -41,9 +45,10 @@ typedef WORD HGDIOBJ;
 typedef WORD HFILE;
 typedef WORD ATOM;
 
-#ifndef NULL
+// NULL is a plain 0, as in Windows' own headers, so that it fits the 16-bit handles too. The C
+// headers that would define it otherwise are taken in above, once.
+#undef NULL
 #define NULL 0
-#endif
 #define FALSE 0
 #define TRUE 1
 

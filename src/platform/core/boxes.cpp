@@ -1,0 +1,268 @@
+#include "boxes.h"
+
+#include "messaging.h"
+#include "resources.h"
+#include "state.h"
+#include "windowing.h"
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+
+constexpr const char* kDialogClass = "#32770";
+// The system font's base units (8 x 16 pixels), so one dialog unit is 2 pixels either way.
+constexpr int kBaseUnitX = 8;
+constexpr int kBaseUnitY = 16;
+
+int dialogX(int units) { return units * kBaseUnitX / 4; }
+int dialogY(int units) { return units * kBaseUnitY / 8; }
+
+LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+BoxState* boxOf(HWND hwnd)
+{
+    Window* window = machine().desktop.find(hwnd);
+    return window ? window->box.get() : nullptr;
+}
+
+LRESULT CALLBACK messageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    BoxState* box = boxOf(hwnd);
+    if (box && message == WM_COMMAND) {
+        if (std::find(box->buttons.begin(), box->buttons.end(), int(wParam)) != box->buttons.end()) {
+            box->result = int(wParam);
+            box->ended = true;
+        }
+        return 0;
+    }
+    if (box && message == WM_CLOSE) {
+        for (int id : {IDCANCEL, IDOK})
+            if (std::find(box->buttons.begin(), box->buttons.end(), id) != box->buttons.end()) {
+                box->result = id;
+                box->ended = true;
+                break;
+            }
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    BoxState* box = boxOf(hwnd);
+    if (box && box->dialogProc && box->dialogProc(hwnd, message, wParam, lParam)) return 1;
+    if (message == WM_CLOSE) {
+        // The dialog manager turns Close into Cancel, as Escape would.
+        PostMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        return 0;
+    }
+    if (message == WM_INITDIALOG) return 0;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+std::vector<int> buttonsFor(UINT flags)
+{
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+    }
+}
+
+// A box sized to its text and buttons, in the middle of the screen.
+Rect messageBoxRect(const std::string& text, bool icon, std::size_t buttons)
+{
+    const MachineState& m = machine();
+    std::size_t longest = 0, lines = 1, column = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++lines;
+            column = 0;
+        } else {
+            longest = std::max(longest, ++column);
+        }
+    }
+    int textWidth = int(std::min<std::size_t>(longest, 60)) * 7;
+    lines += longest > 60 ? longest / 60 : 0;
+    int width = std::max(textWidth + (icon ? 64 : 24) + 24, int(buttons) * 72 + 24);
+    width = std::min(width, m.desktop.width() - 16);
+    int height = Desktop::kCaption + std::max(icon ? 32 : 0, int(lines) * 16) + 24 + 24 + 20;
+    int left = (m.desktop.width() - width) / 2;
+    int top = (m.desktop.height() - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+// Runs the box until the user answers it, keeping the task's messages flowing meanwhile.
+int runModal(HWND hwnd)
+{
+    MachineState& m = machine();
+    Task* task = currentTask();
+    Window* window = m.desktop.find(hwnd);
+    HWND owner = window->owner;
+    bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+    if (owner) EnableWindow(owner, FALSE);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    window->box->modal = true;
+    MSG msg;
+    for (;;) {
+        BoxState* box = boxOf(hwnd);
+        if (!box || box->ended) break;
+        if (!getMessage(*task, &msg, 0, 0, 0)) {
+            PostQuitMessage(int(msg.wParam)); // the quit is for the loop outside
+            break;
+        }
+        dispatchMessage(msg);
+    }
+    BoxState* box = boxOf(hwnd);
+    int result = box ? box->result : 0;
+    if (box) box->modal = false;
+    if (owner && ownerWasEnabled) EnableWindow(owner, TRUE);
+    DestroyWindow(hwnd);
+    return result;
+}
+
+WindowClass* dialogClass() { return machine().modules.findClass(kDialogClass, machine().userModule); }
+
+} // namespace
+
+const char* buttonName(int id)
+{
+    switch (id) {
+    case IDOK: return "OK";
+    case IDCANCEL: return "Cancel";
+    case IDABORT: return "Abort";
+    case IDRETRY: return "Retry";
+    case IDIGNORE: return "Ignore";
+    case IDYES: return "Yes";
+    case IDNO: return "No";
+    }
+    return "?";
+}
+
+void registerSystemClasses(Module& user)
+{
+    MachineState& m = machine();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = dialogProc;
+    wc.hInstance = user.libraryInstance;
+    wc.lpszClassName = kDialogClass;
+    m.modules.registerClass(wc, user);
+    for (const char* name : {"BUTTON", "STATIC", "EDIT", "LISTBOX", "SCROLLBAR", "COMBOBOX"}) {
+        wc.lpfnWndProc = controlProc;
+        wc.lpszClassName = name;
+        m.modules.registerClass(wc, user);
+    }
+}
+
+} // namespace plat
+
+using namespace plat;
+
+int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
+{
+    MachineState& m = machine();
+    Task* task = currentTask();
+    WindowClass* windowClass = dialogClass();
+    if (!task || !windowClass) return 0;
+    std::string body = text ? text : "";
+    std::string title = caption ? caption : "Error";
+    std::vector<int> buttons = buttonsFor(flags);
+    int icon = int(flags & 0xF0);
+    Rect rect = messageBoxRect(body, icon != 0, buttons.size());
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    HWND hwnd = createWindowOfClass(*windowClass, title.c_str(), style, rect, owner, 0, task);
+    if (!hwnd) return 0;
+    Window* window = m.desktop.find(hwnd);
+    window->proc = messageBoxProc;
+    window->box = std::make_unique<BoxState>();
+    window->box->text = body;
+    window->box->icon = icon;
+    window->box->buttons = buttons;
+
+    std::string line = "box " + inQuotes(title) + ": " + inQuotes(body);
+    for (int id : buttons) line += std::string(" [") + buttonName(id) + "]";
+    m.say(line);
+    return runModal(hwnd);
+}
+
+int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc)
+{
+    MachineState& m = machine();
+    Task* task = currentTask();
+    Module* module = m.modules.byHandle(instance);
+    const RESOURCEENTRY* resource =
+        module ? findResource(module->resources, RT_DIALOG, templateName) : nullptr;
+    std::optional<DialogTemplate> dialog =
+        resource ? parseDialogTemplate(resource->data, resource->size) : std::nullopt;
+    WindowClass* windowClass = dialogClass();
+    if (!task || !dialog || !windowClass) return -1;
+
+    // The template gives the client area, in dialog units from the owner's client area (the
+    // screen, when the owner is an icon or hidden).
+    int originX = 0, originY = 0;
+    if (Window* ownerWindow = m.desktop.find(topLevelOf(owner));
+        ownerWindow && ownerWindow->visible && ownerWindow->state == ShowState::Normal) {
+        originX = ownerWindow->normal.left + Desktop::kFrame;
+        originY = ownerWindow->normal.top + Desktop::kFrame + Desktop::kCaption;
+    }
+    int clientLeft = originX + dialogX(dialog->x);
+    int clientTop = originY + dialogY(dialog->y);
+    int frame = Desktop::kFrame;
+    int caption = (dialog->style & WS_CAPTION) == WS_CAPTION ? Desktop::kCaption : 0;
+    Rect rect{clientLeft - frame, clientTop - frame - caption,
+              clientLeft + dialogX(dialog->cx) + frame, clientTop + dialogY(dialog->cy) + frame};
+    HWND hwnd = createWindowOfClass(*windowClass, dialog->caption.c_str(), dialog->style | WS_POPUP,
+                                    rect, owner, 0, task);
+    if (!hwnd) return -1;
+    Window* window = m.desktop.find(hwnd);
+    window->box = std::make_unique<BoxState>();
+    window->box->isDialog = true;
+    window->box->dialogProc = proc;
+
+    std::string line = "dialog " + inQuotes(dialog->caption) + ":";
+    for (const DialogItem& item : dialog->items) {
+        WindowClass* controlClass = m.modules.findClass(item.className, m.userModule);
+        if (!controlClass) continue;
+        int left = clientLeft + dialogX(item.x), top = clientTop + dialogY(item.y);
+        bool icon = item.className == "STATIC" && (item.style & 0x0F) == SS_ICON;
+        int width = icon && item.cx == 0 ? Desktop::kIcon : dialogX(item.cx);
+        int height = icon && item.cy == 0 ? Desktop::kIcon : dialogY(item.cy);
+        HWND control = createWindowOfClass(*controlClass, item.text.c_str(), item.style | WS_CHILD,
+                                           {left, top, left + width, top + height}, hwnd, item.id,
+                                           task);
+        if (icon && control) m.desktop.find(control)->controlIcon = LoadIcon(instance, item.text.c_str());
+        if (icon) continue;
+        line += item.className == "BUTTON" ? " [" + item.text + "]" : " " + inQuotes(item.text);
+    }
+    m.say(line);
+    if (proc) proc(hwnd, WM_INITDIALOG, 0, 0);
+    return runModal(hwnd);
+}
+
+void WINAPI EndDialog(HWND dialog, int result)
+{
+    if (BoxState* box = boxOf(dialog); box && box->isDialog) {
+        box->result = result;
+        box->ended = true;
+    }
+}
+
+HWND WINAPI GetDlgItem(HWND dialog, int id)
+{
+    Window* window = machine().desktop.find(dialog);
+    if (!window) return 0;
+    for (HWND child : window->children)
+        if (Window* control = machine().desktop.find(child); control && control->controlId == id)
+            return child;
+    return 0;
+}

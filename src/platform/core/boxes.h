@@ -1,0 +1,19 @@
+// Message boxes and dialog boxes: top-level windows of USER's dialog class, each running a modal
+// loop that keeps dispatching its task's messages until the user answers.
+#pragma once
+
+#include "modules.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace plat {
+
+// USER's classes: the dialog class and the controls a dialog template can name.
+void registerSystemClasses(Module& user);
+
+// The text of a message box button, by its command id: "OK", "Yes", ...
+const char* buttonName(int id);
+
+} // namespace plat

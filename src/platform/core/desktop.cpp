@@ -1,0 +1,236 @@
+#include "desktop.h"
+
+#include <algorithm>
+
+namespace plat {
+
+Desktop::Desktop(HandleAllocator& handles) : handles_(handles) {}
+
+void Desktop::reset(int width, int height)
+{
+    for (auto& [handle, window] : windows_) handles_.release(handle);
+    windows_.clear();
+    zOrder_.clear();
+    iconSlots_.clear();
+    active_ = 0;
+    cascadeCount_ = 0;
+    width_ = width;
+    height_ = height;
+    if (desktopHandle_) handles_.release(desktopHandle_);
+    desktopHandle_ = handles_.allocate();
+}
+
+Window& Desktop::create(std::unique_ptr<Window> window)
+{
+    window->handle = handles_.allocate();
+    Window& made = *window;
+    if (made.parent) {
+        if (Window* parent = find(made.parent)) parent->children.push_back(made.handle);
+    } else {
+        zOrder_.insert(zOrder_.begin(), made.handle);
+    }
+    windows_[made.handle] = std::move(window);
+    return made;
+}
+
+void Desktop::remove(HWND hwnd)
+{
+    Window* window = find(hwnd);
+    if (!window) return;
+    for (HWND child : std::vector<HWND>(window->children)) remove(child);
+    if (window->state == ShowState::Minimized) leaveMinimized(*window);
+    if (window->parent) {
+        if (Window* parent = find(window->parent)) std::erase(parent->children, hwnd);
+    } else {
+        std::erase(zOrder_, hwnd);
+    }
+    if (active_ == hwnd) activateNext(hwnd);
+    if (active_ == hwnd) active_ = 0;
+    windows_.erase(hwnd);
+    handles_.release(hwnd);
+}
+
+Window* Desktop::find(HWND hwnd)
+{
+    auto found = windows_.find(hwnd);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+const Window* Desktop::find(HWND hwnd) const
+{
+    auto found = windows_.find(hwnd);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+HWND Desktop::below(HWND hwnd) const
+{
+    const Window* window = find(hwnd);
+    if (!window) return 0;
+    const std::vector<HWND>* list = &zOrder_;
+    if (window->parent) {
+        const Window* parent = find(window->parent);
+        if (!parent) return 0;
+        list = &parent->children;
+    }
+    auto at = std::find(list->begin(), list->end(), hwnd);
+    if (at == list->end() || ++at == list->end()) return 0;
+    return *at;
+}
+
+std::vector<HWND> Desktop::windowsOf(const Task* task) const
+{
+    std::vector<HWND> found;
+    for (const auto& [handle, window] : windows_)
+        if (window->task == task) found.push_back(handle);
+    return found;
+}
+
+void Desktop::raise(HWND hwnd)
+{
+    auto at = std::find(zOrder_.begin(), zOrder_.end(), hwnd);
+    if (at == zOrder_.end()) return;
+    zOrder_.erase(at);
+    zOrder_.insert(zOrder_.begin(), hwnd);
+    // Owned windows stay above their owner: bring them along, keeping their own order.
+    std::vector<HWND> owned;
+    for (HWND candidate : zOrder_) {
+        const Window* window = find(candidate);
+        if (window && window->owner == hwnd) owned.push_back(candidate);
+    }
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) raise(*it);
+}
+
+void Desktop::activate(HWND hwnd)
+{
+    Window* window = find(hwnd);
+    if (!window || window->parent) return;
+    raise(hwnd);
+    active_ = hwnd;
+}
+
+void Desktop::activateNext(HWND leaving)
+{
+    if (active_ != leaving) return;
+    active_ = 0;
+    for (HWND candidate : zOrder_) {
+        const Window* window = find(candidate);
+        if (candidate != leaving && window && window->visible && window->enabled &&
+            window->state != ShowState::Minimized) {
+            activate(candidate);
+            return;
+        }
+    }
+}
+
+void Desktop::minimizeInto(Window& window)
+{
+    if (window.state == ShowState::Minimized) return;
+    window.state = ShowState::Minimized;
+    window.iconPlaced = false;
+    auto free = std::find(iconSlots_.begin(), iconSlots_.end(), false);
+    window.iconSlot = static_cast<int>(free - iconSlots_.begin());
+    if (free == iconSlots_.end())
+        iconSlots_.push_back(true);
+    else
+        *free = true;
+}
+
+void Desktop::leaveMinimized(Window& window)
+{
+    if (window.iconSlot >= 0 && window.iconSlot < static_cast<int>(iconSlots_.size()))
+        iconSlots_[window.iconSlot] = false;
+    window.iconSlot = -1;
+    window.iconPlaced = false;
+}
+
+bool Desktop::show(HWND hwnd, int cmdShow)
+{
+    Window* window = find(hwnd);
+    if (!window) return false;
+    bool wasVisible = window->visible;
+    auto restoreTo = [&](ShowState state) {
+        if (window->state == ShowState::Minimized) leaveMinimized(*window);
+        window->state = state;
+    };
+    switch (cmdShow) {
+    case SW_HIDE:
+        window->visible = false;
+        activateNext(hwnd);
+        return wasVisible;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: restoreTo(ShowState::Normal); break;
+    case SW_SHOWMAXIMIZED: restoreTo(ShowState::Maximized); break;
+    case SW_SHOWNOACTIVATE: restoreTo(ShowState::Normal); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: minimizeInto(*window); break;
+    case SW_SHOW:
+    case SW_SHOWNA: break;
+    default: restoreTo(ShowState::Normal); break;
+    }
+    window->visible = true;
+    window->needsPaint = true;
+    if (window->parent) return wasVisible;
+    switch (cmdShow) {
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_SHOWNA: break;
+    case SW_MINIMIZE: activateNext(hwnd); break;
+    default: activate(hwnd); break;
+    }
+    return wasVisible;
+}
+
+void Desktop::move(HWND hwnd, Rect rect)
+{
+    Window* window = find(hwnd);
+    if (!window) return;
+    if (window->visible && window->state == ShowState::Minimized && !window->parent) {
+        window->iconPlaced = true;
+        window->iconLeft = rect.left;
+        window->iconTop = rect.top;
+        return;
+    }
+    window->normal = rect;
+}
+
+Rect Desktop::iconRect(const Window& window) const
+{
+    if (window.iconPlaced)
+        return {window.iconLeft, window.iconTop, window.iconLeft + kIcon, window.iconTop + kIcon};
+    // Icons stand along the bottom of the screen, left to right, then in rows above, each in a
+    // cell wide enough for its caption.
+    int perRow = std::max(1, width_ / kIconSpacing);
+    int slot = std::max(0, window.iconSlot);
+    int column = slot % perRow;
+    int row = slot / perRow;
+    int left = column * kIconSpacing + (kIconSpacing - kIcon) / 2;
+    int top = height_ - 52 - row * 64;
+    return {left, top, left + kIcon, top + kIcon};
+}
+
+Rect Desktop::windowRect(const Window& window) const
+{
+    if (window.parent) return window.normal;
+    switch (window.state) {
+    case ShowState::Minimized: return iconRect(window);
+    case ShowState::Maximized: {
+        int frame = (window.style & WS_THICKFRAME) ? kFrame
+                    : (window.style & (WS_BORDER | WS_DLGFRAME)) ? kBorder
+                                                                   : 0;
+        return {-frame, -frame, width_ + frame, height_ + frame};
+    }
+    case ShowState::Normal: break;
+    }
+    return window.normal;
+}
+
+Rect Desktop::cascadePosition()
+{
+    int step = cascadeCount_++ % 12;
+    int left = 10 + 20 * step;
+    int top = 10 + 20 * step;
+    return {left, top, left + 320, top + 200};
+}
+
+} // namespace plat

@@ -1,0 +1,72 @@
+// The desktop: the windows, their Z-order, placement and show states, and which one is active.
+//
+// This room knows nothing of messages or tasks: it keeps the picture of the screen that the
+// window calls change and read. Top-level windows stand in one Z-order, top-most first; children
+// are kept by their parents.
+#pragma once
+
+#include "handles.h"
+#include "window.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace plat {
+
+class Desktop {
+public:
+    explicit Desktop(HandleAllocator& handles);
+
+    void reset(int width, int height); // at boot: no windows
+    int width() const { return width_; }
+    int height() const { return height_; }
+    HWND desktopWindow() const { return desktopHandle_; }
+
+    // A new window, on top of the Z-order when it is top-level.
+    Window& create(std::unique_ptr<Window> window);
+    // Takes the window out (its children with it); the caller has sent what must be sent.
+    void remove(HWND hwnd);
+    Window* find(HWND hwnd);
+    const Window* find(HWND hwnd) const;
+
+    const std::vector<HWND>& zOrder() const { return zOrder_; } // top-most first
+    HWND top() const { return zOrder_.empty() ? 0 : zOrder_.front(); }
+    HWND below(HWND hwnd) const; // the next top-level window down, or the next sibling child
+    std::vector<HWND> windowsOf(const Task* task) const;
+
+    // Placement and show state.
+    bool show(HWND hwnd, int cmdShow); // ShowWindow; the previous visibility
+    void move(HWND hwnd, Rect rect);   // MoveWindow, in screen coordinates for top-level windows
+    Rect windowRect(const Window& window) const; // GetWindowRect
+    void activate(HWND hwnd);          // brings it (and the windows it owns) to the top
+    HWND active() const { return active_; }
+    void activateNext(HWND leaving);   // the window leaving the screen hands activation on
+    Rect cascadePosition();            // where a window made with CW_USEDEFAULT goes
+
+    // Frame sizes of the system metrics at this screen (a VGA-like 640 x 480 by default).
+    static constexpr int kFrame = 4;
+    static constexpr int kBorder = 1;
+    static constexpr int kCaption = 20;
+    static constexpr int kIcon = 32;
+    static constexpr int kIconSpacing = 75;
+
+private:
+    void raise(HWND hwnd);
+    void minimizeInto(Window& window);
+    void leaveMinimized(Window& window);
+    Rect iconRect(const Window& window) const;
+
+    HandleAllocator& handles_;
+    int width_ = 640;
+    int height_ = 480;
+    HWND desktopHandle_ = 0;
+    std::map<HWND, std::unique_ptr<Window>> windows_;
+    std::vector<HWND> zOrder_;
+    std::vector<bool> iconSlots_;
+    HWND active_ = 0;
+    int cascadeCount_ = 0;
+};
+
+} // namespace plat

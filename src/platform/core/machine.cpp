@@ -1,0 +1,286 @@
+// The operator's door: the world, boot and the end of the session, and time.
+#include "boxes.h"
+#include "loader.h"
+#include "messaging.h"
+#include "operator.h"
+#include "windowing.h"
+
+namespace plat {
+
+Machine::Machine(std::filesystem::path drivesRoot, MachineSettings settings,
+                 std::vector<BuiltinProgram> builtins, TranscriptSink transcript)
+    : impl_(std::make_unique<Impl>(std::move(drivesRoot), std::move(settings), std::move(builtins),
+                                   std::move(transcript)))
+{
+}
+
+Machine::~Machine() = default;
+
+void Machine::Impl::settle()
+{
+    for (;;) {
+        state.scheduler->runUntilIdle();
+        if (state.endSession && advanceEndSession()) continue;
+        break;
+    }
+    state.profile.flush();
+}
+
+void Machine::setSettings(const MachineSettings& settings) { impl_->state.pendingSettings = settings; }
+const MachineSettings& Machine::settings() const { return impl_->state.pendingSettings; }
+
+Outcome Machine::writeFile(std::string_view dosPath, std::string_view contents)
+{
+    MachineState& m = impl_->state;
+    DiskError error = DiskError::None;
+    std::optional<DosPath> path = m.disk.parse(dosPath, &error);
+    if (path) error = m.disk.writeFile(*path, contents);
+    if (error != DiskError::None)
+        return Outcome::failure("cannot write " + std::string(dosPath) + ": " + diskErrorText(error));
+    return {};
+}
+
+Outcome Machine::removeFile(std::string_view dosPath)
+{
+    MachineState& m = impl_->state;
+    DiskError error = DiskError::None;
+    std::optional<DosPath> path = m.disk.parse(dosPath, &error);
+    if (path) error = m.disk.removeFile(*path);
+    if (error != DiskError::None)
+        return Outcome::failure("cannot remove " + std::string(dosPath) + ": " +
+                                diskErrorText(error));
+    return {};
+}
+
+Outcome Machine::profileWrite(std::string_view section, std::optional<std::string_view> key,
+                              std::optional<std::string_view> value)
+{
+    MachineState& m = impl_->state;
+    std::string sectionText(section), keyText(key.value_or("")), valueText(value.value_or(""));
+    bool written = m.profile.writeString(sectionText.c_str(), key ? keyText.c_str() : nullptr,
+                                         value ? valueText.c_str() : nullptr);
+    m.profile.flush();
+    if (!written) return Outcome::failure("WIN.INI refused the write to [" + sectionText + "]");
+    return {};
+}
+
+std::optional<std::string> Machine::profileRead(std::string_view section, std::string_view key)
+{
+    return impl_->state.profile.value(section, key);
+}
+
+std::vector<std::string> Machine::profileKeys(std::string_view section)
+{
+    return impl_->state.profile.keys(section);
+}
+
+bool Machine::profileHasSection(std::string_view section)
+{
+    return impl_->state.profile.hasSection(section);
+}
+
+Outcome Machine::profileText(std::string& text)
+{
+    MachineState& m = impl_->state;
+    m.profile.flush();
+    std::string dosPath = profilePath();
+    std::optional<DosPath> path = m.disk.parse(dosPath);
+    text.clear();
+    DiskError error = path ? m.disk.readFile(*path, text) : DiskError::InvalidPath;
+    if (error == DiskError::FileNotFound) return {};
+    if (error != DiskError::None)
+        return Outcome::failure("cannot read " + dosPath + ": " + diskErrorText(error));
+    return {};
+}
+
+std::string Machine::profilePath() const
+{
+    std::string directory = impl_->state.settings.windowsDirectory;
+    if (directory.empty() || directory.back() != '\\') directory += '\\';
+    return directory + "WIN.INI";
+}
+
+bool Machine::booted() const { return impl_->state.booted; }
+
+namespace {
+
+std::vector<std::string> startupNames(MachineState& m, const char* key)
+{
+    char line[1024];
+    m.profile.getString("windows", key, "", line, int(sizeof line));
+    std::vector<std::string> names;
+    std::string name;
+    for (const char* c = line;; ++c) {
+        if (*c == '\0' || *c == ' ' || *c == '\t' || *c == ',') {
+            if (!name.empty()) names.push_back(name);
+            name.clear();
+            if (*c == '\0') break;
+        } else {
+            name.push_back(*c);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+void Machine::Impl::startFromList(const char* key, int cmdShow)
+{
+    MachineState& m = state;
+    for (const std::string& name : startupNames(m, key)) {
+        // A name without a directory lies in the Windows directory.
+        std::string path = name.find_first_of("\\:") == std::string::npos
+                               ? m.windowsDirectory() + (m.windowsDirectory().back() == '\\' ? "" : "\\") + name
+                               : name;
+        UINT result = execProgram(path, cmdShow, nullptr);
+        if (result < 32)
+            m.say(std::string(key) + "=: cannot start " + name + ": WinExec gives " +
+                  std::to_string(result));
+        settle();
+    }
+}
+
+void Machine::boot()
+{
+    MachineState& m = impl_->state;
+    if (m.booted) {
+        m.say("Windows is restarted: the running session ends without asking");
+        impl_->finishSession();
+    }
+    m.settings = m.pendingSettings;
+    m.clock = 0;
+    m.handles.reset();
+    m.desktop.reset(m.settings.screenWidth, m.settings.screenHeight);
+    m.modules.reset();
+    m.menus.reset();
+    m.timers.reset();
+    m.icons.clear();
+    m.files.clear();
+    m.shownMenus.clear();
+    for (auto& [path, record] : m.records) record.started = 0;
+    m.endSession.reset();
+    if (auto path = m.profileHostPath()) m.profile.setFile(*path);
+    if (std::optional<DosPath> windows = m.disk.parse(m.windowsDirectory()))
+        m.disk.resetDosState(*windows);
+
+    m.userModule = &m.modules.load(m.systemDirectory() + "\\USER.EXE", nullptr, true, true);
+    registerSystemClasses(*m.userModule);
+    m.arrowCursor = m.handles.allocate();
+    m.waitCursor = m.handles.allocate();
+    m.cursor = m.arrowCursor;
+    m.applicationIcon = m.handles.allocate();
+    for (HGDIOBJ& object : m.stockObjects) object = m.handles.allocate();
+    m.booted = true;
+    m.say("Windows " + std::to_string(m.settings.versionMajor) + "." +
+          (m.settings.versionMinor < 10 ? "0" : "") + std::to_string(m.settings.versionMinor) +
+          " starts: " + std::to_string(m.settings.screenWidth) + " x " +
+          std::to_string(m.settings.screenHeight) + ", " + m.windowsDirectory());
+
+    impl_->startFromList("load", SW_SHOWMINNOACTIVE);
+    impl_->startFromList("run", SW_SHOWNORMAL);
+    std::string shell = m.windowsDirectory() + (m.windowsDirectory().back() == '\\' ? "" : "\\") +
+                        "PROGMAN.EXE";
+    if (UINT result = execProgram(shell, SW_SHOWNORMAL, nullptr); result < 32)
+        m.say("cannot start the shell " + shell + ": WinExec gives " + std::to_string(result));
+    impl_->settle();
+}
+
+UINT Machine::start(std::string_view commandLine)
+{
+    MachineState& m = impl_->state;
+    if (!m.booted) return 0;
+    UINT result = execProgram(commandLine, SW_SHOWNORMAL, nullptr);
+    impl_->settle();
+    return result;
+}
+
+void Machine::Impl::finishSession()
+{
+    state.scheduler->killAll();
+    state.endSession.reset();
+    state.booted = false;
+    state.desktop.reset(state.settings.screenWidth, state.settings.screenHeight);
+    state.profile.flush();
+}
+
+bool Machine::Impl::advanceEndSession()
+{
+    MachineState& m = state;
+    EndSessionProcedure& procedure = *m.endSession;
+    if (procedure.pending) {
+        if (!procedure.pending->done) return false; // a box waits for the user
+        LRESULT answer = procedure.pending->result;
+        HWND window = procedure.pendingWindow;
+        procedure.pending.reset();
+        if (answer == 0) {
+            std::string who = "a window";
+            if (Window* refusing = m.desktop.find(window); refusing && refusing->windowClass)
+                who = refusing->windowClass->module->path;
+            m.say("the session goes on: " + who + " refused to end it");
+            for (HWND agreed : procedure.agreed) sendFromSystem(agreed, WM_ENDSESSION, FALSE, 0);
+            m.endSession.reset();
+            return true;
+        }
+        procedure.agreed.push_back(window);
+    }
+    while (procedure.next < procedure.windows.size()) {
+        HWND window = procedure.windows[procedure.next++];
+        if (!m.desktop.find(window)) continue;
+        procedure.pending = sendFromSystem(window, WM_QUERYENDSESSION, 0, 0);
+        procedure.pendingWindow = window;
+        return true;
+    }
+    for (HWND agreed : procedure.agreed)
+        if (m.desktop.find(agreed)) sendFromSystem(agreed, WM_ENDSESSION, TRUE, 0);
+    m.scheduler->runUntilIdle();
+    m.endSession.reset();
+    finishSession();
+    m.say("Windows ends");
+    return false;
+}
+
+bool Machine::endSession()
+{
+    MachineState& m = impl_->state;
+    if (!m.booted) return true;
+    if (!m.endSession) {
+        EndSessionProcedure procedure;
+        for (HWND hwnd : m.desktop.zOrder())
+            if (Window* window = m.desktop.find(hwnd); window && window->task)
+                procedure.windows.push_back(hwnd);
+        m.endSession = std::move(procedure);
+    }
+    impl_->settle();
+    return !m.booted;
+}
+
+bool Machine::endSessionPending() const { return impl_->state.endSession.has_value(); }
+
+void Machine::wait(std::optional<uint32_t> ms)
+{
+    MachineState& m = impl_->state;
+    Impl& impl = *impl_;
+    impl.settle();
+    if (!m.booted) return;
+    uint64_t limit = m.clock + (ms ? *ms : 60000);
+    auto boxWaits = [&] { return topBox().has_value(); };
+    while (!boxWaits()) {
+        if (!ms && m.timers.empty()) return;
+        Timer* timer = m.timers.nextDue(limit);
+        if (!timer) break;
+        if (timer->due > m.clock) {
+            m.clock = timer->due;
+            m.say("time " + std::to_string(m.clock) + " ms");
+        }
+        m.timers.fire(*timer);
+        impl.settle();
+    }
+    if (!boxWaits() && m.clock < limit) {
+        m.clock = limit;
+        m.say("time " + std::to_string(m.clock) + " ms");
+    }
+}
+
+uint32_t Machine::now() const { return uint32_t(impl_->state.clock); }
+
+} // namespace plat

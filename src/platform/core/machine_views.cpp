@@ -1,0 +1,91 @@
+// The operator's door: looking at the desktop and at what the programs did.
+#include "boxes.h"
+#include "operator.h"
+
+namespace plat {
+
+namespace {
+
+WindowView viewOf(const MachineState& m, const Window& window)
+{
+    WindowView view;
+    view.handle = window.handle;
+    view.module = window.windowClass ? window.windowClass->module->path : "";
+    view.caption = window.caption;
+    view.state = window.state;
+    view.visible = window.visible;
+    view.enabled = window.enabled;
+    view.active = m.desktop.active() == window.handle;
+    view.rect = m.desktop.windowRect(window);
+    view.normalRect = window.normal;
+    view.style = window.style;
+    view.owner = window.owner;
+    if (window.box) {
+        view.kind = window.box->isDialog ? WindowKind::Dialog : WindowKind::MessageBox;
+        view.waitsForUser = window.box->modal && !window.box->ended;
+        view.boxText = window.box->text;
+        view.boxIcon = window.box->icon;
+        for (int id : window.box->buttons) view.buttons.push_back(buttonName(id));
+    }
+    for (HWND child : window.children) {
+        const Window* control = m.desktop.find(child);
+        if (!control) continue;
+        ControlView item;
+        item.className = control->windowClass ? control->windowClass->name : "";
+        item.text = control->caption;
+        item.id = int16_t(control->controlId);
+        item.style = control->style;
+        item.rect = control->normal;
+        if (auto icon = m.icons.find(control->controlIcon); icon != m.icons.end())
+            item.icon = icon->second;
+        if (window.box && window.box->isDialog && item.className == "BUTTON")
+            view.buttons.push_back(item.text);
+        view.controls.push_back(std::move(item));
+    }
+    if (window.windowClass)
+        if (auto icon = m.icons.find(window.windowClass->wc.hIcon); icon != m.icons.end())
+            view.classIcon = icon->second;
+    return view;
+}
+
+} // namespace
+
+DesktopView Machine::desktop() const
+{
+    const MachineState& m = impl_->state;
+    DesktopView view;
+    view.width = m.booted ? m.desktop.width() : m.pendingSettings.screenWidth;
+    view.height = m.booted ? m.desktop.height() : m.pendingSettings.screenHeight;
+    view.cursor = cursor();
+    view.timeMs = uint32_t(m.clock);
+    for (HWND hwnd : m.desktop.zOrder())
+        if (const Window* window = m.desktop.find(hwnd)) view.windows.push_back(viewOf(m, *window));
+    return view;
+}
+
+std::optional<std::vector<MenuItemView>> Machine::lastShownMenu(uint16_t hwnd) const
+{
+    const MachineState& m = impl_->state;
+    auto found = m.shownMenus.find(hwnd);
+    if (found == m.shownMenus.end()) return std::nullopt;
+    return found->second;
+}
+
+CursorShape Machine::cursor() const
+{
+    const MachineState& m = impl_->state;
+    if (m.cursor && m.cursor == m.waitCursor) return CursorShape::Wait;
+    if (m.cursor && m.cursor == m.arrowCursor) return CursorShape::Arrow;
+    return CursorShape::Other;
+}
+
+ModuleRecord Machine::module(std::string_view moduleFileName) const
+{
+    const MachineState& m = impl_->state;
+    auto found = m.records.find(upperCased(moduleFileName));
+    return found == m.records.end() ? ModuleRecord{} : found->second;
+}
+
+std::string Machine::currentDirectory() const { return impl_->state.disk.currentDirectory(); }
+
+} // namespace plat

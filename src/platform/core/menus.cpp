@@ -1,0 +1,131 @@
+#include "menus.h"
+
+namespace plat {
+
+void MenuTable::reset()
+{
+    for (auto& [handle, menu] : menus_) handles_.release(handle);
+    menus_.clear();
+}
+
+HMENU MenuTable::createSystemMenu(HWND window, DWORD style)
+{
+    Menu menu;
+    menu.handle = handles_.allocate();
+    menu.window = window;
+    auto add = [&](UINT id, const char* text) { menu.items.push_back({MF_STRING, id, text}); };
+    auto separator = [&] { menu.items.push_back({MF_SEPARATOR, 0, ""}); };
+    bool overlapped = (style & WS_CAPTION) == WS_CAPTION;
+    if (overlapped && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) add(SC_RESTORE, "&Restore");
+    add(SC_MOVE, "&Move");
+    if (style & WS_THICKFRAME) add(SC_SIZE, "&Size");
+    if (overlapped && (style & WS_MINIMIZEBOX)) add(SC_MINIMIZE, "Mi&nimize");
+    if (overlapped && (style & WS_MAXIMIZEBOX)) add(SC_MAXIMIZE, "Ma&ximize");
+    separator();
+    add(SC_CLOSE, "&Close\tAlt+F4");
+    if (overlapped && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) {
+        separator();
+        add(SC_TASKLIST, "S&witch To...\tCtrl+Esc");
+    }
+    HMENU handle = menu.handle;
+    menus_[handle] = std::move(menu);
+    return handle;
+}
+
+void MenuTable::destroy(HMENU menu)
+{
+    if (menus_.erase(menu)) handles_.release(menu);
+}
+
+Menu* MenuTable::find(HMENU menu)
+{
+    auto found = menus_.find(menu);
+    return found == menus_.end() ? nullptr : &found->second;
+}
+
+MenuItem* MenuTable::item(HMENU handle, UINT id, UINT flags)
+{
+    Menu* menu = find(handle);
+    if (!menu) return nullptr;
+    if (flags & MF_BYPOSITION) return id < menu->items.size() ? &menu->items[id] : nullptr;
+    for (MenuItem& item : menu->items)
+        if (!(item.flags & MF_SEPARATOR) && item.id == id) return &item;
+    return nullptr;
+}
+
+bool MenuTable::remove(HMENU handle, UINT position, UINT flags)
+{
+    Menu* menu = find(handle);
+    MenuItem* target = item(handle, position, flags);
+    if (!menu || !target) return false;
+    menu->items.erase(menu->items.begin() + (target - menu->items.data()));
+    return true;
+}
+
+bool MenuTable::append(HMENU handle, UINT flags, UINT id, LPCSTR text)
+{
+    Menu* menu = find(handle);
+    if (!menu) return false;
+    if (flags & MF_SEPARATOR)
+        menu->items.push_back({MF_SEPARATOR, 0, ""});
+    else
+        menu->items.push_back({flags, id, text ? text : ""});
+    return true;
+}
+
+int MenuTable::check(HMENU handle, UINT id, UINT flags)
+{
+    MenuItem* target = item(handle, id, flags);
+    if (!target) return -1;
+    int previous = (target->flags & MF_CHECKED) ? MF_CHECKED : MF_UNCHECKED;
+    if (flags & MF_CHECKED)
+        target->flags |= MF_CHECKED;
+    else
+        target->flags &= ~UINT(MF_CHECKED);
+    return previous;
+}
+
+void MenuTable::updateSystemMenu(HMENU handle, ShowState state)
+{
+    Menu* menu = find(handle);
+    if (!menu) return;
+    for (MenuItem& item : menu->items) {
+        bool gray = false;
+        switch (item.id) {
+        case SC_RESTORE: gray = state == ShowState::Normal; break;
+        case SC_MOVE: gray = state == ShowState::Maximized; break;
+        case SC_SIZE: gray = state != ShowState::Normal; break;
+        case SC_MINIMIZE: gray = state == ShowState::Minimized; break;
+        case SC_MAXIMIZE: gray = state == ShowState::Maximized; break;
+        default: continue;
+        }
+        if (item.flags & MF_SEPARATOR) continue;
+        if (gray)
+            item.flags |= MF_GRAYED;
+        else
+            item.flags &= ~UINT(MF_GRAYED);
+    }
+}
+
+std::vector<MenuItemView> MenuTable::view(HMENU handle)
+{
+    std::vector<MenuItemView> items;
+    if (Menu* menu = find(handle))
+        for (const MenuItem& item : menu->items)
+            items.push_back({item.text, uint16_t(item.id), (item.flags & MF_SEPARATOR) != 0,
+                             (item.flags & MF_CHECKED) != 0,
+                             (item.flags & (MF_GRAYED | MF_DISABLED)) != 0});
+    return items;
+}
+
+std::string menuItemLabel(std::string_view text)
+{
+    std::string label;
+    for (char c : text) {
+        if (c == '\t') break;
+        if (c != '&') label.push_back(c);
+    }
+    return label;
+}
+
+} // namespace plat

@@ -1,0 +1,63 @@
+// USER's menu calls, on the system menus of windows.
+#include "state.h"
+
+using namespace plat;
+
+HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert)
+{
+    MachineState& m = machine();
+    Window* window = m.desktop.find(hwnd);
+    if (!window || !(window->style & WS_SYSMENU)) return 0;
+    if (revert) {
+        if (window->systemMenu) m.menus.destroy(window->systemMenu);
+        window->systemMenu = 0;
+        return 0;
+    }
+    if (!window->systemMenu) window->systemMenu = m.menus.createSystemMenu(hwnd, window->style);
+    return window->systemMenu;
+}
+
+BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags)
+{
+    return machine().menus.remove(menu, position, flags);
+}
+
+BOOL WINAPI AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR text)
+{
+    return machine().menus.append(menu, flags, id, text);
+}
+
+BOOL WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags)
+{
+    return BOOL(machine().menus.check(menu, id, flags));
+}
+
+int WINAPI GetMenuItemCount(HMENU menu)
+{
+    Menu* found = machine().menus.find(menu);
+    return found ? int(found->items.size()) : -1;
+}
+
+UINT WINAPI GetMenuItemID(HMENU menu, int position)
+{
+    Menu* found = machine().menus.find(menu);
+    if (!found || position < 0 || position >= int(found->items.size())) return UINT(-1);
+    return found->items[position].id;
+}
+
+UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags)
+{
+    MenuItem* item = machine().menus.item(menu, id, flags);
+    return item ? item->flags : UINT(-1);
+}
+
+int WINAPI GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags)
+{
+    MenuItem* item = machine().menus.item(menu, id, flags);
+    if (!buffer || size <= 0) return 0;
+    std::string text = item ? item->text : "";
+    int count = int(std::min<std::size_t>(text.size(), std::size_t(size - 1)));
+    text.copy(buffer, std::size_t(count));
+    buffer[count] = '\0';
+    return count;
+}

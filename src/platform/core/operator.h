@@ -1,0 +1,38 @@
+// The operator's side of the machine, shared by the files that implement class Machine.
+#pragma once
+
+#include "machine.h"
+#include "state.h"
+
+namespace plat {
+
+struct Machine::Impl {
+    MachineState state;
+
+    Impl(std::filesystem::path drivesRoot, MachineSettings settings,
+         std::vector<BuiltinProgram> builtins, TranscriptSink transcript)
+        : state(std::move(drivesRoot), std::move(settings), std::move(builtins),
+                std::move(transcript))
+    {
+        setMachine(&state);
+    }
+    ~Impl()
+    {
+        if (machineOrNull() == &state) {
+            state.scheduler->killAll();
+            setMachine(nullptr);
+        }
+    }
+
+    // Runs the machine until it is idle, going on with an end of session in progress, then
+    // makes the profile's changes durable.
+    void settle();
+    bool advanceEndSession();
+    void finishSession();
+    void startFromList(const char* key, int cmdShow);
+    Window* topLevel(uint16_t hwnd);
+    Outcome userCanReach(uint16_t hwnd, Window*& window);
+    Outcome postSystemCommand(uint16_t hwnd, WPARAM command);
+};
+
+} // namespace plat

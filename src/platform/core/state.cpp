@@ -1,0 +1,65 @@
+#include "state.h"
+
+#include "loader.h"
+#include "messaging.h"
+
+namespace plat {
+
+namespace {
+MachineState* theMachine = nullptr;
+}
+
+MachineState& machine() { return *theMachine; }
+MachineState* machineOrNull() { return theMachine; }
+void setMachine(MachineState* state) { theMachine = state; }
+
+MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings initial,
+                           std::vector<BuiltinProgram> programs, TranscriptSink sink)
+    : pendingSettings(initial), settings(initial), transcript(std::move(sink)),
+      builtins(std::move(programs)), disk(std::move(drivesRoot)),
+      profile({}, [this](std::string_view message) { say("warning: " + std::string(message)); }),
+      desktop(handles), modules(handles), menus(handles)
+{
+    Scheduler::Hooks hooks;
+    hooks.hasQueuedWork = [](const Task& task) { return hasQueuedWork(task); };
+    hooks.onHandOver = [this] { profile.flush(); };
+    hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
+    scheduler = std::make_unique<Scheduler>(std::move(hooks));
+    if (auto path = profileHostPath()) profile.setFile(*path);
+}
+
+MachineState::~MachineState()
+{
+    scheduler.reset();
+    profile.flush();
+}
+
+void MachineState::say(std::string_view line) const
+{
+    if (transcript) transcript(line);
+}
+
+std::string MachineState::windowsDirectory() const { return settings.windowsDirectory; }
+
+std::string MachineState::systemDirectory() const
+{
+    std::string directory = settings.windowsDirectory;
+    if (directory.empty() || directory.back() != '\\') directory += '\\';
+    return directory + "SYSTEM";
+}
+
+std::optional<std::filesystem::path> MachineState::profileHostPath()
+{
+    std::string directory = settings.windowsDirectory;
+    if (directory.empty() || directory.back() != '\\') directory += '\\';
+    std::optional<DosPath> path = disk.parse(directory + "WIN.INI");
+    if (!path) return std::nullopt;
+    return disk.hostPathFor(*path);
+}
+
+ModuleRecord& MachineState::record(std::string_view modulePath)
+{
+    return records[upperCased(modulePath)];
+}
+
+} // namespace plat

@@ -1,0 +1,85 @@
+// The machine's state: every room, and the one machine of this process that the Windows names
+// work on. Only the thread that holds the system lock touches it.
+#pragma once
+
+#include "desktop.h"
+#include "disk.h"
+#include "handles.h"
+#include "machine.h"
+#include "menus.h"
+#include "modules.h"
+#include "profile_store.h"
+#include "scheduler.h"
+#include "timers.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+struct OpenFile {
+    std::string contents;
+    std::size_t position = 0;
+};
+
+// The end of a Windows session in progress: the query goes to one window at a time, and may
+// wait at a box for the user.
+struct EndSessionProcedure {
+    std::vector<HWND> windows; // every task's top-level windows, top-most first
+    std::size_t next = 0;
+    std::vector<HWND> agreed;
+    SentMessagePtr pending;
+    HWND pendingWindow = 0;
+};
+
+struct MachineState {
+    MachineState(std::filesystem::path drivesRoot, MachineSettings settings,
+                 std::vector<BuiltinProgram> builtins, TranscriptSink transcript);
+    ~MachineState();
+
+    void say(std::string_view line) const;
+    std::string windowsDirectory() const;
+    std::string systemDirectory() const;
+    std::optional<std::filesystem::path> profileHostPath();
+    ModuleRecord& record(std::string_view modulePath);
+
+    MachineSettings pendingSettings; // from the next boot on
+    MachineSettings settings;        // of the session that runs
+    TranscriptSink transcript;
+    std::vector<BuiltinProgram> builtins;
+
+    HandleAllocator handles;
+    Disk disk;
+    ProfileStore profile;
+    Desktop desktop;
+    ModuleTable modules;
+    MenuTable menus;
+    TimerTable timers;
+    std::unique_ptr<Scheduler> scheduler;
+
+    bool booted = false;
+    uint64_t clock = 0;
+    Module* userModule = nullptr;
+    HCURSOR arrowCursor = 0;
+    HCURSOR waitCursor = 0;
+    HCURSOR cursor = 0;
+    HICON applicationIcon = 0;
+    HGDIOBJ stockObjects[5] = {};
+    std::map<HICON, IconImage> icons;
+    std::map<HFILE, OpenFile> files;
+    std::map<std::string, ModuleRecord> records;
+    std::map<HWND, std::vector<MenuItemView>> shownMenus;
+    std::optional<EndSessionProcedure> endSession;
+};
+
+// The machine of this process; there is one at a time.
+MachineState& machine();
+MachineState* machineOrNull();
+void setMachine(MachineState* state);
+
+// Task stacks: room for a program's frames and the machine's modal loops and sends inside them.
+constexpr std::size_t kTaskStackBytes = 256 * 1024;
+
+} // namespace plat

@@ -1,0 +1,57 @@
+// A window of the machine: what the desktop, the message room and the boxes know of it.
+#pragma once
+
+#include "views.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct Task;
+struct WindowClass;
+
+// What a message box or a dialog box holds while it is up.
+struct BoxState {
+    bool isDialog = false;
+    bool modal = false; // its modal loop runs
+    bool ended = false;
+    int result = 0;
+    std::string text;        // message boxes
+    int icon = 0;            // MB_ICON* of a message box
+    std::vector<int> buttons; // command ids of a message box's buttons, in order
+    DLGPROC dialogProc = nullptr;
+};
+
+struct Window {
+    HWND handle = 0;
+    Task* task = nullptr;
+    WindowClass* windowClass = nullptr;
+    HWND parent = 0; // 0 for a top-level window
+    HWND owner = 0;
+    DWORD style = 0;
+    std::string caption;
+    int controlId = 0;
+    WNDPROC proc = nullptr;
+
+    Rect normal; // screen coordinates; for a child, relative to its parent's client area
+    ShowState state = ShowState::Normal;
+    bool visible = false;
+    bool enabled = true;
+    bool needsPaint = false;
+    int iconSlot = -1;       // the slot of a minimized window along the bottom of the screen
+    bool iconPlaced = false; // a minimized window the user dragged: iconPosition holds its place
+    int iconLeft = 0;
+    int iconTop = 0;
+    bool destroying = false;
+
+    HMENU systemMenu = 0;
+    std::vector<HWND> children; // in creation order
+    std::unique_ptr<BoxState> box;
+    HICON controlIcon = 0; // the icon an SS_ICON control shows
+};
+
+} // namespace plat

@@ -1,0 +1,142 @@
+#include "standin.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace {
+
+const char kClassName[] = "StandIn";
+
+// One description per task: every start reads its own program file.
+struct Description {
+    char title[128];
+    int windows;
+    char classModule[80];
+    BOOL dos;
+    BOOL refuseEnd;
+};
+
+thread_local Description description;
+thread_local int openWindows;
+
+void CopyText(char* target, size_t size, const char* text, size_t length)
+{
+    if (length >= size) length = size - 1;
+    memcpy(target, text, length);
+    target[length] = '\0';
+}
+
+void TakeKey(const char* key, size_t keyLength, const char* value, size_t valueLength)
+{
+    if (keyLength == 5 && strncmp(key, "title", 5) == 0) {
+        CopyText(description.title, sizeof description.title, value, valueLength);
+    } else if (keyLength == 7 && strncmp(key, "windows", 7) == 0) {
+        char number[16];
+        CopyText(number, sizeof number, value, valueLength);
+        description.windows = atoi(number);
+        if (description.windows < 0) description.windows = 0;
+        if (description.windows > 64) description.windows = 64;
+    } else if (keyLength == 12 && strncmp(key, "class-module", 12) == 0) {
+        CopyText(description.classModule, sizeof description.classModule, value, valueLength);
+    } else if (keyLength == 3 && strncmp(key, "dos", 3) == 0) {
+        description.dos = valueLength == 3 && strncmp(value, "yes", 3) == 0;
+    } else if (keyLength == 10 && strncmp(key, "refuse-end", 10) == 0) {
+        description.refuseEnd = valueLength == 3 && strncmp(value, "yes", 3) == 0;
+    }
+}
+
+// The caption defaults to the file's name without its directory and extension.
+void DefaultTitle(const char* path)
+{
+    const char* name = strrchr(path, '\\');
+    name = name ? name + 1 : path;
+    const char* dot = strchr(name, '.');
+    CopyText(description.title, sizeof description.title, name,
+             dot ? size_t(dot - name) : strlen(name));
+}
+
+void ReadDescription(HINSTANCE hInstance)
+{
+    char path[80];
+    static thread_local char contents[4096];
+    GetModuleFileName(hInstance, path, sizeof path);
+    DefaultTitle(path);
+    description.windows = 1;
+
+    HFILE file = _lopen(path, OF_READ);
+    if (file == HFILE_ERROR) return;
+    UINT length = _lread(file, contents, sizeof contents - 1);
+    _lclose(file);
+    if (length == UINT(-1)) return;
+    contents[length] = '\0';
+
+    // The first line is the program header; every other line is key=value.
+    char* line = strchr(contents, '\n');
+    while (line) {
+        ++line;
+        char* end = strchr(line, '\n');
+        size_t lineLength = end ? size_t(end - line) : strlen(line);
+        if (lineLength && line[lineLength - 1] == '\r') --lineLength;
+        char* equals = (char*)memchr(line, '=', lineLength);
+        if (equals)
+            TakeKey(line, size_t(equals - line), equals + 1, lineLength - size_t(equals - line) - 1);
+        line = end;
+    }
+}
+
+HINSTANCE ClassOwner(HINSTANCE hInstance)
+{
+    if (description.dos) {
+        GetSystemDirectory(description.classModule, sizeof description.classModule - 13);
+        strcat(description.classModule, "\\WINOLDAP.MOD");
+    }
+    if (!description.classModule[0]) return hInstance;
+    HINSTANCE library = LoadLibrary(description.classModule);
+    return library >= 32 ? library : hInstance;
+}
+
+LRESULT CALLBACK StandInWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_QUERYENDSESSION: return description.refuseEnd ? 0 : 1;
+    case WM_DESTROY:
+        if (--openWindows == 0) PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+int PASCAL StandInMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
+{
+    ReadDescription(hInstance);
+    HINSTANCE classOwner = ClassOwner(hInstance);
+
+    WNDCLASS wc;
+    memset(&wc, 0, sizeof wc);
+    wc.lpfnWndProc = StandInWndProc;
+    wc.hInstance = classOwner;
+    wc.hIcon = LoadIcon(NULL, IDI_APPLICATION);
+    wc.hCursor = LoadCursor(NULL, IDC_ARROW);
+    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+    wc.lpszClassName = kClassName;
+    RegisterClass(&wc); // fails harmlessly when an earlier instance registered it
+
+    for (int i = 0; i < description.windows; ++i) {
+        HWND hwnd = CreateWindow(kClassName, description.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, 320, 200, NULL, NULL, classOwner, NULL);
+        if (!hwnd) continue;
+        ++openWindows;
+        ShowWindow(hwnd, nCmdShow);
+        UpdateWindow(hwnd);
+    }
+
+    MSG msg;
+    while (GetMessage(&msg, NULL, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return int(msg.wParam);
+}

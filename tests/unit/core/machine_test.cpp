@@ -1,0 +1,283 @@
+// The machine as programs and users meet it: tasks and their queues, WinExec, the desktop's
+// Z-order and show states, timers on the virtual clock, and the end of the session.
+#include "machine_fixture.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace plat::test {
+namespace {
+
+// --- Test programs: each writes what it saw into WIN.INI, where the test reads it. ---
+
+LRESULT CALLBACK RecorderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_QUERYENDSESSION) {
+        WriteProfileString("test", "query", "seen");
+        return 1;
+    }
+    if (message == WM_TIMER) {
+        char now[16];
+        snprintf(now, sizeof now, "%lu", (unsigned long)GetTickCount());
+        WriteProfileString("test", "tick", now);
+        KillTimer(hwnd, wParam);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        PostQuitMessage(3);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND MakeRecorderWindow(HINSTANCE instance)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RecorderProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = "Recorder";
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindow("Recorder", "Recorder", WS_OVERLAPPEDWINDOW, 10, 10, 100, 100, 0,
+                             0, instance, 0);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    return hwnd;
+}
+
+int RunLoop()
+{
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+    return int(msg.wParam);
+}
+
+int PASCAL BoxMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    HWND hwnd = MakeRecorderWindow(instance);
+    int answer = MessageBox(hwnd, "Waiting", "Box", MB_YESNO);
+    WriteProfileString("test", "answer", answer == IDYES ? "yes" : "no");
+    return RunLoop();
+}
+
+int PASCAL TimerMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    HWND hwnd = MakeRecorderWindow(instance);
+    SetTimer(hwnd, 1, 50, 0);
+    return RunLoop();
+}
+
+int PASCAL InstanceMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int)
+{
+    char key[16], value[16];
+    snprintf(key, sizeof key, "%04X", instance);
+    snprintf(value, sizeof value, "%04X", previous);
+    WriteProfileString("instances", key, value);
+    MakeRecorderWindow(instance);
+    return RunLoop();
+}
+
+const std::vector<BuiltinProgram> kTestPrograms = {
+    {"BOXER", BoxMain, nullptr},
+    {"TIMER", TimerMain, nullptr},
+    {"INSTANCE", InstanceMain, nullptr},
+};
+
+// --- Tasks and queues ---
+
+TEST_F(MachineTest, AModalBoxKeepsDeliveringItsTasksMessages)
+{
+    Machine& m = boot(kTestPrograms);
+    program("C:\\APPS\\BOX.EXE", {"builtin=BOXER"});
+    m.start("C:\\APPS\\BOX.EXE");
+    ASSERT_TRUE(m.topBox().has_value());
+    EXPECT_EQ(m.topBox()->boxText, "Waiting");
+
+    // The end-of-session query reaches the window while its program sits in the box's loop.
+    EXPECT_TRUE(m.endSession());
+    EXPECT_EQ(m.profileRead("test", "query"), "seen");
+    EXPECT_EQ(m.profileRead("test", "answer"), std::nullopt);
+    EXPECT_TRUE(m.desktop().windows.empty());
+}
+
+TEST_F(MachineTest, AnsweringABoxReturnsItsButtonToTheProgram)
+{
+    Machine& m = boot(kTestPrograms);
+    program("C:\\APPS\\BOX.EXE", {"builtin=BOXER"});
+    m.start("C:\\APPS\\BOX.EXE");
+    EXPECT_FALSE(m.answer("OK")) << "a Yes/No box has no OK button";
+    EXPECT_TRUE(m.answer("Yes"));
+    EXPECT_FALSE(m.topBox().has_value());
+    EXPECT_EQ(m.profileRead("test", "answer"), "yes");
+}
+
+TEST_F(MachineTest, ASecondInstanceGetsTheFirstAsItsPreviousInstance)
+{
+    Machine& m = boot(kTestPrograms);
+    program("C:\\APPS\\TWICE.EXE", {"builtin=INSTANCE"});
+    UINT first = m.start("C:\\APPS\\TWICE.EXE");
+    UINT second = m.start("C:\\APPS\\TWICE.EXE");
+    ASSERT_GE(first, 32u);
+    ASSERT_GE(second, 32u);
+    char firstKey[16], secondKey[16];
+    snprintf(firstKey, sizeof firstKey, "%04X", first);
+    snprintf(secondKey, sizeof secondKey, "%04X", second);
+    EXPECT_EQ(m.profileRead("instances", firstKey), "0000");
+    EXPECT_EQ(m.profileRead("instances", secondKey), std::string(firstKey));
+    EXPECT_EQ(m.module("C:\\APPS\\TWICE.EXE").running, 2);
+}
+
+TEST_F(MachineTest, ATimerFallsDueOnTheVirtualClock)
+{
+    Machine& m = boot(kTestPrograms);
+    program("C:\\APPS\\TICK.EXE", {"builtin=TIMER"});
+    m.start("C:\\APPS\\TICK.EXE");
+    m.wait(49);
+    EXPECT_EQ(m.profileRead("test", "tick"), std::nullopt);
+    m.wait(1);
+    EXPECT_EQ(m.profileRead("test", "tick"), "50");
+    m.wait(std::nullopt); // no timer is left, so no time passes
+    EXPECT_EQ(m.now(), 50u);
+}
+
+TEST_F(MachineTest, ClosingTheLastWindowEndsTheProgramWithItsExitCode)
+{
+    Machine& m = boot(kTestPrograms);
+    program("C:\\APPS\\TICK.EXE", {"builtin=TIMER"});
+    m.start("C:\\APPS\\TICK.EXE");
+    ASSERT_EQ(windowsOf("C:\\APPS\\TICK.EXE").size(), 1u);
+    EXPECT_TRUE(m.close(windowsOf("C:\\APPS\\TICK.EXE")[0].handle));
+    EXPECT_EQ(m.module("C:\\APPS\\TICK.EXE").running, 0);
+    EXPECT_EQ(m.module("C:\\APPS\\TICK.EXE").lastExitCode, 3);
+}
+
+// --- WinExec ---
+
+struct ExecCase {
+    const char* name;
+    const char* path;
+    const char* file; // program file keys, or "text:" for a file that is not a program
+    UINT expected;
+};
+
+TEST_F(MachineTest, WinExecGivesEveryErrorCodeOfItsTable)
+{
+    Machine& m = boot();
+    const ExecCase cases[] = {
+        {"not a program", "C:\\APPS\\README.EXE", "text:", 11},
+        {"missing file", "C:\\APPS\\GONE.EXE", nullptr, 2},
+        {"missing directory", "C:\\NOWHERE\\X.EXE", nullptr, 3},
+        {"a library", "C:\\WINDOWS\\SYSTEM\\USER.EXE", nullptr, 11},
+        {"described failure", "C:\\APPS\\OLD.EXE", "error=15", 15},
+        {"out of memory", "C:\\APPS\\HUGE.EXE", "error=0", 0},
+    };
+    for (const ExecCase& c : cases) {
+        if (c.file && std::string(c.file) == "text:")
+            ASSERT_TRUE(m.writeFile(c.path, "just some text\r\n"));
+        else if (c.file)
+            program(c.path, {c.file});
+        EXPECT_EQ(m.start(c.path), c.expected) << c.name;
+    }
+}
+
+TEST_F(MachineTest, ASingleInstanceProgramStartedAgainGives16)
+{
+    Machine& m = boot();
+    program("C:\\APPS\\ONCE.EXE", {"single=yes"});
+    EXPECT_GE(m.start("C:\\APPS\\ONCE.EXE"), 32u);
+    EXPECT_EQ(m.start("C:\\APPS\\ONCE.EXE"), 16u);
+    EXPECT_EQ(m.module("C:\\APPS\\ONCE.EXE").running, 1);
+    EXPECT_EQ(m.module("C:\\APPS\\ONCE.EXE").started, 1);
+}
+
+TEST_F(MachineTest, ANameWithoutDirectoryOrExtensionIsFoundInTheWindowsDirectory)
+{
+    Machine& m = boot();
+    program("C:\\WINDOWS\\CLOCK.EXE", {"title=Clock"});
+    EXPECT_GE(m.start("clock"), 32u);
+    EXPECT_EQ(windowsOf("C:\\WINDOWS\\CLOCK.EXE").size(), 1u);
+}
+
+// --- The desktop ---
+
+TEST_F(MachineTest, NewWindowsOpenOnTopAndActivationBringsAWindowUp)
+{
+    Machine& m = boot();
+    program("C:\\APPS\\A.EXE", {"title=A"});
+    program("C:\\APPS\\B.EXE", {"title=B"});
+    m.start("C:\\APPS\\A.EXE");
+    m.start("C:\\APPS\\B.EXE");
+    auto order = [&] {
+        std::vector<std::string> captions;
+        for (const WindowView& window : m.desktop().windows) captions.push_back(window.caption);
+        return captions;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"B", "A", "Program Manager"}));
+    m.activate(windowsOf("C:\\APPS\\A.EXE")[0].handle);
+    EXPECT_EQ(order(), (std::vector<std::string>{"A", "B", "Program Manager"}));
+    EXPECT_TRUE(windowsOf("C:\\APPS\\A.EXE")[0].active);
+}
+
+TEST_F(MachineTest, GetWindowRectFollowsTheShowState)
+{
+    Machine& m = boot();
+    program("C:\\APPS\\A.EXE", {"title=A"});
+    m.start("C:\\APPS\\A.EXE");
+    HWND a = windowsOf("C:\\APPS\\A.EXE")[0].handle;
+    ASSERT_TRUE(m.move(a, {10, 20, 410, 320}));
+    EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].rect, (Rect{10, 20, 410, 320}));
+
+    m.maximize(a);
+    EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].state, ShowState::Maximized);
+    EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].rect, (Rect{-4, -4, 644, 484}));
+
+    m.minimize(a);
+    WindowView icon = windowsOf("C:\\APPS\\A.EXE")[0];
+    EXPECT_EQ(icon.state, ShowState::Minimized);
+    EXPECT_EQ(icon.rect.right - icon.rect.left, 32);
+    EXPECT_GT(icon.rect.top, 400) << "icons stand along the bottom of the screen";
+    EXPECT_FALSE(icon.active);
+
+    ASSERT_TRUE(m.openIcon(a)); // the stand-in lets its icon be opened
+    EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].state, ShowState::Normal);
+    EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].rect, (Rect{10, 20, 410, 320}));
+}
+
+TEST_F(MachineTest, AStandInOfAnotherClassModuleIsListedUnderThatModule)
+{
+    Machine& m = boot();
+    program("C:\\WINDOWS\\SYSTEM\\WINOLDAP.MOD", {"library=yes"});
+    program("C:\\APPS\\DOSAPP.EXE", {"dos=yes", "title=DOS"});
+    m.start("C:\\APPS\\DOSAPP.EXE");
+    EXPECT_EQ(windowsOf("C:\\WINDOWS\\SYSTEM\\WINOLDAP.MOD").size(), 1u);
+    EXPECT_TRUE(windowsOf("C:\\APPS\\DOSAPP.EXE").empty());
+}
+
+// --- The end of the session ---
+
+TEST_F(MachineTest, AProgramThatRefusesKeepsTheSessionGoing)
+{
+    Machine& m = boot();
+    program("C:\\APPS\\STUBBORN.EXE", {"refuse-end=yes"});
+    m.start("C:\\APPS\\STUBBORN.EXE");
+    EXPECT_FALSE(m.endSession());
+    EXPECT_TRUE(m.booted());
+    EXPECT_EQ(m.module("C:\\APPS\\STUBBORN.EXE").running, 1);
+    EXPECT_NE(std::find_if(transcript.begin(), transcript.end(),
+                           [](const std::string& line) { return line.find("refused") != std::string::npos; }),
+              transcript.end());
+}
+
+TEST_F(MachineTest, TheEndOfTheSessionEndsEveryTaskAndEmptiesTheDesktop)
+{
+    Machine& m = boot(kTestPrograms);
+    program("C:\\APPS\\A.EXE", {"windows=3"});
+    m.start("C:\\APPS\\A.EXE");
+    EXPECT_TRUE(m.endSession());
+    EXPECT_FALSE(m.booted());
+    EXPECT_TRUE(m.desktop().windows.empty());
+    EXPECT_EQ(m.module("C:\\APPS\\A.EXE").running, 0);
+    EXPECT_EQ(m.module("C:\\WINDOWS\\PROGMAN.EXE").running, 0);
+}
+
+} // namespace
+} // namespace plat::test
