@@ -11,6 +11,7 @@ void Desktop::reset(int width, int height)
     for (auto& [handle, window] : windows_) handles_.release(handle);
     windows_.clear();
     zOrder_.clear();
+    unpainted_.clear();
     iconSlots_.clear();
     active_ = 0;
     cascadeCount_ = 0;
@@ -44,6 +45,7 @@ void Desktop::remove(HWND hwnd)
     } else {
         std::erase(zOrder_, hwnd);
     }
+    validate(hwnd);
     if (active_ == hwnd) activateNext(hwnd);
     if (active_ == hwnd) active_ = 0;
     windows_.erase(hwnd);
@@ -169,6 +171,7 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     default: restoreTo(ShowState::Normal); break;
     }
     window->visible = true;
+    if (!window->needsPaint) unpainted_.push_back(hwnd);
     window->needsPaint = true;
     if (window->parent) return wasVisible;
     switch (cmdShow) {
@@ -223,6 +226,12 @@ Rect Desktop::windowRect(const Window& window) const
     case ShowState::Normal: break;
     }
     return window.normal;
+}
+
+void Desktop::validate(HWND hwnd)
+{
+    if (Window* window = find(hwnd)) window->needsPaint = false;
+    std::erase(unpainted_, hwnd);
 }
 
 Rect Desktop::cascadePosition()

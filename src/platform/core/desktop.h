@@ -45,6 +45,11 @@ public:
     void activateNext(HWND leaving);   // the window leaving the screen hands activation on
     Rect cascadePosition();            // where a window made with CW_USEDEFAULT goes
 
+    // Windows that wait to be painted, kept apart so that a task's queue need not look at
+    // every window of the desktop.
+    void validate(HWND hwnd);
+    const std::vector<HWND>& unpainted() const { return unpainted_; }
+
     // Frame sizes of the system metrics at this screen (a VGA-like 640 x 480 by default).
     static constexpr int kFrame = 4;
     static constexpr int kBorder = 1;
@@ -67,6 +72,7 @@ private:
     std::vector<bool> iconSlots_;
     HWND active_ = 0;
     int cascadeCount_ = 0;
+    std::vector<HWND> unpainted_;
 };
 
 } // namespace plat

@@ -65,7 +65,7 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
     case WM_QUERYENDSESSION:
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-        if (Window* window = machine().desktop.find(hwnd)) window->needsPaint = false;
+        machine().desktop.validate(hwnd);
         return 0;
     }
     return 0;

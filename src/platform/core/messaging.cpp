@@ -19,9 +19,9 @@ bool matchesFilter(const Message& message, HWND filter, UINT first, UINT last)
 HWND paintPending(const Task& task, HWND filter)
 {
     MachineState& m = machine();
-    for (HWND hwnd : m.desktop.windowsOf(&task)) {
+    for (HWND hwnd : m.desktop.unpainted()) {
         const Window* window = m.desktop.find(hwnd);
-        if (window && window->needsPaint && window->visible && (!filter || filter == hwnd))
+        if (window && window->task == &task && window->visible && (!filter || filter == hwnd))
             return hwnd;
     }
     return 0;
@@ -151,7 +151,7 @@ bool getMessage(Task& task, MSG* msg, HWND filter, UINT first, UINT last)
         if (HWND hwnd = paintPending(task, filter)) {
             // Delivered once per invalidation, so that a procedure that never validates its
             // window does not keep the task busy for ever.
-            m.desktop.find(hwnd)->needsPaint = false;
+            m.desktop.validate(hwnd);
             fill(msg, hwnd, WM_PAINT, 0, 0);
             return true;
         }

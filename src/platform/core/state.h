@@ -80,6 +80,17 @@ MachineState* machineOrNull();
 void setMachine(MachineState* state);
 
 // Task stacks: room for a program's frames and the machine's modal loops and sends inside them.
+// The sanitizers' instrumentation needs several times as much.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t kTaskStackBytes = 2 * 1024 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr std::size_t kTaskStackBytes = 2 * 1024 * 1024;
+#else
 constexpr std::size_t kTaskStackBytes = 256 * 1024;
+#endif
+#else
+constexpr std::size_t kTaskStackBytes = 256 * 1024;
+#endif
 
 } // namespace plat

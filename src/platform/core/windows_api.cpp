@@ -143,7 +143,7 @@ void WINAPI UpdateWindow(HWND hwnd)
 {
     Window* window = windowOf(hwnd);
     if (!window || !window->visible || !window->needsPaint) return;
-    window->needsPaint = false;
+    machine().desktop.validate(hwnd);
     sendMessage(hwnd, WM_PAINT, 0, 0);
 }
 
