@@ -1,0 +1,93 @@
+#include "host_walk.h"
+#include "dos_names.h"
+
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+
+EntryKind kindOf(const fs::file_status& status)
+{
+    switch (status.type()) {
+    case fs::file_type::not_found: return EntryKind::Missing;
+    case fs::file_type::regular: return EntryKind::File;
+    case fs::file_type::directory: return EntryKind::Directory;
+    case fs::file_type::symlink: return EntryKind::Link;
+    default: return EntryKind::Other;
+    }
+}
+
+DiskError entryAt(const fs::path& path, HostEntry& found)
+{
+    std::error_code code;
+    fs::file_status status = fs::symlink_status(path, code);
+    if (code && status.type() != fs::file_type::not_found)
+        return diskErrorOf(code);
+    found = HostEntry{path, kindOf(status)};
+    return DiskError::None;
+}
+
+// A folder on the way: followed when it is one, made when it may be.
+DiskError enterFolder(const HostEntry& entry, bool makeFolders)
+{
+    switch (entry.kind) {
+    case EntryKind::Directory: return DiskError::None;
+    case EntryKind::Link: return DiskError::AccessDenied;
+    case EntryKind::Missing: break;
+    default: return DiskError::PathNotFound;
+    }
+    if (!makeFolders)
+        return DiskError::PathNotFound;
+    std::error_code code;
+    fs::create_directory(entry.path, code);
+    return code ? diskErrorOf(code) : DiskError::None;
+}
+
+} // namespace
+
+DiskError diskErrorOf(const std::error_code& code)
+{
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted)
+        return DiskError::AccessDenied;
+    if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory)
+        return DiskError::PathNotFound;
+    return DiskError::IoError;
+}
+
+DiskError findEntry(const fs::path& folder, std::string_view name, HostEntry& found)
+{
+    DiskError error = entryAt(folder / name, found);
+    if (error != DiskError::None || found.kind != EntryKind::Missing)
+        return error;
+
+    std::error_code code;
+    std::string best;
+    for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
+        std::string candidate = it->path().filename().string();
+        if (upperDos(candidate) == name && (best.empty() || candidate < best))
+            best = candidate;
+    }
+    if (code)
+        return diskErrorOf(code);
+    return best.empty() ? DiskError::None : entryAt(folder / best, found);
+}
+
+DiskError walkTo(const fs::path& root, const DosPath& path, bool makeFolders, HostEntry& last)
+{
+    DiskError error = findEntry(root, std::string(1, path.drive), last);
+    for (const std::string& part : path.parts) {
+        if (error == DiskError::None)
+            error = enterFolder(last, makeFolders);
+        if (error != DiskError::None)
+            return error;
+        fs::path folder = last.path;
+        error = findEntry(folder, part, last);
+    }
+    return error;
+}
+
+} // namespace plat

@@ -1,0 +1,2 @@
+MZ Windows 3.x program
+library=yes
