@@ -1,0 +1,147 @@
+#include "picture/icons.h"
+
+#include "picture/palette.h"
+
+#include <windows.h>
+
+#include <array>
+
+namespace host::picture {
+namespace {
+
+constexpr Colour kStopRed{0xFF0000};
+constexpr Colour kWarningYellow{0xFFFF00};
+
+plat::Rect offset(Point origin, int left, int top, int right, int bottom)
+{
+    return {origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
+}
+
+void drawOctagon(SvgCanvas& canvas, Point o, int in, Colour colour)
+{
+    const std::array<Point, 8> corners = {
+        Point{o.x + 10, o.y + 1 + in},  Point{o.x + 22, o.y + 1 + in},
+        Point{o.x + 31 - in, o.y + 10}, Point{o.x + 31 - in, o.y + 22},
+        Point{o.x + 22, o.y + 31 - in}, Point{o.x + 10, o.y + 31 - in},
+        Point{o.x + 1 + in, o.y + 22},  Point{o.x + 1 + in, o.y + 10}};
+    canvas.polygon(corners, colour);
+}
+
+void drawStopSign(SvgCanvas& canvas, Point o)
+{
+    drawOctagon(canvas, o, 0, kBlack);
+    drawOctagon(canvas, o, 1, kStopRed);
+    TextStyle style{kWhite, 9, true, Anchor::Middle};
+    canvas.text({o.x + 16, o.y + 20}, "STOP", style);
+}
+
+void drawRoundSign(SvgCanvas& canvas, Point o, Colour face)
+{
+    canvas.disc({o.x + 16, o.y + 16}, 15, kBlack);
+    canvas.disc({o.x + 16, o.y + 16}, 14, face);
+}
+
+void drawQuestionMark(SvgCanvas& canvas, Point o)
+{
+    drawRoundSign(canvas, o, kWhite);
+    TextStyle style{kActiveCaption, 24, true, Anchor::Middle};
+    canvas.text({o.x + 16, o.y + 25}, "?", style);
+}
+
+void drawExclamationMark(SvgCanvas& canvas, Point o)
+{
+    drawRoundSign(canvas, o, kWarningYellow);
+    canvas.fill(offset(o, 14, 6, 18, 20), kBlack);
+    canvas.fill(offset(o, 14, 23, 18, 27), kBlack);
+}
+
+void drawInformationMark(SvgCanvas& canvas, Point o)
+{
+    drawRoundSign(canvas, o, kWhite);
+    canvas.fill(offset(o, 14, 5, 18, 9), kActiveCaption);
+    canvas.fill(offset(o, 12, 11, 18, 13), kActiveCaption);
+    canvas.fill(offset(o, 14, 13, 18, 25), kActiveCaption);
+    canvas.fill(offset(o, 12, 25, 20, 27), kActiveCaption);
+}
+
+} // namespace
+
+bool hasPixels(const plat::IconImage& icon)
+{
+    return icon.width > 0 && icon.height > 0 &&
+           icon.pixels.size() == static_cast<size_t>(icon.width) * icon.height;
+}
+
+void drawIconImage(SvgCanvas& canvas, const plat::IconImage& icon, const plat::Rect& at)
+{
+    if (!hasPixels(icon))
+        return;
+    const auto columnX = [&](int column) { return at.left + column * widthOf(at) / icon.width; };
+    const auto rowY = [&](int row) { return at.top + row * heightOf(at) / icon.height; };
+    for (int row = 0; row < icon.height; ++row) {
+        const uint32_t* line = icon.pixels.data() + static_cast<size_t>(row) * icon.width;
+        for (int start = 0; start < icon.width;) {
+            int end = start + 1;
+            while (end < icon.width && line[end] == line[start])
+                ++end;
+            const uint32_t alpha = line[start] >> 24;
+            if (alpha != 0)
+                canvas.fill({columnX(start), rowY(row), columnX(end), rowY(row + 1)},
+                            Colour{line[start] & 0xFFFFFF}, alpha / 255.0);
+            start = end;
+        }
+    }
+}
+
+void drawProgramIcon(SvgCanvas& canvas, Point o)
+{
+    canvas.fill(offset(o, 2, 4, 30, 28), kBlack);
+    canvas.fill(offset(o, 3, 5, 29, 9), kActiveCaption);
+    canvas.fill(offset(o, 3, 5, 7, 9), kButtonFace);
+    canvas.fill(offset(o, 3, 10, 29, 27), kWhite);
+    canvas.fill(offset(o, 5, 13, 20, 14), kButtonShadow);
+    canvas.fill(offset(o, 5, 16, 24, 17), kButtonShadow);
+    canvas.fill(offset(o, 5, 19, 16, 20), kButtonShadow);
+}
+
+bool isKnownBoxIcon(int boxIcon)
+{
+    return boxIcon == MB_ICONSTOP || boxIcon == MB_ICONQUESTION || boxIcon == MB_ICONEXCLAMATION ||
+           boxIcon == MB_ICONINFORMATION;
+}
+
+void drawBoxIcon(SvgCanvas& canvas, int boxIcon, Point topLeft)
+{
+    switch (boxIcon) {
+    case MB_ICONSTOP: drawStopSign(canvas, topLeft); break;
+    case MB_ICONQUESTION: drawQuestionMark(canvas, topLeft); break;
+    case MB_ICONEXCLAMATION: drawExclamationMark(canvas, topLeft); break;
+    case MB_ICONINFORMATION: drawInformationMark(canvas, topLeft); break;
+    }
+}
+
+void drawHourglass(SvgCanvas& canvas, Point c)
+{
+    const std::array<Point, 10> glass = {Point{c.x - 7, c.y - 10}, Point{c.x + 7, c.y - 10},
+                                         Point{c.x + 7, c.y - 6},  Point{c.x + 2, c.y},
+                                         Point{c.x + 7, c.y + 6},  Point{c.x + 7, c.y + 10},
+                                         Point{c.x - 7, c.y + 10}, Point{c.x - 7, c.y + 6},
+                                         Point{c.x - 2, c.y},      Point{c.x - 7, c.y - 6}};
+    const std::array<Point, 10> inside = {Point{c.x - 6, c.y - 10}, Point{c.x + 6, c.y - 10},
+                                          Point{c.x + 6, c.y - 6},  Point{c.x + 1, c.y},
+                                          Point{c.x + 6, c.y + 6},  Point{c.x + 6, c.y + 10},
+                                          Point{c.x - 6, c.y + 10}, Point{c.x - 6, c.y + 6},
+                                          Point{c.x - 1, c.y},      Point{c.x - 6, c.y - 6}};
+    const std::array<Point, 3> topSand = {Point{c.x - 4, c.y - 6}, Point{c.x + 4, c.y - 6},
+                                          Point{c.x, c.y - 2}};
+    const std::array<Point, 3> bottomSand = {Point{c.x, c.y + 4}, Point{c.x + 5, c.y + 10},
+                                             Point{c.x - 5, c.y + 10}};
+    canvas.polygon(glass, kBlack);
+    canvas.polygon(inside, kWhite);
+    canvas.polygon(topSand, kBlack);
+    canvas.polygon(bottomSand, kBlack);
+    canvas.fill({c.x - 8, c.y - 12, c.x + 8, c.y - 9}, kBlack);
+    canvas.fill({c.x - 8, c.y + 9, c.x + 8, c.y + 12}, kBlack);
+}
+
+} // namespace host::picture
