@@ -1,0 +1,78 @@
+// WIN.INI in memory: its lines exactly as they were read, and an index from folded names to the
+// sections and keys among them.
+//
+// The lines sit in a linked list so that a line put in or taken out moves no other; the index
+// holds positions in that list, so that finding, changing, adding or removing one key costs the
+// same in a small file as in a large one. Only text() walks the whole file. After every change
+// the index is what parsing text() afresh would give.
+#pragma once
+
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace plat::profile {
+
+class Document {
+  public:
+    Document() = default;
+    explicit Document(std::string_view bytes);
+    Document(Document&&) = default;
+    Document& operator=(Document&&) = default;
+    // The index points into the line list, so a copy would point into the original.
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    std::string text() const;
+
+    // Names are taken as callers pass them: blanks around them do not count, nor the case of A-Z.
+    bool hasSection(std::string_view section) const;
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+    // Each key name once, spelled as its first line has it, in file order; empty for a missing
+    // section.
+    std::vector<std::string_view> keyNames(std::string_view section) const;
+
+    // Each returns whether the text changed. Names and the value must have passed the checks of
+    // profile_text.h.
+    bool setValue(std::string_view section, std::string_view key, std::string_view value);
+    bool removeKey(std::string_view section, std::string_view key);
+    bool removeSection(std::string_view section);
+
+  private:
+    struct Line {
+        std::string text;
+        std::string end; // "\r\n", "\n", "\r", or empty for a last line without one
+    };
+    using LineRef = std::list<Line>::iterator;
+
+    struct KeyLine {
+        LineRef line;
+        std::string folded;
+        std::size_t valueStart;
+    };
+    using KeyRef = std::list<KeyLine>::iterator;
+
+    struct Section {
+        LineRef header;
+        std::list<KeyLine> keys; // every key line in file order, repeated names too
+        // The lines of each name in file order; the first one is the one that counts.
+        std::unordered_map<std::string, std::vector<KeyRef>> byName;
+    };
+
+    void addLine(std::string_view text, std::string_view end, Section*& current);
+    void indexKey(Section& section, LineRef line, std::string_view name, std::size_t valueStart);
+    const Section* findSection(std::string_view section) const;
+    Section* findSection(std::string_view section);
+    static const KeyLine* findKey(const Section& section, std::string_view key);
+    LineRef insertLineAfter(LineRef anchor, std::string text);
+    void appendSection(std::string_view section, std::string_view key, std::string_view value);
+
+    std::list<Line> lines_;
+    // Sections of each folded name in file order; the first one is the one that counts.
+    std::unordered_map<std::string, std::list<Section>> sections_;
+};
+
+} // namespace plat::profile

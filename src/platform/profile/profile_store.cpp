@@ -1,0 +1,318 @@
+#include "profile_store.h"
+
+#include "profile_document.h"
+#include "profile_file.h"
+#include "profile_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+namespace plat {
+
+using profile::Document;
+using profile::FileIdentity;
+
+namespace {
+
+// A change made since the last flush, kept so that it can be made again on the file as someone
+// else has changed it. Names are trimmed; no key means the whole section, no value the key.
+struct PendingWrite {
+    std::string section;
+    std::optional<std::string> key;
+    std::optional<std::string> value;
+};
+
+bool apply(Document& document, const PendingWrite& write)
+{
+    if (!write.key)
+        return document.removeSection(write.section);
+    if (!write.value)
+        return document.removeKey(write.section, *write.key);
+    return document.setValue(write.section, *write.key, *write.value);
+}
+
+// Copies as much of text as fits with its NUL; the count copied, NUL not counted.
+int copyCut(std::string_view text, char* buffer, int size)
+{
+    std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+// Names, each with its NUL, then one more NUL. A list too long for the buffer is cut so that the
+// last name that fits is cut short and followed by two NULs; the count is then size - 2.
+int copyNameList(const std::vector<std::string_view>& names, char* buffer, int size)
+{
+    std::string list;
+    for (std::string_view name : names) {
+        list += name;
+        list += '\0';
+    }
+    if (list.size() + 1 <= static_cast<std::size_t>(size)) {
+        std::memcpy(buffer, list.data(), list.size());
+        buffer[list.size()] = '\0';
+        return static_cast<int>(list.size());
+    }
+    if (size == 1) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::size_t count = static_cast<std::size_t>(size - 2);
+    std::memcpy(buffer, list.data(), count);
+    buffer[count] = '\0';
+    buffer[count + 1] = '\0';
+    return static_cast<int>(count);
+}
+
+unsigned leadingNumber(std::string_view text)
+{
+    unsigned number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+    }
+    return number;
+}
+
+// A name as a report shows it: on one line, whatever bytes it holds.
+std::string shown(std::string_view name)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '\r')
+            text += "\\r";
+        else if (c == '\n')
+            text += "\\n";
+        else if (byte < 0x20 || byte == 0x7F)
+            text += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        else
+            text += c;
+    }
+    return text;
+}
+
+std::string describeWrite(const char* section, const char* key)
+{
+    std::string text = key ? "key \"" + shown(key) + "\" in " : std::string();
+    text += section ? "section [" + shown(section) + "]" : std::string("no section");
+    return text;
+}
+
+} // namespace
+
+struct ProfileStore::Impl {
+    std::filesystem::path file;
+    ProfileReporter reporter;
+    Document document;
+    std::optional<FileIdentity> seen; // what the document was read from; none before a read
+    int readError = 0;                // why the file cannot be read, 0 when it can
+    std::vector<PendingWrite> pending;
+    std::string lastReadReport;
+    std::string lastFlushReport;
+
+    void report(std::string_view message)
+    {
+        if (reporter)
+            reporter(message);
+    }
+    std::string fileName() const { return file.filename().string(); }
+
+    void sync();
+    void reload(const FileIdentity& identity);
+    bool flush();
+    std::optional<std::string_view> refusal(const char* section, const char* key,
+                                            const char* value) const;
+};
+
+void ProfileStore::Impl::sync()
+{
+    FileIdentity identity = profile::probeFile(file);
+    if (seen && *seen == identity && readError == 0)
+        return;
+    reload(identity);
+}
+
+void ProfileStore::Impl::reload(const FileIdentity& identity)
+{
+    seen = identity;
+    document = Document();
+    readError = identity.kind == FileIdentity::Kind::Unreadable ? identity.error : 0;
+    if (identity.kind == FileIdentity::Kind::Regular) {
+        profile::ReadResult read = profile::readFile(file);
+        readError = read.error;
+        if (readError == 0)
+            document = Document(read.bytes);
+    }
+    if (readError != 0) {
+        std::string message = fileName() + " cannot be read (" +
+                              std::system_category().message(readError) +
+                              "): it reads as empty and is not written to until it can be read";
+        if (message != lastReadReport)
+            report(message);
+        lastReadReport = std::move(message);
+        return;
+    }
+    lastReadReport.clear();
+    for (const PendingWrite& write : pending)
+        apply(document, write);
+}
+
+bool ProfileStore::Impl::flush()
+{
+    sync();
+    if (pending.empty())
+        return true;
+    std::optional<profile::ReplaceFailure> failed;
+    if (readError != 0)
+        failed = profile::ReplaceFailure{"the file cannot be read", false};
+    else
+        failed = profile::replaceFile(file, document.text());
+    if (!failed || failed->replaced)
+        seen = profile::probeFile(file);
+    if (!failed) {
+        pending.clear();
+        lastFlushReport.clear();
+        return true;
+    }
+    std::string message = fileName() + ": the changes were not saved, " + failed->reason +
+                          "; they are kept for the next try";
+    if (message != lastFlushReport)
+        report(message);
+    lastFlushReport = std::move(message);
+    return false;
+}
+
+std::optional<std::string_view> ProfileStore::Impl::refusal(const char* section, const char* key,
+                                                            const char* value) const
+{
+    if (section == nullptr)
+        return "no section was named";
+    if (auto problem = profile::sectionNameProblem(profile::trimBlanks(section)); !problem.empty())
+        return problem;
+    if (key == nullptr)
+        return std::nullopt;
+    if (auto problem = profile::keyNameProblem(profile::trimBlanks(key)); !problem.empty())
+        return problem;
+    if (value == nullptr)
+        return std::nullopt;
+    if (auto problem = profile::valueProblem(value); !problem.empty())
+        return problem;
+    return std::nullopt;
+}
+
+ProfileStore::ProfileStore(std::filesystem::path file, ProfileReporter reporter)
+    : impl_(std::make_unique<Impl>())
+{
+    impl_->file = std::move(file);
+    impl_->reporter = std::move(reporter);
+}
+
+ProfileStore::~ProfileStore()
+{
+    try {
+        impl_->flush();
+    } catch (...) {
+        // A store that goes away cannot tell anyone more than the reporter already has.
+    }
+}
+
+void ProfileStore::setFile(std::filesystem::path file)
+{
+    if (!impl_->flush()) {
+        impl_->report(impl_->fileName() +
+                      ": the changes not saved are given up, another file is used from now on");
+    }
+    ProfileReporter reporter = std::move(impl_->reporter);
+    impl_ = std::make_unique<Impl>();
+    impl_->file = std::move(file);
+    impl_->reporter = std::move(reporter);
+}
+
+const std::filesystem::path& ProfileStore::file() const
+{
+    return impl_->file;
+}
+
+int ProfileStore::getString(const char* section, const char* key, const char* defaultValue,
+                            char* buffer, int size)
+{
+    impl_->sync();
+    if (buffer == nullptr || size <= 0)
+        return 0;
+    if (key == nullptr) {
+        std::vector<std::string_view> names;
+        if (section != nullptr)
+            names = impl_->document.keyNames(section);
+        return copyNameList(names, buffer, size);
+    }
+    std::optional<std::string_view> found =
+        section ? impl_->document.value(section, key) : std::nullopt;
+    return copyCut(found ? *found : (defaultValue ? defaultValue : ""), buffer, size);
+}
+
+unsigned ProfileStore::getInt(const char* section, const char* key, int defaultValue)
+{
+    impl_->sync();
+    std::optional<std::string_view> found =
+        section && key ? impl_->document.value(section, key) : std::nullopt;
+    if (!found || found->empty())
+        return static_cast<unsigned>(defaultValue);
+    return leadingNumber(*found);
+}
+
+bool ProfileStore::writeString(const char* section, const char* key, const char* value)
+{
+    impl_->sync();
+    if (auto problem = impl_->refusal(section, key, value)) {
+        impl_->report(impl_->fileName() + ": refused to write " + describeWrite(section, key) +
+                      ": " + std::string(*problem));
+        return false;
+    }
+    if (impl_->readError != 0)
+        return false;
+    PendingWrite write{std::string(profile::trimBlanks(section)), std::nullopt, std::nullopt};
+    if (key)
+        write.key = std::string(profile::trimBlanks(key));
+    if (key && value)
+        write.value = std::string(value);
+    if (apply(impl_->document, write))
+        impl_->pending.push_back(std::move(write));
+    return true;
+}
+
+bool ProfileStore::flush()
+{
+    return impl_->flush();
+}
+
+bool ProfileStore::dirty() const
+{
+    return !impl_->pending.empty();
+}
+
+std::optional<std::string> ProfileStore::value(std::string_view section, std::string_view key)
+{
+    impl_->sync();
+    std::optional<std::string_view> found = impl_->document.value(section, key);
+    return found ? std::optional<std::string>(*found) : std::nullopt;
+}
+
+std::vector<std::string> ProfileStore::keys(std::string_view section)
+{
+    impl_->sync();
+    std::vector<std::string_view> names = impl_->document.keyNames(section);
+    return {names.begin(), names.end()};
+}
+
+bool ProfileStore::hasSection(std::string_view section)
+{
+    impl_->sync();
+    return impl_->document.hasSection(section);
+}
+
+} // namespace plat
