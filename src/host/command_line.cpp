@@ -1,0 +1,230 @@
+#include "command_line.h"
+
+#include "grammar.h"
+
+#include <getopt.h>
+
+#include <vector>
+
+#ifndef DORVALET_VERSION
+#define DORVALET_VERSION "unknown"
+#endif
+
+namespace host {
+
+namespace {
+
+using Command = CommandLine::Command;
+
+struct Options {
+    std::vector<option> long_;
+    std::string short_;
+};
+
+struct OptionSpec {
+    const char* name;
+    char letter;
+    bool takesValue;
+};
+
+// The options of one command for getopt_long, which reports a missing value as ':'.
+Options optionsOf(std::initializer_list<OptionSpec> specs, bool stopAtWord)
+{
+    Options options;
+    options.short_ = stopAtWord ? "+:" : ":";
+    for (const OptionSpec& spec : specs) {
+        options.long_.push_back(
+            {spec.name, spec.takesValue ? required_argument : no_argument, nullptr, spec.letter});
+        options.short_ += spec.letter;
+        if (spec.takesValue)
+            options.short_ += ':';
+    }
+    options.long_.push_back({nullptr, 0, nullptr, 0});
+    return options;
+}
+
+std::string badOption(int result, char* const* argv)
+{
+    std::string given = optopt ? std::string("-") + static_cast<char>(optopt) : argv[optind - 1];
+    if (result == ':')
+        return "the option " + given + " needs a value";
+    return "unknown option " + given;
+}
+
+// Runs getopt_long over args; `take` gets each option's letter and value. The words that are
+// no options are left in `words`, from the first one on when `stopAtWord`.
+template <typename Take>
+std::string readOptions(std::span<char* const> args, const Options& options, Take take,
+                        std::vector<std::string>& words)
+{
+    std::vector<char*> argv(args.begin(), args.end());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(args.size());
+    optind = 0;
+    opterr = 0;
+    int result;
+    while ((result = getopt_long(argc, argv.data(), options.short_.c_str(), options.long_.data(),
+                                 nullptr)) != -1) {
+        if (result == '?' || result == ':')
+            return badOption(result, argv.data());
+        take(static_cast<char>(result), optarg);
+    }
+    words.assign(argv.begin() + optind, argv.begin() + argc);
+    return "";
+}
+
+std::string parseRun(std::span<char* const> args, CommandLine& line)
+{
+    line.command = Command::Run;
+    bool help = false;
+    std::string error = readOptions(
+        args, optionsOf({{"world", 'w', true}, {"help", 'h', false}}, false),
+        [&](char letter, const char* value) {
+            if (letter == 'w')
+                line.run.world = value;
+            help = help || letter == 'h';
+        },
+        line.run.scripts);
+    if (help)
+        line.command = Command::Help;
+    else if (error.empty() && line.run.scripts.empty())
+        error = "run needs at least one script";
+    return error;
+}
+
+std::string parseShell(std::span<char* const> args, CommandLine& line)
+{
+    line.command = Command::Shell;
+    bool help = false;
+    std::vector<std::string> words;
+    std::string error = readOptions(
+        args, optionsOf({{"world", 'w', true}, {"help", 'h', false}}, false),
+        [&](char letter, const char* value) {
+            if (letter == 'w')
+                line.shell.world = value;
+            help = help || letter == 'h';
+        },
+        words);
+    if (help)
+        line.command = Command::Help;
+    else if (error.empty() && !words.empty())
+        error = "shell takes no words besides --world DIR ('" + words[0] + "' given)";
+    return error;
+}
+
+std::string parseInit(std::span<char* const> args, CommandLine& line)
+{
+    line.command = Command::Init;
+    bool help = false;
+    std::vector<std::string> words;
+    std::string error = readOptions(
+        args, optionsOf({{"help", 'h', false}}, false),
+        [&](char letter, const char*) { help = help || letter == 'h'; }, words);
+    if (help)
+        line.command = Command::Help;
+    else if (error.empty() && words.size() != 1)
+        error = "init needs exactly one folder: dorvalet init DIR";
+    else if (error.empty())
+        line.initFolder = words[0];
+    return error;
+}
+
+std::string parseDemo(std::span<char* const> args, CommandLine& line)
+{
+    line.command = Command::Demo;
+    bool help = false;
+    std::vector<std::string> words;
+    std::string error = readOptions(
+        args, optionsOf({{"keep", 'k', true}, {"help", 'h', false}}, false),
+        [&](char letter, const char* value) {
+            if (letter == 'k')
+                line.demo.keep = value;
+            help = help || letter == 'h';
+        },
+        words);
+    if (help)
+        line.command = Command::Help;
+    else if (error.empty() && !words.empty())
+        error = "demo takes no words besides --keep DIR ('" + words[0] + "' given)";
+    return error;
+}
+
+struct Subcommand {
+    std::string_view name;
+    std::string (*parse)(std::span<char* const> args, CommandLine& line);
+};
+
+constexpr Subcommand subcommands[] = {
+    {"demo", parseDemo},
+    {"run", parseRun},
+    {"shell", parseShell},
+    {"init", parseInit},
+};
+
+} // namespace
+
+std::string parseCommandLine(std::span<char* const> args, CommandLine& line)
+{
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> words;
+    std::string error = readOptions(
+        args, optionsOf({{"help", 'h', false}, {"version", 'V', false}}, true),
+        [&](char letter, const char*) {
+            help = help || letter == 'h';
+            version = version || letter == 'V';
+        },
+        words);
+    if (!error.empty())
+        return error;
+    line.command = help ? Command::Help : Command::Version;
+    if (help || version)
+        return "";
+    if (words.empty())
+        return "a command is needed: demo, run, shell or init";
+    std::size_t at = args.size() - words.size();
+    for (const Subcommand& subcommand : subcommands) {
+        if (subcommand.name == words[0])
+            return subcommand.parse(args.subspan(at), line);
+    }
+    return "unknown command '" + words[0] + "' (demo, run, shell or init)";
+}
+
+std::string helpText()
+{
+    std::string text =
+        "Usage: dorvalet COMMAND [OPTION]... [ARG]...\n"
+        "Dorvalet saves the Windows 3.x desktop into WIN.INI when Windows ends and restores it\n"
+        "when Windows starts. This command runs it on a simulated Windows 3.x machine whose\n"
+        "disk is a world folder.\n"
+        "\n"
+        "Commands:\n"
+        "  demo [--keep DIR]            a desktop saved at the end of one session and restored\n"
+        "                               at the start of the next; --keep leaves the world and\n"
+        "                               the pictures in DIR\n"
+        "  run [--world DIR] SCRIPT...  runs session scripts in order on one world (a fresh\n"
+        "                               temporary one unless --world names one, which is made\n"
+        "                               from the default world when it does not exist)\n"
+        "  shell [--world DIR]          the script commands typed at a prompt; the world is\n"
+        "                               $XDG_DATA_HOME/dorvalet/world (or\n"
+        "                               ~/.local/share/dorvalet/world) unless --world names one\n"
+        "  init DIR                     writes the default world into DIR, which must be empty\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     shows this help\n"
+        "  -V, --version  shows the version\n"
+        "\n"
+        "Exit status: 0 when every expectation held; 1 when one failed or a step could not be\n"
+        "done; 2 for a bad call, a bad script line or a world that cannot be used.\n"
+        "\n"
+        "Script lines, one command a line ('#' begins a comment; \"double quotes\" make one\n"
+        "word; a WINDOW is a module's full file name, a caption in double quotes or a handle\n"
+        "0xNNNN):\n";
+    for (const CommandSyntax& command : commandSyntaxes())
+        text += "  " + usageOf(command) + "\n";
+    return text;
+}
+
+std::string versionText() { return "dorvalet " DORVALET_VERSION "\n"; }
+
+} // namespace host

@@ -1,0 +1,55 @@
+#include "session.h"
+
+#include "builtins.h"
+#include "world.h"
+
+#include <cassert>
+
+namespace host {
+
+namespace {
+
+const Action* findAction(std::string_view name)
+{
+    for (std::span<const Action> actions : {worldAndSessionActions(), expectationActions()}) {
+        for (const Action& action : actions) {
+            if (action.name == name)
+                return &action;
+        }
+    }
+    return nullptr;
+}
+
+plat::TranscriptSink indentedInto(std::ostream& out)
+{
+    return [&out](std::string_view line) { out << "  " << line << '\n'; };
+}
+
+} // namespace
+
+Session::Session(std::filesystem::path world, plat::MachineSettings settings, std::ostream& out)
+    : world_(std::move(world)), settings_(std::move(settings)), out_(out),
+      machine_(drivesOf(world_), settings_, builtinPrograms(), indentedInto(out))
+{
+    for ([[maybe_unused]] const CommandSyntax& command : commandSyntaxes())
+        assert(findAction(command.name) && "every command of the table has an action");
+}
+
+StepOutcome Session::perform(const ParsedLine& line)
+{
+    const Action* action = findAction(line.command->name);
+    SessionContext context{machine_, world_, settings_, out_};
+    StepOutcome outcome = action->run(context, line.args);
+    out_.flush();
+    return outcome;
+}
+
+std::optional<plat::WindowView> Session::waitingBox() const
+{
+    std::optional<plat::WindowView> box = machine_.topBox();
+    if (box && !box->waitsForUser)
+        return std::nullopt;
+    return box;
+}
+
+} // namespace host

@@ -1,0 +1,157 @@
+#include "relaunch.h"
+
+#include "../shell/globals.h"
+#include "../shell/text.h"
+#include "load.h"
+#include "window_table.h"
+
+#include <stdio.h>
+#include <string.h>
+
+// Indexed by the result code of WinExec; the empty rows are never shown.
+static const char* const launchErrorText[19] = {
+    "Out of memory",
+    "(Unknown Error)",
+    "File not found",
+    "Path not found",
+    "",
+    "Failure to dynamically link",
+    "Library requires separate data segments per task",
+    "",
+    "",
+    "",
+    "Incorrect version of Windows",
+    "Damaged or Invalid .EXE",
+    "OS/2 .EXE",
+    "DOS 4.0 .EXE",
+    "Unknown .EXE type",
+    "Cannot run Win 1.x-2.x .EXE in standard or 386 Enhanced mode",
+    "Cannot run 2nd instance of this application",
+    "Cannot link to non-shareable DLLs already in use",
+    "Cannot run protected mode application in real mode",
+};
+
+void StartTimer(HWND hwnd, WORD id, UINT milliseconds)
+{
+    if (SetTimer(hwnd, id, milliseconds, NULL) == 0)
+        PostMessage(hwnd, WM_TIMER, id, 0);
+}
+
+static void RunRestoreTick(HWND hwnd)
+{
+    SetCursor(hcurWait);
+    KillTimer(hwnd, ID_RESTORE_TIMER);
+    GetModuleFileName(GetClassWord(hwnd, GCW_HMODULE), ownModulePath, sizeof(ownModulePath) - 1);
+    RestoreSession();
+    StartTimer(hwnd, ID_CURSOR_TIMER, (uint16_t)restoreDelayMs);
+    restoreDone = 1;
+}
+
+static void RunCursorTick(HWND hwnd)
+{
+    KillTimer(hwnd, ID_CURSOR_TIMER);
+    SetCursor(hcurArrow);
+    cursorResetDone = 1;
+}
+
+LRESULT HandleTimer(HWND hwnd, WPARAM wParam)
+{
+    if (restoreDone == 0 && wParam == ID_RESTORE_TIMER)
+        RunRestoreTick(hwnd);
+    if (cursorResetDone == 0 && wParam == ID_CURSOR_TIMER)
+        RunCursorTick(hwnd);
+    return 0;
+}
+
+void RestoreSession()
+{
+    int16_t count = LoadSession();
+    RelaunchWindows(count);
+}
+
+// Each window found is stored in its entry before the next search, so that it is claimed and two
+// recorded windows of one program get two different windows.
+static void LaunchPendingPrograms(int16_t count)
+{
+    for (int i = 0; i < count && WindowTable[i].hwnd == HWND_PENDING; ++i) {
+        WindowEntry* entry = &WindowTable[i];
+        if (strstr(entry->modulePath, "\\DORVALET.EXE") != NULL) {
+            entry->hwnd = hwndMain;
+            continue;
+        }
+        LaunchProgram(entry->modulePath, SW_HIDE);
+        entry->hwnd = FindWindowOfModule(entry->modulePath);
+        ShowWindow(entry->hwnd, SW_HIDE);
+    }
+}
+
+// In key order, so that the window that was on top at the save is shown last. A minimized window
+// keeps its icon's place.
+static int PlaceWindows(int16_t count)
+{
+    int placed = 0;
+    for (; placed < count && WindowTable[placed].hwnd != HWND_PENDING; ++placed) {
+        const WindowEntry* entry = &WindowTable[placed];
+        const RECT* r = &entry->rect;
+        if (entry->showCmd != SW_SHOWMINNOACTIVE)
+            MoveWindow(entry->hwnd, r->left, r->top, r->right - r->left, r->bottom - r->top, TRUE);
+        ShowWindow(entry->hwnd, entry->showCmd);
+    }
+    return placed;
+}
+
+// One second per placed window. The timer counts 16 bits of milliseconds, so from 66 windows on
+// the wait stays at its longest instead of wrapping round to a short one.
+static int16_t ScaleDelay(int16_t delayMs, int placed)
+{
+    uint32_t product = (uint32_t)(uint16_t)delayMs * (uint32_t)placed;
+    if (product > 0xFFFF)
+        product = 0xFFFF;
+    return (int16_t)(uint16_t)product;
+}
+
+void RelaunchWindows(int16_t count)
+{
+    restoreRunning = 1;
+    LaunchPendingPrograms(count);
+    int placed = PlaceWindows(count);
+    restoreRunning = 0;
+    restoreDelayMs = ScaleDelay(restoreDelayMs, placed);
+}
+
+static const char* LaunchErrorRow(UINT code)
+{
+    int ownRow =
+        code == 0 || code == 2 || code == 3 || code == 5 || code == 6 || (code >= 10 && code <= 18);
+    return launchErrorText[ownRow ? code : 1];
+}
+
+void LaunchProgram(const char* path, UINT cmdShow)
+{
+    EnterProgramDirectory(path);
+    UINT result = WinExec(path, cmdShow);
+    if (result < 32) {
+        char text[256];
+        snprintf(text, sizeof(text), "Error executing '%s': %s", path, LaunchErrorRow(result));
+        MessageBox(hwndMain, text, "Dorvalet Error!", MB_ICONEXCLAMATION);
+    }
+    // Back to the program's own drive and directory, also after a failed launch.
+    EnterProgramDirectory(ownModulePath);
+}
+
+// A program is started from its own directory, the root when it lies there. A path without a
+// backslash (only a hand-edited section has one) names no directory: the current one stays.
+void EnterProgramDirectory(const char* path)
+{
+    char directory[PATH_SIZE];
+    CopyText(directory, sizeof(directory), path);
+    char* slash = strrchr(directory, '\\');
+    if (slash == NULL)
+        return;
+    if (slash == directory + 2)
+        slash[1] = '\0';
+    else
+        *slash = '\0';
+    DosSelectDisk(directory[0] - 'A');
+    DosChangeDirectory(directory);
+}

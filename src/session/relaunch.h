@@ -1,0 +1,21 @@
+// The restore, once per run at the first tick of ID_RESTORE_TIMER: every recorded program is
+// launched hidden from its own directory, its new window found, and all are then moved and shown
+// as recorded. ID_CURSOR_TIMER brings the arrow back one second per placed window later.
+#ifndef DORVALET_SESSION_RELAUNCH_H
+#define DORVALET_SESSION_RELAUNCH_H
+
+#include <windows.h>
+
+// The WM_TIMER case.
+LRESULT HandleTimer(HWND hwnd, WPARAM wParam);
+
+void RestoreSession();
+void RelaunchWindows(int16_t count);
+void LaunchProgram(const char* path, UINT cmdShow);
+void EnterProgramDirectory(const char* path);
+
+// Sets a timer of the main window; when the system has no timer left, the tick is posted at once
+// instead, so that the restore and the arrow cursor still come.
+void StartTimer(HWND hwnd, WORD id, UINT milliseconds);
+
+#endif

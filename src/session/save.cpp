@@ -1,0 +1,90 @@
+#include "save.h"
+
+#include "../shell/globals.h"
+#include "window_table.h"
+
+#include <stdio.h>
+#include <string.h>
+
+// The restore's table, kept aside while a save runs inside the restore (see SaveDesktop).
+static thread_local WindowEntry restoreTable[MAX_WINDOWS];
+
+// A query can come while the restore waits in a launch error box, whose modal loop goes on
+// delivering messages. The user's answer still counts, so the desktop is captured and saved as
+// always; the restore's table is kept aside meanwhile and put back, so that the restore goes on
+// with the table that loading made. Nothing between the two copies opens a modal loop.
+static void SaveDesktop()
+{
+    WORD keepRestoreTable = restoreRunning;
+    if (keepRestoreTable)
+        memcpy(restoreTable, WindowTable, sizeof(restoreTable));
+    CaptureWindows();
+    SaveSession();
+    if (keepRestoreTable)
+        memcpy(WindowTable, restoreTable, sizeof(WindowTable));
+}
+
+LRESULT AnswerEndOfSession(HWND hwnd)
+{
+    if (autosaveFlag == 0 &&
+        MessageBox(hwnd, "Save this session?", DORVALET_NAME, MB_ICONQUESTION | MB_YESNO) != IDYES)
+        return -1;
+    // The hourglass stays: Windows is about to end.
+    SetCursor(hcurWait);
+    SaveDesktop();
+    return -1;
+}
+
+// Windows brings back its own boxes and Program Manager by itself, and a DOS session cannot be
+// started again from its module's name, so none of their windows is recorded.
+static BOOL IsEligible(const char* modulePath)
+{
+    return modulePath[0] != '\0' && modulePath[0] != ' ' &&
+           strstr(modulePath, "\\USER.EXE") == NULL &&
+           strstr(modulePath, "\\PROGMAN.EXE") == NULL && strstr(modulePath, ".MOD") == NULL;
+}
+
+// Entry 0 is always in use: the capture finds at least the program's own main window.
+static int FindLastUsedEntry()
+{
+    for (int i = 1; i < MAX_WINDOWS; ++i)
+        if (WindowTable[i].hwnd == NULL)
+            return i - 1;
+    return MAX_WINDOWS - 1;
+}
+
+// Maximized wins over minimized when a window says both.
+static int ShowCommandOf(HWND hwnd)
+{
+    int showCmd = SW_SHOWNORMAL;
+    if (IsIconic(hwnd))
+        showCmd = SW_SHOWMINNOACTIVE;
+    if (IsZoomed(hwnd))
+        showCmd = SW_SHOWMAXIMIZED;
+    return showCmd;
+}
+
+static void WriteWindowKey(int16_t number, const WindowEntry* entry)
+{
+    char key[10];
+    snprintf(key, sizeof(key), "Win%d", number);
+    RECT r = {0, 0, 0, 0};
+    GetWindowRect(entry->hwnd, &r);
+    int showCmd = ShowCommandOf(entry->hwnd);
+    snprintf(lineBuffer, sizeof(lineBuffer), "%s %d %d %d %d %d", entry->modulePath, showCmd,
+             r.left, r.top, r.right, r.bottom);
+    WriteProfileString(DORVALET_NAME, key, lineBuffer);
+}
+
+void SaveSession()
+{
+    WriteProfileString(DORVALET_NAME, NULL, NULL);
+    WriteProfileString(DORVALET_NAME, "Autosave", autosaveFlag ? "1" : "0");
+    WriteProfileString(DORVALET_NAME, "Autoload", autoloadFlag ? "1" : "0");
+    // From the bottom of the Z-order up: the top-most window gets the highest key, so that the
+    // restore starts its program last.
+    int16_t count = 0;
+    for (int i = FindLastUsedEntry(); i >= 0; --i)
+        if (IsEligible(WindowTable[i].modulePath))
+            WriteWindowKey(count++, &WindowTable[i]);
+}

@@ -1,0 +1,30 @@
+// The window table: Dorvalet's one picture of a desktop, filled by the capture at the end of a
+// Windows session and by loading at start, and the two lookups that the relaunch uses on it.
+#ifndef DORVALET_SESSION_WINDOW_TABLE_H
+#define DORVALET_SESSION_WINDOW_TABLE_H
+
+#include "../shell/globals.h"
+
+#include <windows.h>
+
+// Also the bound of every walk over the table and over the list of top-level windows.
+const int MAX_WINDOWS = 256;
+
+// The mark of an entry whose program is still to be launched: no window ever has this handle.
+const HWND HWND_PENDING = 0xFFFF;
+
+struct WindowEntry {
+    RECT rect;
+    int16_t showCmd;
+    HWND hwnd; // null in an entry that is not in use
+    char modulePath[PATH_SIZE];
+};
+
+// No count is kept: after a capture the first entry with a null handle ends the table.
+extern thread_local WindowEntry WindowTable[MAX_WINDOWS];
+
+void CaptureWindows();
+BOOL IsClaimedWindow(HWND hwnd);
+HWND FindWindowOfModule(const char* path);
+
+#endif

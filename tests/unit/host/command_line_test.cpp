@@ -1,0 +1,91 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+using Command = CommandLine::Command;
+
+std::string parse(std::vector<std::string> words, CommandLine& line)
+{
+    words.insert(words.begin(), "dorvalet");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    return parseCommandLine(argv, line);
+}
+
+struct CallCase {
+    std::vector<std::string> words;
+    Command command;
+};
+
+class GoodCalls : public ::testing::TestWithParam<CallCase> {};
+
+TEST_P(GoodCalls, NameTheirCommand)
+{
+    CommandLine line;
+    EXPECT_EQ(parse(GetParam().words, line), "");
+    EXPECT_EQ(line.command, GetParam().command);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, GoodCalls,
+    ::testing::Values(CallCase{{"--help"}, Command::Help}, CallCase{{"-h"}, Command::Help},
+                      CallCase{{"--version"}, Command::Version},
+                      CallCase{{"run", "--help"}, Command::Help},
+                      CallCase{{"demo"}, Command::Demo}, CallCase{{"shell"}, Command::Shell},
+                      CallCase{{"init", "w"}, Command::Init},
+                      CallCase{{"run", "a.dvs"}, Command::Run}));
+
+TEST(Calls, RunTakesItsWorldAndItsScriptsInAnyOrder)
+{
+    CommandLine line;
+    ASSERT_EQ(parse({"run", "a.dvs", "--world", "w", "b.dvs"}, line), "");
+    EXPECT_EQ(line.run.world, std::filesystem::path("w"));
+    EXPECT_EQ(line.run.scripts, (std::vector<std::string>{"a.dvs", "b.dvs"}));
+    ASSERT_EQ(parse({"run", "--world=v", "--", "--odd.dvs"}, line), "");
+    EXPECT_EQ(line.run.world, std::filesystem::path("v"));
+    EXPECT_EQ(line.run.scripts, std::vector<std::string>{"--odd.dvs"});
+}
+
+TEST(Calls, ShellAndDemoTakeTheirFolders)
+{
+    CommandLine line;
+    ASSERT_EQ(parse({"shell", "--world", "w"}, line), "");
+    EXPECT_EQ(line.shell.world, std::filesystem::path("w"));
+    ASSERT_EQ(parse({"demo", "--keep", "k"}, line), "");
+    EXPECT_EQ(line.demo.keep, std::filesystem::path("k"));
+}
+
+struct BadCall {
+    std::vector<std::string> words;
+    const char* reason;
+};
+
+class BadCalls : public ::testing::TestWithParam<BadCall> {};
+
+TEST_P(BadCalls, AreRefusedWithTheirReason)
+{
+    CommandLine line;
+    EXPECT_EQ(parse(GetParam().words, line), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, BadCalls,
+    ::testing::Values(
+        BadCall{{}, "a command is needed: demo, run, shell or init"},
+        BadCall{{"play"}, "unknown command 'play' (demo, run, shell or init)"},
+        BadCall{{"--frob"}, "unknown option --frob"},
+        BadCall{{"-x", "run"}, "unknown option -x"},
+        BadCall{{"run"}, "run needs at least one script"},
+        BadCall{{"run", "--world"}, "the option --world needs a value"},
+        BadCall{{"run", "--keep", "k", "a.dvs"}, "unknown option --keep"},
+        BadCall{{"shell", "extra"}, "shell takes no words besides --world DIR ('extra' given)"},
+        BadCall{{"init"}, "init needs exactly one folder: dorvalet init DIR"},
+        BadCall{{"init", "a", "b"}, "init needs exactly one folder: dorvalet init DIR"},
+        BadCall{{"demo", "--keep"}, "the option --keep needs a value"}));
+
+} // namespace
+} // namespace host
