@@ -26,7 +26,10 @@ StepOutcome fromOutcome(const plat::Outcome& outcome)
     return outcome ? StepOutcome::done() : StepOutcome::error(outcome.error);
 }
 
-StepOutcome notRunning() { return StepOutcome::error("Windows is not running; boot first"); }
+StepOutcome notRunning()
+{
+    return StepOutcome::error("Windows is not running; boot first");
+}
 
 void showLines(std::ostream& out, const std::vector<std::string>& lines)
 {
@@ -178,8 +181,7 @@ StepOutcome drawPicture(SessionContext& context, Args args)
     if (out)
         out.close();
     if (!out)
-        return StepOutcome::error("cannot write the picture " + file + ": " +
-                                  std::strerror(errno));
+        return StepOutcome::error("cannot write the picture " + file + ": " + std::strerror(errno));
     return StepOutcome::done();
 }
 
@@ -209,6 +211,9 @@ constexpr std::array<Action, 21> actions = {{
 
 } // namespace
 
-std::span<const Action> worldAndSessionActions() { return actions; }
+std::span<const Action> worldAndSessionActions()
+{
+    return actions;
+}
 
 } // namespace host

@@ -4,16 +4,22 @@
 
 #include <array>
 #include <cassert>
-#include <climits>
 #include <charconv>
+#include <climits>
 
 namespace host {
 
 namespace {
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
 
 bool isRefusedInName(char c)
 {
@@ -33,7 +39,10 @@ std::string checkDosName(std::string_view path, std::string_view name)
     return "";
 }
 
-bool hasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
+bool hasDrive(std::string_view path)
+{
+    return path.size() >= 2 && path[1] == ':';
+}
 
 } // namespace
 
@@ -55,8 +64,8 @@ std::string parseInteger(std::string_view text, long minimum, long maximum, long
     if (text.empty() || stop != end || error == std::errc::invalid_argument)
         return "'" + std::string(text) + "' is not a number";
     if (error == std::errc::result_out_of_range || value < minimum || value > maximum)
-        return "'" + std::string(text) + "' is out of range (" + std::to_string(minimum) +
-               " to " + std::to_string(maximum) + ")";
+        return "'" + std::string(text) + "' is out of range (" + std::to_string(minimum) + " to " +
+               std::to_string(maximum) + ")";
     return "";
 }
 
@@ -162,9 +171,10 @@ std::string parseWindowName(const Word& word, WindowName& name)
         name = WindowName{WindowName::Kind::Handle, word.text, static_cast<uint16_t>(value)};
         return "";
     }
-    if (std::string error = checkModuleName(text); !error.empty())
-        return error + "; a window is named by its module, its caption in double quotes or its "
-                       "handle";
+    if (!checkModuleName(text).empty())
+        return "'" + word.text +
+               "' names no window: a WINDOW is a module's full file name (as "
+               "C:\\APPS\\EDIT.EXE), a caption in double quotes or a handle 0xNNNN";
     name = WindowName{WindowName::Kind::Module, word.text, 0};
     return "";
 }

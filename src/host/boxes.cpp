@@ -7,11 +7,21 @@ namespace host {
 
 namespace {
 
+// The text of an icon static is the icon's name, which the user never reads.
+bool showsItsText(const plat::ControlView& control)
+{
+    constexpr uint32_t staticTypeMask = 0x0F;
+    constexpr uint32_t iconType = 0x03;
+    bool isIcon = equalsIgnoringCase(control.className, "STATIC") &&
+                  ((control.style & staticTypeMask) == iconType || control.icon);
+    return !isIcon && !control.text.empty();
+}
+
 std::vector<std::string> controlTexts(const plat::WindowView& box, std::string_view className)
 {
     std::vector<std::string> texts;
     for (const plat::ControlView& control : box.controls) {
-        if (equalsIgnoringCase(control.className, className) && !control.text.empty())
+        if (equalsIgnoringCase(control.className, className) && showsItsText(control))
             texts.push_back(control.text);
     }
     return texts;

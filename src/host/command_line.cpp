@@ -4,6 +4,8 @@
 
 #include <getopt.h>
 
+#include <cstdint>
+
 #include <vector>
 
 #ifndef DORVALET_VERSION
@@ -45,7 +47,9 @@ Options optionsOf(std::initializer_list<OptionSpec> specs, bool stopAtWord)
 
 std::string badOption(int result, char* const* argv)
 {
-    std::string given = optopt ? std::string("-") + static_cast<char>(optopt) : argv[optind - 1];
+    std::string_view last = argv[optind - 1];
+    std::string given = last.starts_with("--") ? std::string(last.substr(0, last.find('=')))
+                                               : std::string("-") + static_cast<char>(optopt);
     if (result == ':')
         return "the option " + given + " needs a value";
     return "unknown option " + given;
@@ -73,93 +77,74 @@ std::string readOptions(std::span<char* const> args, const Options& options, Tak
     return "";
 }
 
-std::string parseRun(std::span<char* const> args, CommandLine& line)
-{
-    line.command = Command::Run;
-    bool help = false;
-    std::string error = readOptions(
-        args, optionsOf({{"world", 'w', true}, {"help", 'h', false}}, false),
-        [&](char letter, const char* value) {
-            if (letter == 'w')
-                line.run.world = value;
-            help = help || letter == 'h';
-        },
-        line.run.scripts);
-    if (help)
-        line.command = Command::Help;
-    else if (error.empty() && line.run.scripts.empty())
-        error = "run needs at least one script";
-    return error;
-}
-
-std::string parseShell(std::span<char* const> args, CommandLine& line)
-{
-    line.command = Command::Shell;
-    bool help = false;
-    std::vector<std::string> words;
-    std::string error = readOptions(
-        args, optionsOf({{"world", 'w', true}, {"help", 'h', false}}, false),
-        [&](char letter, const char* value) {
-            if (letter == 'w')
-                line.shell.world = value;
-            help = help || letter == 'h';
-        },
-        words);
-    if (help)
-        line.command = Command::Help;
-    else if (error.empty() && !words.empty())
-        error = "shell takes no words besides --world DIR ('" + words[0] + "' given)";
-    return error;
-}
-
-std::string parseInit(std::span<char* const> args, CommandLine& line)
-{
-    line.command = Command::Init;
-    bool help = false;
-    std::vector<std::string> words;
-    std::string error = readOptions(
-        args, optionsOf({{"help", 'h', false}}, false),
-        [&](char letter, const char*) { help = help || letter == 'h'; }, words);
-    if (help)
-        line.command = Command::Help;
-    else if (error.empty() && words.size() != 1)
-        error = "init needs exactly one folder: dorvalet init DIR";
-    else if (error.empty())
-        line.initFolder = words[0];
-    return error;
-}
-
-std::string parseDemo(std::span<char* const> args, CommandLine& line)
-{
-    line.command = Command::Demo;
-    bool help = false;
-    std::vector<std::string> words;
-    std::string error = readOptions(
-        args, optionsOf({{"keep", 'k', true}, {"help", 'h', false}}, false),
-        [&](char letter, const char* value) {
-            if (letter == 'k')
-                line.demo.keep = value;
-            help = help || letter == 'h';
-        },
-        words);
-    if (help)
-        line.command = Command::Help;
-    else if (error.empty() && !words.empty())
-        error = "demo takes no words besides --keep DIR ('" + words[0] + "' given)";
-    return error;
-}
-
+// A command with at most one option that takes a value, and its words.
 struct Subcommand {
     std::string_view name;
-    std::string (*parse)(std::span<char* const> args, CommandLine& line);
+    Command command;
+    const char* valueOption; // "world", "keep", or nullptr
+    std::size_t minimumWords;
+    std::size_t maximumWords;
+    std::string_view usage; // "run [--world DIR] SCRIPT..."
+    void (*store)(CommandLine& line, const char* value, std::vector<std::string>& words);
 };
 
+constexpr std::size_t kAnyNumber = SIZE_MAX;
+
 constexpr Subcommand subcommands[] = {
-    {"demo", parseDemo},
-    {"run", parseRun},
-    {"shell", parseShell},
-    {"init", parseInit},
+    {"demo", Command::Demo, "keep", 0, 0, "demo [--keep DIR]",
+     [](CommandLine& line, const char* keep, std::vector<std::string>&) {
+         if (keep)
+             line.demo.keep = keep;
+     }},
+    {"run", Command::Run, "world", 1, kAnyNumber, "run [--world DIR] SCRIPT...",
+     [](CommandLine& line, const char* world, std::vector<std::string>& scripts) {
+         if (world)
+             line.run.world = world;
+         line.run.scripts = std::move(scripts);
+     }},
+    {"shell", Command::Shell, "world", 0, 0, "shell [--world DIR]",
+     [](CommandLine& line, const char* world, std::vector<std::string>&) {
+         if (world)
+             line.shell.world = world;
+     }},
+    {"init", Command::Init, nullptr, 1, 1, "init DIR",
+     [](CommandLine& line, const char*, std::vector<std::string>& folder) {
+         line.initFolder = folder[0];
+     }},
 };
+
+std::string parseSubcommand(const Subcommand& subcommand, std::span<char* const> args,
+                            CommandLine& line)
+{
+    Options options = subcommand.valueOption
+                          ? optionsOf({{subcommand.valueOption, subcommand.valueOption[0], true},
+                                       {"help", 'h', false}},
+                                      false)
+                          : optionsOf({{"help", 'h', false}}, false);
+    const char* value = nullptr;
+    bool help = false;
+    std::vector<std::string> words;
+    std::string error = readOptions(
+        args, options,
+        [&](char letter, const char* optionValue) {
+            help = help || letter == 'h';
+            if (letter != 'h')
+                value = optionValue;
+        },
+        words);
+    if (!error.empty())
+        return error;
+    if (help) {
+        line.command = Command::Help;
+        return "";
+    }
+    if (words.size() < subcommand.minimumWords || words.size() > subcommand.maximumWords)
+        return "wrong words for " + std::string(subcommand.name) + "; it is written dorvalet " +
+               std::string(subcommand.usage);
+    line.command = subcommand.command;
+    subcommand.store(line, value, words);
+    return "";
+}
 
 } // namespace
 
@@ -185,7 +170,7 @@ std::string parseCommandLine(std::span<char* const> args, CommandLine& line)
     std::size_t at = args.size() - words.size();
     for (const Subcommand& subcommand : subcommands) {
         if (subcommand.name == words[0])
-            return subcommand.parse(args.subspan(at), line);
+            return parseSubcommand(subcommand, args.subspan(at), line);
     }
     return "unknown command '" + words[0] + "' (demo, run, shell or init)";
 }
@@ -225,6 +210,9 @@ std::string helpText()
     return text;
 }
 
-std::string versionText() { return "dorvalet " DORVALET_VERSION "\n"; }
+std::string versionText()
+{
+    return "dorvalet " DORVALET_VERSION "\n";
+}
 
 } // namespace host

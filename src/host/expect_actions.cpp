@@ -43,14 +43,13 @@ StepOutcome window(SessionContext& context, Args args)
                           static_cast<int>(checkedInteger(args[3].text)),
                           static_cast<int>(checkedInteger(args[4].text)),
                           static_cast<int>(checkedInteger(args[5].text))};
-    return judged(
-        expectWindow(context.machine.desktop(), checkedWindowName(args[0]), state, rect));
+    return judged(expectWindow(context.machine.desktop(), checkedWindowName(args[0]), state, rect));
 }
 
 StepOutcome windows(SessionContext& context, Args args)
 {
-    return judged(expectWindowCount(context.machine.desktop(), args[0].text,
-                                    checkedInteger(args[1].text)));
+    return judged(
+        expectWindowCount(context.machine.desktop(), args[0].text, checkedInteger(args[1].text)));
 }
 
 StepOutcome order(SessionContext& context, Args args)
@@ -98,8 +97,7 @@ StepOutcome menuCheck(SessionContext& context, Args args, bool checked)
 {
     WindowName name = checkedWindowName(args[0]);
     uint16_t handle = 0;
-    if (std::string missing = findWindow(context.machine.desktop(), name, handle);
-        !missing.empty())
+    if (std::string missing = findWindow(context.machine.desktop(), name, handle); !missing.empty())
         return judged(Mismatch{args[1].text + (checked ? " checked" : " unchecked"), missing});
     return judged(expectMenuCheck(context.machine.lastShownMenu(handle), args[1].text, checked));
 }
@@ -167,6 +165,9 @@ constexpr std::array<Action, 16> actions = {{
 
 } // namespace
 
-std::span<const Action> expectationActions() { return actions; }
+std::span<const Action> expectationActions()
+{
+    return actions;
+}
 
 } // namespace host

@@ -26,8 +26,7 @@ std::string noKeyText(std::string_view section, std::string_view key)
     return "no key " + std::string(key) + " in section " + std::string(section);
 }
 
-bool holds(const plat::WindowView& window, WindowState state,
-           const std::optional<plat::Rect>& rect)
+bool holds(const plat::WindowView& window, WindowState state, const std::optional<plat::Rect>& rect)
 {
     return stateOf(window) == state && (!rect || window.rect == *rect);
 }

@@ -4,7 +4,10 @@ namespace host {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Reads one word starting at `at`, which is not a blank; leaves `at` just past it.
 std::string readWord(std::string_view line, std::size_t& at, Word& word)

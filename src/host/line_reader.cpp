@@ -40,7 +40,8 @@ bool isExpectationWord(int start)
     if (first == std::string_view::npos)
         return false;
     before.remove_prefix(first);
-    return before.starts_with("expect ") && before.find_first_not_of(' ', 7) == std::string_view::npos;
+    return before.starts_with("expect ") &&
+           before.find_first_not_of(' ', 7) == std::string_view::npos;
 }
 
 char** completeWord(const char* text, int start, int)

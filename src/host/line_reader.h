@@ -11,7 +11,7 @@
 namespace host {
 
 class LineReader {
-public:
+  public:
     // `words` are what the first word of a line completes to; `expectations` what the word
     // after "expect" completes to.
     LineReader(bool interactive, std::filesystem::path historyFile, std::vector<std::string> words,
@@ -24,7 +24,7 @@ public:
     std::optional<std::string> read(std::string_view prompt);
     bool interactive() const { return interactive_; }
 
-private:
+  private:
     bool interactive_;
     std::filesystem::path historyFile_;
 };

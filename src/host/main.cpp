@@ -1,3 +1,6 @@
 #include "command_line.h"
 
-int main(int argc, char** argv) { return host::runCommandLine(argc, argv); }
+int main(int argc, char** argv)
+{
+    return host::runCommandLine(argc, argv);
+}

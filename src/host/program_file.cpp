@@ -9,7 +9,10 @@ namespace host {
 
 namespace {
 
-std::string checkAnyText(std::string_view) { return ""; }
+std::string checkAnyText(std::string_view)
+{
+    return "";
+}
 
 std::string checkYesNo(std::string_view value)
 {
@@ -43,7 +46,10 @@ constexpr std::array<ProgramKey, 7> programKeys = {{
     {"refuse-end", checkYesNo},
 }};
 
-std::string_view keyOf(std::string_view keyValue) { return keyValue.substr(0, keyValue.find('=')); }
+std::string_view keyOf(std::string_view keyValue)
+{
+    return keyValue.substr(0, keyValue.find('='));
+}
 
 } // namespace
 

@@ -27,7 +27,9 @@ void reportOutcome(std::ostream& err, std::string_view where, const StepOutcome&
 {
     switch (outcome.kind) {
     case StepOutcome::Kind::Done: return;
-    case StepOutcome::Kind::Failed: report(err, where, "expectation failed", outcome.message); return;
+    case StepOutcome::Kind::Failed:
+        report(err, where, "expectation failed", outcome.message);
+        return;
     case StepOutcome::Kind::Error: report(err, where, "error", outcome.message); return;
     }
 }

@@ -41,6 +41,9 @@ Script parseScript(std::string_view source, std::string_view text)
 
 std::string readScript(const std::filesystem::path& file, Script& script)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+        return "cannot read the script " + file.string() + ": it is a folder";
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return "cannot read the script " + file.string() + ": " + std::strerror(errno);

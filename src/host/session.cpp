@@ -9,6 +9,13 @@ namespace host {
 
 namespace {
 
+plat::TranscriptSink indentedInto(std::ostream& out)
+{
+    return [&out](std::string_view line) { out << "  " << line << '\n'; };
+}
+
+} // namespace
+
 const Action* findAction(std::string_view name)
 {
     for (std::span<const Action> actions : {worldAndSessionActions(), expectationActions()}) {
@@ -20,24 +27,16 @@ const Action* findAction(std::string_view name)
     return nullptr;
 }
 
-plat::TranscriptSink indentedInto(std::ostream& out)
-{
-    return [&out](std::string_view line) { out << "  " << line << '\n'; };
-}
-
-} // namespace
-
 Session::Session(std::filesystem::path world, plat::MachineSettings settings, std::ostream& out)
     : world_(std::move(world)), settings_(std::move(settings)), out_(out),
       machine_(drivesOf(world_), settings_, builtinPrograms(), indentedInto(out))
 {
-    for ([[maybe_unused]] const CommandSyntax& command : commandSyntaxes())
-        assert(findAction(command.name) && "every command of the table has an action");
 }
 
 StepOutcome Session::perform(const ParsedLine& line)
 {
     const Action* action = findAction(line.command->name);
+    assert(action && "every command of the table has an action");
     SessionContext context{machine_, world_, settings_, out_};
     StepOutcome outcome = action->run(context, line.args);
     out_.flush();

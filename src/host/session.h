@@ -42,16 +42,18 @@ struct Action {
 
 std::span<const Action> worldAndSessionActions();
 std::span<const Action> expectationActions();
+const Action* findAction(std::string_view name); // nullptr for a name without one
 
 class Session {
-public:
+  public:
     // The transcript goes to `out`: the machine's lines, and what the looking commands show.
     Session(std::filesystem::path world, plat::MachineSettings settings, std::ostream& out);
 
     StepOutcome perform(const ParsedLine& line);
     std::optional<plat::WindowView> waitingBox() const;
+    const plat::Machine& machine() const { return machine_; }
 
-private:
+  private:
     std::filesystem::path world_;
     plat::MachineSettings settings_;
     std::ostream& out_;

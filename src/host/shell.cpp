@@ -81,16 +81,17 @@ std::vector<Word> asCommand(std::vector<Word> words)
 }
 
 class Shell {
-public:
+  public:
     Shell(const std::filesystem::path& world, plat::MachineSettings settings, bool interactive)
         : session_(world, std::move(settings), std::cout),
-          reader_(interactive, world / kHistoryFile, firstWordCompletions(), expectationCompletions())
+          reader_(interactive, world / kHistoryFile, firstWordCompletions(),
+                  expectationCompletions())
     {
     }
 
     void run();
 
-private:
+  private:
     // False when the line asks to leave.
     bool handle(const std::string& line, int lineNumber);
     std::string where(int lineNumber) const
@@ -98,8 +99,18 @@ private:
         return reader_.interactive() ? "" : "stdin:" + std::to_string(lineNumber);
     }
 
+    // Each box is shown once, when a step leaves it waiting; the prompt names its buttons after.
+    void showWaitingBox()
+    {
+        std::optional<plat::WindowView> box = session_.waitingBox();
+        if (box && reader_.interactive() && box->handle != shownBox_)
+            std::cout << "  " << boxLine(*box) << '\n';
+        shownBox_ = box ? box->handle : 0;
+    }
+
     Session session_;
     LineReader reader_;
+    uint16_t shownBox_ = 0;
 };
 
 void Shell::run()
@@ -141,8 +152,7 @@ bool Shell::handle(const std::string& line, int lineNumber)
     if (!reader_.interactive())
         std::cout << "> " << lexed.text << '\n';
     reportOutcome(std::cerr, where(lineNumber), session_.perform(parsed));
-    if (std::optional<plat::WindowView> box = session_.waitingBox(); box && reader_.interactive())
-        std::cout << "  " << boxLine(*box) << '\n';
+    showWaitingBox();
     return true;
 }
 

@@ -22,8 +22,7 @@ std::string openWorld(const std::filesystem::path& dir)
 {
     std::error_code error;
     if (std::filesystem::exists(dir, error)) {
-        std::string notWorld = checkWorld(dir);
-        return notWorld.empty() ? "" : dir.string() + " is not a world: " + notWorld;
+        return checkWorld(dir);
     }
     if (error)
         return "cannot look at " + dir.string() + ": " + error.message();

@@ -18,7 +18,7 @@ std::string shellWorldFolder(std::filesystem::path& dir);
 
 // A fresh world from the default in a temporary folder, removed with this object.
 class TemporaryWorld {
-public:
+  public:
     TemporaryWorld() = default;
     ~TemporaryWorld();
     TemporaryWorld(const TemporaryWorld&) = delete;
@@ -27,7 +27,7 @@ public:
     std::string create(); // the reason when it cannot be made
     const std::filesystem::path& path() const { return world_; }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::filesystem::path world_;
 };

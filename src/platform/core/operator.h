@@ -19,6 +19,8 @@ struct Machine::Impl {
     ~Impl()
     {
         if (machineOrNull() == &state) {
+            // The machine is switched off: the tasks end without a word in the transcript.
+            state.transcript = nullptr;
             state.scheduler->killAll();
             setMachine(nullptr);
         }

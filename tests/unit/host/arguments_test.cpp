@@ -17,20 +17,15 @@ TEST_P(DosPaths, AreRefusedWhereTheDiskWouldRefuseThem)
     EXPECT_EQ(checkDosPath(GetParam().path).empty(), GetParam().accepted) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, DosPaths,
-                         ::testing::Values(PathCase{"C:\\APPS\\EDIT.EXE", true},
-                                           PathCase{"c:/apps/edit.exe", true},
-                                           PathCase{"EDIT.EXE", true},
-                                           PathCase{"C:\\APPS\\..\\EDIT.EXE", true},
-                                           PathCase{"..\\EDIT.EXE", true}, // from where it is
-                                           PathCase{"C:\\", true},
-                                           PathCase{"C:\\..\\EDIT.EXE", false},
-                                           PathCase{"\\APPS\\..\\..\\EDIT.EXE", false},
-                                           PathCase{"", false},
-                                           PathCase{"1:\\EDIT.EXE", false},
-                                           PathCase{"C:\\A:B", false},
-                                           PathCase{"C:\\ED*T.EXE", false},
-                                           PathCase{"C:\\...\\EDIT.EXE", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DosPaths,
+    ::testing::Values(PathCase{"C:\\APPS\\EDIT.EXE", true}, PathCase{"c:/apps/edit.exe", true},
+                      PathCase{"EDIT.EXE", true}, PathCase{"C:\\APPS\\..\\EDIT.EXE", true},
+                      PathCase{"..\\EDIT.EXE", true}, // from where it is
+                      PathCase{"C:\\", true}, PathCase{"C:\\..\\EDIT.EXE", false},
+                      PathCase{"\\APPS\\..\\..\\EDIT.EXE", false}, PathCase{"", false},
+                      PathCase{"1:\\EDIT.EXE", false}, PathCase{"C:\\A:B", false},
+                      PathCase{"C:\\ED*T.EXE", false}, PathCase{"C:\\...\\EDIT.EXE", false}));
 
 TEST(ModuleNames, AreFullFileNames)
 {

@@ -34,9 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, GoodCalls,
     ::testing::Values(CallCase{{"--help"}, Command::Help}, CallCase{{"-h"}, Command::Help},
                       CallCase{{"--version"}, Command::Version},
-                      CallCase{{"run", "--help"}, Command::Help},
-                      CallCase{{"demo"}, Command::Demo}, CallCase{{"shell"}, Command::Shell},
-                      CallCase{{"init", "w"}, Command::Init},
+                      CallCase{{"run", "--help"}, Command::Help}, CallCase{{"demo"}, Command::Demo},
+                      CallCase{{"shell"}, Command::Shell}, CallCase{{"init", "w"}, Command::Init},
                       CallCase{{"run", "a.dvs"}, Command::Run}));
 
 TEST(Calls, RunTakesItsWorldAndItsScriptsInAnyOrder)
@@ -77,14 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCall{{}, "a command is needed: demo, run, shell or init"},
         BadCall{{"play"}, "unknown command 'play' (demo, run, shell or init)"},
-        BadCall{{"--frob"}, "unknown option --frob"},
-        BadCall{{"-x", "run"}, "unknown option -x"},
-        BadCall{{"run"}, "run needs at least one script"},
+        BadCall{{"--frob"}, "unknown option --frob"}, BadCall{{"-x", "run"}, "unknown option -x"},
+        BadCall{{"run"}, "wrong words for run; it is written dorvalet run [--world DIR] SCRIPT..."},
         BadCall{{"run", "--world"}, "the option --world needs a value"},
         BadCall{{"run", "--keep", "k", "a.dvs"}, "unknown option --keep"},
-        BadCall{{"shell", "extra"}, "shell takes no words besides --world DIR ('extra' given)"},
-        BadCall{{"init"}, "init needs exactly one folder: dorvalet init DIR"},
-        BadCall{{"init", "a", "b"}, "init needs exactly one folder: dorvalet init DIR"},
+        BadCall{{"shell", "extra"},
+                "wrong words for shell; it is written dorvalet shell [--world DIR]"},
+        BadCall{{"demo", "extra"},
+                "wrong words for demo; it is written dorvalet demo [--keep DIR]"},
+        BadCall{{"init"}, "wrong words for init; it is written dorvalet init DIR"},
+        BadCall{{"init", "a", "b"}, "wrong words for init; it is written dorvalet init DIR"},
+        BadCall{{"init", "--world", "w", "a"}, "unknown option --world"},
         BadCall{{"demo", "--keep"}, "the option --keep needs a value"}));
 
 } // namespace

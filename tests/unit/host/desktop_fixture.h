@@ -9,8 +9,7 @@ namespace host::testing {
 
 inline plat::WindowView window(uint16_t handle, std::string module, std::string caption,
                                plat::Rect rect = {10, 10, 330, 210},
-                               plat::ShowState state = plat::ShowState::Normal,
-                               bool visible = true)
+                               plat::ShowState state = plat::ShowState::Normal, bool visible = true)
 {
     plat::WindowView view;
     view.handle = handle;

@@ -65,7 +65,8 @@ TEST(Listing, ShowsEachWindowOnOneLineTopMostFirst)
 TEST(Listing, WritesAQuoteInACaptionTwiceAndSmallHandlesInFourDigits)
 {
     plat::WindowView view = window(0x00A1, kEdit, "say \"hi\"", {0, 0, 1, 1});
-    EXPECT_EQ(windowLine(view), "0x00A1 C:\\APPS\\EDIT.EXE \"say \"\"hi\"\"\" normal visible 0 0 1 1");
+    EXPECT_EQ(windowLine(view),
+              "0x00A1 C:\\APPS\\EDIT.EXE \"say \"\"hi\"\"\" normal visible 0 0 1 1");
 }
 
 TEST(Boxes, AMessageBoxShowsItsCaptionTextAndButtons)
@@ -79,7 +80,9 @@ TEST(Boxes, ADialogShowsItsStaticTextsAndItsButtonsAsTheUserReadsThem)
     plat::WindowView about = window(0x0B10, kEdit, "About Dorvalet");
     about.kind = plat::WindowKind::Dialog;
     about.waitsForUser = true;
-    about.controls = {control("STATIC", "Dorvalet"), control("Static", "Version 1.0"),
+    plat::ControlView icon = control("STATIC", "DORVALET");
+    icon.style = 0x50000003; // SS_ICON, visible child
+    about.controls = {icon, control("STATIC", "Dorvalet"), control("Static", "Version 1.0"),
                       control("STATIC", ""), control("BUTTON", "&OK", 1)};
     EXPECT_EQ(boxTexts(about), (std::vector<std::string>{"Dorvalet", "Version 1.0"}));
     EXPECT_EQ(boxButtons(about), std::vector<std::string>{"OK"});

@@ -59,8 +59,8 @@ TEST(ExpectingOrder, ComparesTheTopMostWindowOfEachModule)
     expectMismatch(expectOrder(desktop, {kProgman, kEdit}),
                    "C:\\WINDOWS\\PROGMAN.EXE C:\\APPS\\EDIT.EXE",
                    "C:\\APPS\\EDIT.EXE C:\\WINDOWS\\PROGMAN.EXE");
-    expectMismatch(expectOrder(desktop, {kEdit, "C:\\NOTE.EXE"}),
-                   "C:\\APPS\\EDIT.EXE C:\\NOTE.EXE", "no window of C:\\NOTE.EXE");
+    expectMismatch(expectOrder(desktop, {kEdit, "C:\\NOTE.EXE"}), "C:\\APPS\\EDIT.EXE C:\\NOTE.EXE",
+                   "no window of C:\\NOTE.EXE");
 }
 
 TEST(ExpectingProfile, TellsAMissingKeyFromAnEmptyValue)
@@ -68,8 +68,9 @@ TEST(ExpectingProfile, TellsAMissingKeyFromAnEmptyValue)
     EXPECT_FALSE(expectProfileValue("Dorvalet", "Win0", "", std::string()));
     expectMismatch(expectProfileValue("Dorvalet", "Win0", "", std::nullopt), "\"\"",
                    "no key Win0 in section Dorvalet");
-    expectMismatch(expectProfileValue("Dorvalet", "Win0", "C:\\A.EXE 1", std::string("c:\\a.exe 1")),
-                   "\"C:\\A.EXE 1\"", "\"c:\\a.exe 1\"");
+    expectMismatch(
+        expectProfileValue("Dorvalet", "Win0", "C:\\A.EXE 1", std::string("c:\\a.exe 1")),
+        "\"C:\\A.EXE 1\"", "\"c:\\a.exe 1\"");
 }
 
 TEST(ExpectingNoProfile, ShowsWhatIsThere)
@@ -126,12 +127,9 @@ TEST(ExpectingNoBox, ShowsTheBoxThatWaits)
 std::vector<plat::MenuItemView> dorvaletMenu()
 {
     return {
-        {"&Restore", 0xF120, false, false, true},
-        {"", 0, true, false, false},
-        {"&Close\tAlt+F4", 0xF060, false, false, false},
-        {"About...", 100, false, false, false},
-        {"Autosave", 101, false, true, false},
-        {"Autoload", 102, false, false, false},
+        {"&Restore", 0xF120, false, false, true},        {"", 0, true, false, false},
+        {"&Close\tAlt+F4", 0xF060, false, false, false}, {"About...", 100, false, false, false},
+        {"Autosave", 101, false, true, false},           {"Autoload", 102, false, false, false},
     };
 }
 

@@ -14,7 +14,10 @@ std::string reasonFor(std::string_view line)
 
 class GoodLines : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(GoodLines, PassTheCheck) { EXPECT_EQ(reasonFor(GetParam()), ""); }
+TEST_P(GoodLines, PassTheCheck)
+{
+    EXPECT_EQ(reasonFor(GetParam()), "");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, GoodLines,
@@ -24,10 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "profile-write Dorvalet Win0 \"\"", "profile-delete windows load",
                       "setting windows-version 2.11", "setting screen 800x600", "boot",
                       "start C:\\APPS\\EDIT.EXE", "start \"C:\\APPS\\EDIT.EXE NOTES.TXT\"",
-                      "answer yes", "answer 2", "menu \"Dorvalet\" About...",
-                      "menu 0x0A2C", "move C:\\APPS\\EDIT.EXE -4 -4 644 484", "wait",
-                      "wait 0", "wait 60000", "picture day1.SVG", "profile-print",
-                      "expect box \"Save this session?\"",
+                      "answer yes", "answer 2", "menu \"Dorvalet\" About...", "menu 0x0A2C",
+                      "move C:\\APPS\\EDIT.EXE -4 -4 644 484", "wait", "wait 0", "wait 60000",
+                      "picture day1.SVG", "profile-print", "expect box \"Save this session?\"",
                       "expect box Dorvalet \"Save this session?\"",
                       "expect window C:\\APPS\\EDIT.EXE hidden",
                       "expect window C:\\APPS\\EDIT.EXE normal 10 10 410 310",
