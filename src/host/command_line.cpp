@@ -139,7 +139,7 @@ std::string parseSubcommand(const Subcommand& subcommand, std::span<char* const>
         return "";
     }
     if (words.size() < subcommand.minimumWords || words.size() > subcommand.maximumWords)
-        return "wrong words for " + std::string(subcommand.name) + "; it is written dorvalet " +
+        return "wrong arguments for " + std::string(subcommand.name) + "; it is written dorvalet " +
                std::string(subcommand.usage);
     line.command = subcommand.command;
     subcommand.store(line, value, words);
