@@ -16,7 +16,7 @@
 namespace plat {
 
 class Desktop {
-public:
+  public:
     explicit Desktop(HandleAllocator& handles);
 
     void reset(int width, int height); // at boot: no windows
@@ -40,10 +40,10 @@ public:
     bool show(HWND hwnd, int cmdShow); // ShowWindow; the previous visibility
     void move(HWND hwnd, Rect rect);   // MoveWindow, in screen coordinates for top-level windows
     Rect windowRect(const Window& window) const; // GetWindowRect
-    void activate(HWND hwnd);          // brings it (and the windows it owns) to the top
+    void activate(HWND hwnd);                    // brings it (and the windows it owns) to the top
     HWND active() const { return active_; }
-    void activateNext(HWND leaving);   // the window leaving the screen hands activation on
-    Rect cascadePosition();            // where a window made with CW_USEDEFAULT goes
+    void activateNext(HWND leaving); // the window leaving the screen hands activation on
+    Rect cascadePosition();          // where a window made with CW_USEDEFAULT goes
 
     // Windows that wait to be painted, kept apart so that a task's queue need not look at
     // every window of the desktop.
@@ -57,7 +57,7 @@ public:
     static constexpr int kIcon = 32;
     static constexpr int kIconSpacing = 75;
 
-private:
+  private:
     void raise(HWND hwnd);
     void minimizeInto(Window& window);
     void leaveMinimized(Window& window);

@@ -8,7 +8,7 @@
 namespace plat {
 
 class HandleAllocator {
-public:
+  public:
     // Handles are dealt out in a fixed order from a fixed start, so that the same session gives
     // the same handles.
     void reset()
@@ -22,14 +22,16 @@ public:
         for (;;) {
             uint16_t handle = next_;
             next_ = static_cast<uint16_t>(next_ + kStep);
-            if (next_ < kFirst || next_ >= 0xFFF0) next_ = kFirst;
-            if (handle != 0 && handle != 0xFFFF && live_.insert(handle).second) return handle;
+            if (next_ < kFirst || next_ >= 0xFFF0)
+                next_ = kFirst;
+            if (handle != 0 && handle != 0xFFFF && live_.insert(handle).second)
+                return handle;
         }
     }
 
     void release(uint16_t handle) { live_.erase(handle); }
 
-private:
+  private:
     static constexpr uint16_t kFirst = 0x0A2C;
     static constexpr uint16_t kStep = 0x04;
     uint16_t next_ = kFirst;

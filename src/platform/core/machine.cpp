@@ -20,23 +20,32 @@ void Machine::Impl::settle()
 {
     for (;;) {
         state.scheduler->runUntilIdle();
-        if (state.endSession && advanceEndSession()) continue;
+        if (state.endSession && advanceEndSession())
+            continue;
         break;
     }
     state.profile.flush();
 }
 
-void Machine::setSettings(const MachineSettings& settings) { impl_->state.pendingSettings = settings; }
-const MachineSettings& Machine::settings() const { return impl_->state.pendingSettings; }
+void Machine::setSettings(const MachineSettings& settings)
+{
+    impl_->state.pendingSettings = settings;
+}
+const MachineSettings& Machine::settings() const
+{
+    return impl_->state.pendingSettings;
+}
 
 Outcome Machine::writeFile(std::string_view dosPath, std::string_view contents)
 {
     MachineState& m = impl_->state;
     DiskError error = DiskError::None;
     std::optional<DosPath> path = m.disk.parse(dosPath, &error);
-    if (path) error = m.disk.writeFile(*path, contents);
+    if (path)
+        error = m.disk.writeFile(*path, contents);
     if (error != DiskError::None)
-        return Outcome::failure("cannot write " + std::string(dosPath) + ": " + diskErrorText(error));
+        return Outcome::failure("cannot write " + std::string(dosPath) + ": " +
+                                diskErrorText(error));
     return {};
 }
 
@@ -45,7 +54,8 @@ Outcome Machine::removeFile(std::string_view dosPath)
     MachineState& m = impl_->state;
     DiskError error = DiskError::None;
     std::optional<DosPath> path = m.disk.parse(dosPath, &error);
-    if (path) error = m.disk.removeFile(*path);
+    if (path)
+        error = m.disk.removeFile(*path);
     if (error != DiskError::None)
         return Outcome::failure("cannot remove " + std::string(dosPath) + ": " +
                                 diskErrorText(error));
@@ -60,7 +70,8 @@ Outcome Machine::profileWrite(std::string_view section, std::optional<std::strin
     bool written = m.profile.writeString(sectionText.c_str(), key ? keyText.c_str() : nullptr,
                                          value ? valueText.c_str() : nullptr);
     m.profile.flush();
-    if (!written) return Outcome::failure("WIN.INI refused the write to [" + sectionText + "]");
+    if (!written)
+        return Outcome::failure("WIN.INI refused the write to [" + sectionText + "]");
     return {};
 }
 
@@ -87,7 +98,8 @@ Outcome Machine::profileText(std::string& text)
     std::optional<DosPath> path = m.disk.parse(dosPath);
     text.clear();
     DiskError error = path ? m.disk.readFile(*path, text) : DiskError::InvalidPath;
-    if (error == DiskError::FileNotFound) return {};
+    if (error == DiskError::FileNotFound)
+        return {};
     if (error != DiskError::None)
         return Outcome::failure("cannot read " + dosPath + ": " + diskErrorText(error));
     return {};
@@ -96,11 +108,15 @@ Outcome Machine::profileText(std::string& text)
 std::string Machine::profilePath() const
 {
     std::string directory = impl_->state.settings.windowsDirectory;
-    if (directory.empty() || directory.back() != '\\') directory += '\\';
+    if (directory.empty() || directory.back() != '\\')
+        directory += '\\';
     return directory + "WIN.INI";
 }
 
-bool Machine::booted() const { return impl_->state.booted; }
+bool Machine::booted() const
+{
+    return impl_->state.booted;
+}
 
 namespace {
 
@@ -112,9 +128,11 @@ std::vector<std::string> startupNames(MachineState& m, const char* key)
     std::string name;
     for (const char* c = line;; ++c) {
         if (*c == '\0' || *c == ' ' || *c == '\t' || *c == ',') {
-            if (!name.empty()) names.push_back(name);
+            if (!name.empty())
+                names.push_back(name);
             name.clear();
-            if (*c == '\0') break;
+            if (*c == '\0')
+                break;
         } else {
             name.push_back(*c);
         }
@@ -129,9 +147,10 @@ void Machine::Impl::startFromList(const char* key, int cmdShow)
     MachineState& m = state;
     for (const std::string& name : startupNames(m, key)) {
         // A name without a directory lies in the Windows directory.
-        std::string path = name.find_first_of("\\:") == std::string::npos
-                               ? m.windowsDirectory() + (m.windowsDirectory().back() == '\\' ? "" : "\\") + name
-                               : name;
+        std::string path =
+            name.find_first_of("\\:") == std::string::npos
+                ? m.windowsDirectory() + (m.windowsDirectory().back() == '\\' ? "" : "\\") + name
+                : name;
         UINT result = execProgram(path, cmdShow, nullptr);
         if (result < 32)
             m.say(std::string(key) + "=: cannot start " + name + ": WinExec gives " +
@@ -157,9 +176,11 @@ void Machine::boot()
     m.icons.clear();
     m.files.clear();
     m.shownMenus.clear();
-    for (auto& [path, record] : m.records) record.started = 0;
+    for (auto& [path, record] : m.records)
+        record.started = 0;
     m.endSession.reset();
-    if (auto path = m.profileHostPath()) m.profile.setFile(*path);
+    if (auto path = m.profileHostPath())
+        m.profile.setFile(*path);
     if (std::optional<DosPath> windows = m.disk.parse(m.windowsDirectory()))
         m.disk.resetDosState(*windows);
 
@@ -169,7 +190,8 @@ void Machine::boot()
     m.waitCursor = m.handles.allocate();
     m.cursor = m.arrowCursor;
     m.applicationIcon = m.handles.allocate();
-    for (HGDIOBJ& object : m.stockObjects) object = m.handles.allocate();
+    for (HGDIOBJ& object : m.stockObjects)
+        object = m.handles.allocate();
     m.booted = true;
     m.say("Windows " + std::to_string(m.settings.versionMajor) + "." +
           (m.settings.versionMinor < 10 ? "0" : "") + std::to_string(m.settings.versionMinor) +
@@ -178,8 +200,8 @@ void Machine::boot()
 
     impl_->startFromList("load", SW_SHOWMINNOACTIVE);
     impl_->startFromList("run", SW_SHOWNORMAL);
-    std::string shell = m.windowsDirectory() + (m.windowsDirectory().back() == '\\' ? "" : "\\") +
-                        "PROGMAN.EXE";
+    std::string shell =
+        m.windowsDirectory() + (m.windowsDirectory().back() == '\\' ? "" : "\\") + "PROGMAN.EXE";
     if (UINT result = execProgram(shell, SW_SHOWNORMAL, nullptr); result < 32)
         m.say("cannot start the shell " + shell + ": WinExec gives " + std::to_string(result));
     impl_->settle();
@@ -188,7 +210,8 @@ void Machine::boot()
 UINT Machine::start(std::string_view commandLine)
 {
     MachineState& m = impl_->state;
-    if (!m.booted) return 0;
+    if (!m.booted)
+        return 0;
     UINT result = execProgram(commandLine, SW_SHOWNORMAL, nullptr);
     impl_->settle();
     return result;
@@ -208,7 +231,8 @@ bool Machine::Impl::advanceEndSession()
     MachineState& m = state;
     EndSessionProcedure& procedure = *m.endSession;
     if (procedure.pending) {
-        if (!procedure.pending->done) return false; // a box waits for the user
+        if (!procedure.pending->done)
+            return false; // a box waits for the user
         LRESULT answer = procedure.pending->result;
         HWND window = procedure.pendingWindow;
         procedure.pending.reset();
@@ -217,7 +241,8 @@ bool Machine::Impl::advanceEndSession()
             if (Window* refusing = m.desktop.find(window); refusing && refusing->windowClass)
                 who = refusing->windowClass->module->path;
             m.say("the session goes on: " + who + " refused to end it");
-            for (HWND agreed : procedure.agreed) sendFromSystem(agreed, WM_ENDSESSION, FALSE, 0);
+            for (HWND agreed : procedure.agreed)
+                sendFromSystem(agreed, WM_ENDSESSION, FALSE, 0);
             m.endSession.reset();
             return true;
         }
@@ -225,13 +250,15 @@ bool Machine::Impl::advanceEndSession()
     }
     while (procedure.next < procedure.windows.size()) {
         HWND window = procedure.windows[procedure.next++];
-        if (!m.desktop.find(window)) continue;
+        if (!m.desktop.find(window))
+            continue;
         procedure.pending = sendFromSystem(window, WM_QUERYENDSESSION, 0, 0);
         procedure.pendingWindow = window;
         return true;
     }
     for (HWND agreed : procedure.agreed)
-        if (m.desktop.find(agreed)) sendFromSystem(agreed, WM_ENDSESSION, TRUE, 0);
+        if (m.desktop.find(agreed))
+            sendFromSystem(agreed, WM_ENDSESSION, TRUE, 0);
     m.scheduler->runUntilIdle();
     m.endSession.reset();
     finishSession();
@@ -242,7 +269,8 @@ bool Machine::Impl::advanceEndSession()
 bool Machine::endSession()
 {
     MachineState& m = impl_->state;
-    if (!m.booted) return true;
+    if (!m.booted)
+        return true;
     if (!m.endSession) {
         EndSessionProcedure procedure;
         for (HWND hwnd : m.desktop.zOrder())
@@ -254,20 +282,26 @@ bool Machine::endSession()
     return !m.booted;
 }
 
-bool Machine::endSessionPending() const { return impl_->state.endSession.has_value(); }
+bool Machine::endSessionPending() const
+{
+    return impl_->state.endSession.has_value();
+}
 
 void Machine::wait(std::optional<uint32_t> ms)
 {
     MachineState& m = impl_->state;
     Impl& impl = *impl_;
     impl.settle();
-    if (!m.booted) return;
+    if (!m.booted)
+        return;
     uint64_t limit = m.clock + (ms ? *ms : 60000);
     auto boxWaits = [&] { return topBox().has_value(); };
     while (!boxWaits()) {
-        if (!ms && m.timers.empty()) return;
+        if (!ms && m.timers.empty())
+            return;
         Timer* timer = m.timers.nextDue(limit);
-        if (!timer) break;
+        if (!timer)
+            break;
         if (timer->due > m.clock) {
             m.clock = timer->due;
             m.say("time " + std::to_string(m.clock) + " ms");
@@ -281,6 +315,9 @@ void Machine::wait(std::optional<uint32_t> ms)
     }
 }
 
-uint32_t Machine::now() const { return uint32_t(impl_->state.clock); }
+uint32_t Machine::now() const
+{
+    return uint32_t(impl_->state.clock);
+}
 
 } // namespace plat

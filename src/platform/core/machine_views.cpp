@@ -25,11 +25,13 @@ WindowView viewOf(const MachineState& m, const Window& window)
         view.waitsForUser = window.box->modal && !window.box->ended;
         view.boxText = window.box->text;
         view.boxIcon = window.box->icon;
-        for (int id : window.box->buttons) view.buttons.push_back(buttonName(id));
+        for (int id : window.box->buttons)
+            view.buttons.push_back(buttonName(id));
     }
     for (HWND child : window.children) {
         const Window* control = m.desktop.find(child);
-        if (!control) continue;
+        if (!control)
+            continue;
         ControlView item;
         item.className = control->windowClass ? control->windowClass->name : "";
         item.text = control->caption;
@@ -59,7 +61,8 @@ DesktopView Machine::desktop() const
     view.cursor = cursor();
     view.timeMs = uint32_t(m.clock);
     for (HWND hwnd : m.desktop.zOrder())
-        if (const Window* window = m.desktop.find(hwnd)) view.windows.push_back(viewOf(m, *window));
+        if (const Window* window = m.desktop.find(hwnd))
+            view.windows.push_back(viewOf(m, *window));
     return view;
 }
 
@@ -67,15 +70,18 @@ std::optional<std::vector<MenuItemView>> Machine::lastShownMenu(uint16_t hwnd) c
 {
     const MachineState& m = impl_->state;
     auto found = m.shownMenus.find(hwnd);
-    if (found == m.shownMenus.end()) return std::nullopt;
+    if (found == m.shownMenus.end())
+        return std::nullopt;
     return found->second;
 }
 
 CursorShape Machine::cursor() const
 {
     const MachineState& m = impl_->state;
-    if (m.cursor && m.cursor == m.waitCursor) return CursorShape::Wait;
-    if (m.cursor && m.cursor == m.arrowCursor) return CursorShape::Arrow;
+    if (m.cursor && m.cursor == m.waitCursor)
+        return CursorShape::Wait;
+    if (m.cursor && m.cursor == m.arrowCursor)
+        return CursorShape::Arrow;
     return CursorShape::Other;
 }
 
@@ -86,6 +92,9 @@ ModuleRecord Machine::module(std::string_view moduleFileName) const
     return found == m.records.end() ? ModuleRecord{} : found->second;
 }
 
-std::string Machine::currentDirectory() const { return impl_->state.disk.currentDirectory(); }
+std::string Machine::currentDirectory() const
+{
+    return impl_->state.disk.currentDirectory();
+}
 
 } // namespace plat

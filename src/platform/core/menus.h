@@ -26,7 +26,7 @@ struct Menu {
 };
 
 class MenuTable {
-public:
+  public:
     explicit MenuTable(HandleAllocator& handles) : handles_(handles) {}
 
     void reset();
@@ -45,7 +45,7 @@ public:
     void updateSystemMenu(HMENU menu, ShowState state);
     std::vector<MenuItemView> view(HMENU menu);
 
-private:
+  private:
     HandleAllocator& handles_;
     std::map<HMENU, Menu> menus_;
 };

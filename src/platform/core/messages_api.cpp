@@ -7,15 +7,20 @@ using namespace plat;
 BOOL WINAPI GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last)
 {
     Task* task = currentTask();
-    if (!msg || !task) return FALSE;
+    if (!msg || !task)
+        return FALSE;
     return getMessage(*task, msg, hwnd, first, last) ? TRUE : FALSE;
 }
 
-BOOL WINAPI TranslateMessage(const MSG*) { return FALSE; }
+BOOL WINAPI TranslateMessage(const MSG*)
+{
+    return FALSE;
+}
 
 LONG WINAPI DispatchMessage(const MSG* msg)
 {
-    if (msg) dispatchMessage(*msg);
+    if (msg)
+        dispatchMessage(*msg);
     return 0;
 }
 
@@ -47,7 +52,8 @@ LRESULT defaultSystemCommand(HWND hwnd, WPARAM command)
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); return 0;
     case SC_RESTORE:
         // Opening an icon asks the window first; a window that says no stays an icon.
-        if (IsIconic(hwnd) && !SendMessage(hwnd, WM_QUERYOPEN, 0, 0)) return 0;
+        if (IsIconic(hwnd) && !SendMessage(hwnd, WM_QUERYOPEN, 0, 0))
+            return 0;
         ShowWindow(hwnd, SW_RESTORE);
         return 0;
     }
@@ -64,9 +70,7 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
     case WM_QUERYOPEN:
     case WM_QUERYENDSESSION:
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-        machine().desktop.validate(hwnd);
-        return 0;
+    case WM_PAINT: machine().desktop.validate(hwnd); return 0;
     }
     return 0;
 }

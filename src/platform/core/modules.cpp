@@ -8,11 +8,13 @@ namespace plat {
 
 bool equalFolded(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i] >= 'a' && a[i] <= 'z' ? char(a[i] - 32) : a[i];
         char y = b[i] >= 'a' && b[i] <= 'z' ? char(b[i] - 32) : b[i];
-        if (x != y) return false;
+        if (x != y)
+            return false;
     }
     return true;
 }
@@ -21,7 +23,8 @@ std::string upperCased(std::string_view text)
 {
     std::string upper(text);
     for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = char(c - 32);
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
     return upper;
 }
 
@@ -29,9 +32,11 @@ void ModuleTable::reset()
 {
     for (auto& module : modules_) {
         handles_.release(module->handle);
-        if (module->libraryInstance) handles_.release(module->libraryInstance);
+        if (module->libraryInstance)
+            handles_.release(module->libraryInstance);
     }
-    for (auto& [instance, owner] : instances_) handles_.release(instance);
+    for (auto& [instance, owner] : instances_)
+        handles_.release(instance);
     modules_.clear();
     instances_.clear();
     classes_.clear();
@@ -40,14 +45,16 @@ void ModuleTable::reset()
 Module& ModuleTable::load(std::string_view path, LPRESOURCETABLE resources, bool library,
                           bool system)
 {
-    if (Module* loaded = byPath(path)) return *loaded;
+    if (Module* loaded = byPath(path))
+        return *loaded;
     auto module = std::make_unique<Module>();
     module->handle = handles_.allocate();
     module->path = upperCased(path);
     module->resources = resources;
     module->library = library;
     module->system = system;
-    if (library) module->libraryInstance = handles_.allocate();
+    if (library)
+        module->libraryInstance = handles_.allocate();
     modules_.push_back(std::move(module));
     return *modules_.back();
 }
@@ -55,15 +62,18 @@ Module& ModuleTable::load(std::string_view path, LPRESOURCETABLE resources, bool
 Module* ModuleTable::byPath(std::string_view path)
 {
     for (auto& module : modules_)
-        if (equalFolded(module->path, path)) return module.get();
+        if (equalFolded(module->path, path))
+            return module.get();
     return nullptr;
 }
 
 Module* ModuleTable::byHandle(WORD handle)
 {
-    if (handle == 0) return nullptr;
+    if (handle == 0)
+        return nullptr;
     for (auto& module : modules_)
-        if (module->handle == handle || module->libraryInstance == handle) return module.get();
+        if (module->handle == handle || module->libraryInstance == handle)
+            return module.get();
     auto found = instances_.find(handle);
     return found == instances_.end() ? nullptr : found->second.first;
 }
@@ -85,7 +95,8 @@ HINSTANCE ModuleTable::addTaskInstance(Module& module, Task& task)
 void ModuleTable::removeTaskInstance(HINSTANCE instance)
 {
     auto found = instances_.find(instance);
-    if (found == instances_.end()) return;
+    if (found == instances_.end())
+        return;
     auto [module, task] = found->second;
     std::erase(module->tasks, task);
     instances_.erase(found);
@@ -95,19 +106,24 @@ void ModuleTable::removeTaskInstance(HINSTANCE instance)
 
 void ModuleTable::releaseIfUnused(Module& module)
 {
-    if (module.system || !module.tasks.empty() || module.libraryLoads > 0) return;
-    std::erase_if(classes_, [&](const auto& windowClass) { return windowClass->module == &module; });
+    if (module.system || !module.tasks.empty() || module.libraryLoads > 0)
+        return;
+    std::erase_if(classes_,
+                  [&](const auto& windowClass) { return windowClass->module == &module; });
     handles_.release(module.handle);
-    if (module.libraryInstance) handles_.release(module.libraryInstance);
+    if (module.libraryInstance)
+        handles_.release(module.libraryInstance);
     std::erase_if(modules_, [&](const auto& candidate) { return candidate.get() == &module; });
 }
 
 bool ModuleTable::registerClass(const WNDCLASS& wc, Module& module)
 {
-    if (!wc.lpszClassName || !wc.lpfnWndProc) return false;
+    if (!wc.lpszClassName || !wc.lpfnWndProc)
+        return false;
     std::string_view name = wc.lpszClassName;
     for (auto& windowClass : classes_)
-        if (windowClass->module == &module && equalFolded(windowClass->name, name)) return false;
+        if (windowClass->module == &module && equalFolded(windowClass->name, name))
+            return false;
     auto windowClass = std::make_unique<WindowClass>();
     windowClass->name = std::string(name);
     windowClass->wc = wc;
@@ -132,7 +148,8 @@ WindowClass* ModuleTable::findClass(std::string_view name, Module* module)
         if (windowClass->module == module && equalFolded(windowClass->name, name))
             return windowClass.get();
     for (auto& windowClass : classes_)
-        if (windowClass->global && equalFolded(windowClass->name, name)) return windowClass.get();
+        if (windowClass->global && equalFolded(windowClass->name, name))
+            return windowClass.get();
     for (auto& windowClass : classes_)
         if (windowClass->module->system && equalFolded(windowClass->name, name))
             return windowClass.get();

@@ -38,7 +38,7 @@ struct WindowClass {
 };
 
 class ModuleTable {
-public:
+  public:
     explicit ModuleTable(HandleAllocator& handles) : handles_(handles) {}
 
     void reset();
@@ -59,7 +59,7 @@ public:
     // classes, then the system's.
     WindowClass* findClass(std::string_view name, Module* module);
 
-private:
+  private:
     HandleAllocator& handles_;
     std::vector<std::unique_ptr<Module>> modules_;
     std::map<HINSTANCE, std::pair<Module*, Task*>> instances_;

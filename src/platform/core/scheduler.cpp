@@ -9,8 +9,14 @@ namespace {
 thread_local Task* runningTask = nullptr;
 }
 
-Task* currentTask() { return runningTask; }
-void setCurrentTask(Task* task) { runningTask = task; }
+Task* currentTask()
+{
+    return runningTask;
+}
+void setCurrentTask(Task* task)
+{
+    runningTask = task;
+}
 
 Scheduler::Scheduler(Hooks hooks) : hooks_(std::move(hooks)), operatorLock_(mutex_) {}
 
@@ -22,8 +28,10 @@ Scheduler::~Scheduler()
 
 bool Scheduler::runnable(const Task& task) const
 {
-    if (task.ended) return false;
-    if (task.killRequested) return task.wait != TaskWait::Running;
+    if (task.ended)
+        return false;
+    if (task.killRequested)
+        return task.wait != TaskWait::Running;
     switch (task.wait) {
     case TaskWait::Start: return true;
     case TaskWait::Running: return false;
@@ -37,15 +45,20 @@ bool Scheduler::runnable(const Task& task) const
 Task* Scheduler::pickRunnable() const
 {
     for (const auto& task : tasks_)
-        if (runnable(*task)) return task.get();
+        if (runnable(*task))
+            return task.get();
     return nullptr;
 }
 
-bool Scheduler::anyRunnable() const { return pickRunnable() != nullptr; }
+bool Scheduler::anyRunnable() const
+{
+    return pickRunnable() != nullptr;
+}
 
 void Scheduler::handOver()
 {
-    if (hooks_.onHandOver) hooks_.onHandOver();
+    if (hooks_.onHandOver)
+        hooks_.onHandOver();
     Task* next = pickRunnable();
     running_ = next;
     if (next)
@@ -68,7 +81,8 @@ Task& Scheduler::spawn(std::unique_ptr<Task> task, std::size_t stackBytes)
 {
     Task& spawned = *task;
     tasks_.push_back(std::move(task));
-    spawned.thread = std::make_unique<TaskThread>(stackBytes, [this, &spawned] { taskBody(spawned); });
+    spawned.thread =
+        std::make_unique<TaskThread>(stackBytes, [this, &spawned] { taskBody(spawned); });
     return spawned;
 }
 
@@ -97,8 +111,8 @@ void Scheduler::taskBody(Task& task)
     int exitCode = 0;
     if (!task.killRequested) {
         try {
-            exitCode = task.entry(task.instance, task.prevInstance, task.commandLine.data(),
-                                  task.cmdShow);
+            exitCode =
+                task.entry(task.instance, task.prevInstance, task.commandLine.data(), task.cmdShow);
         } catch (const TaskKilled&) {
             exitCode = 0;
         }
@@ -113,14 +127,16 @@ void Scheduler::taskBody(Task& task)
 
 void Scheduler::killAll()
 {
-    for (auto& task : tasks_) task->killRequested = true;
+    for (auto& task : tasks_)
+        task->killRequested = true;
     runUntilIdle();
 }
 
 void Scheduler::reapEnded()
 {
     for (auto& task : tasks_)
-        if (task->ended) task->thread->join();
+        if (task->ended)
+            task->thread->join();
     std::erase_if(tasks_, [](const std::unique_ptr<Task>& task) { return task->ended; });
 }
 

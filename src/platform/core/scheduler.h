@@ -16,10 +16,10 @@
 namespace plat {
 
 class Scheduler {
-public:
+  public:
     struct Hooks {
         std::function<bool(const Task&)> hasQueuedWork; // posted, quit, paint or timer work
-        std::function<void()> onHandOver;                // the lock is about to be given up
+        std::function<void()> onHandOver;               // the lock is about to be given up
         std::function<void(Task&, int exitCode)> onTaskEnd;
     };
 
@@ -42,7 +42,7 @@ public:
     const std::vector<std::unique_ptr<Task>>& tasks() const { return tasks_; }
     int nextSerial() { return ++serial_; }
 
-private:
+  private:
     bool runnable(const Task& task) const;
     Task* pickRunnable() const;
     void handOver();

@@ -9,9 +9,18 @@ namespace {
 MachineState* theMachine = nullptr;
 }
 
-MachineState& machine() { return *theMachine; }
-MachineState* machineOrNull() { return theMachine; }
-void setMachine(MachineState* state) { theMachine = state; }
+MachineState& machine()
+{
+    return *theMachine;
+}
+MachineState* machineOrNull()
+{
+    return theMachine;
+}
+void setMachine(MachineState* state)
+{
+    theMachine = state;
+}
 
 MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings initial,
                            std::vector<BuiltinProgram> programs, TranscriptSink sink)
@@ -25,7 +34,8 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     hooks.onHandOver = [this] { profile.flush(); };
     hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
     scheduler = std::make_unique<Scheduler>(std::move(hooks));
-    if (auto path = profileHostPath()) profile.setFile(*path);
+    if (auto path = profileHostPath())
+        profile.setFile(*path);
 }
 
 MachineState::~MachineState()
@@ -36,24 +46,31 @@ MachineState::~MachineState()
 
 void MachineState::say(std::string_view line) const
 {
-    if (transcript) transcript(line);
+    if (transcript)
+        transcript(line);
 }
 
-std::string MachineState::windowsDirectory() const { return settings.windowsDirectory; }
+std::string MachineState::windowsDirectory() const
+{
+    return settings.windowsDirectory;
+}
 
 std::string MachineState::systemDirectory() const
 {
     std::string directory = settings.windowsDirectory;
-    if (directory.empty() || directory.back() != '\\') directory += '\\';
+    if (directory.empty() || directory.back() != '\\')
+        directory += '\\';
     return directory + "SYSTEM";
 }
 
 std::optional<std::filesystem::path> MachineState::profileHostPath()
 {
     std::string directory = settings.windowsDirectory;
-    if (directory.empty() || directory.back() != '\\') directory += '\\';
+    if (directory.empty() || directory.back() != '\\')
+        directory += '\\';
     std::optional<DosPath> path = disk.parse(directory + "WIN.INI");
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     return disk.hostPathFor(*path);
 }
 

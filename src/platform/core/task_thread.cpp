@@ -20,11 +20,15 @@ TaskThread::TaskThread(std::size_t stackBytes, std::function<void()> body) : bod
     started_ = true;
 }
 
-TaskThread::~TaskThread() { join(); }
+TaskThread::~TaskThread()
+{
+    join();
+}
 
 void TaskThread::join()
 {
-    if (!started_) return;
+    if (!started_)
+        return;
     pthread_join(thread_, nullptr);
     started_ = false;
 }

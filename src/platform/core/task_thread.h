@@ -9,7 +9,7 @@
 namespace plat {
 
 class TaskThread {
-public:
+  public:
     TaskThread() = default;
     TaskThread(std::size_t stackBytes, std::function<void()> body);
     ~TaskThread();
@@ -19,7 +19,7 @@ public:
     bool started() const { return started_; }
     void join();
 
-private:
+  private:
     static void* run(void* self);
 
     std::function<void()> body_;

@@ -23,7 +23,7 @@ struct Timer {
 };
 
 class TimerTable {
-public:
+  public:
     void reset() { timers_.clear(); }
     UINT set(Task* task, HWND hwnd, UINT id, uint32_t interval, TIMERPROC proc, uint64_t now);
     bool kill(HWND hwnd, UINT id);
@@ -38,7 +38,7 @@ public:
     Timer* pendingFor(const Task* task, HWND hwnd);
     Timer* find(HWND hwnd, UINT id);
 
-private:
+  private:
     std::vector<Timer> timers_; // in the order they were set
     UINT nextThreadTimerId_ = 1;
 };

@@ -20,8 +20,8 @@ struct BoxState {
     bool modal = false; // its modal loop runs
     bool ended = false;
     int result = 0;
-    std::string text;        // message boxes
-    int icon = 0;            // MB_ICON* of a message box
+    std::string text;         // message boxes
+    int icon = 0;             // MB_ICON* of a message box
     std::vector<int> buttons; // command ids of a message box's buttons, in order
     DLGPROC dialogProc = nullptr;
 };

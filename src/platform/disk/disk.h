@@ -19,9 +19,9 @@ namespace plat {
 struct DosPath {
     char drive = 'C';
     std::vector<std::string> parts;
-    std::string text() const; // "C:\APPS\EDIT.EXE", "C:\" for the root
+    std::string text() const;          // "C:\APPS\EDIT.EXE", "C:\" for the root
     std::string directoryText() const; // the path of the parent: "C:\APPS", "C:\" at the root
-    std::string fileName() const; // the last part, "" at the root
+    std::string fileName() const;      // the last part, "" at the root
 };
 
 enum class DiskError { None, FileNotFound, PathNotFound, InvalidPath, AccessDenied, IoError };
@@ -29,7 +29,7 @@ enum class DiskError { None, FileNotFound, PathNotFound, InvalidPath, AccessDeni
 const char* diskErrorText(DiskError error);
 
 class Disk {
-public:
+  public:
     explicit Disk(std::filesystem::path drivesRoot);
 
     // Parses a full or relative DOS path against the current drive and directories. InvalidPath
@@ -38,7 +38,8 @@ public:
 
     // The host path of an existing file or folder; PathNotFound when a folder on the way is
     // missing, FileNotFound when only the last part is; AccessDenied for a symbolic link.
-    std::optional<std::filesystem::path> locate(const DosPath& path, DiskError* error = nullptr) const;
+    std::optional<std::filesystem::path> locate(const DosPath& path,
+                                                DiskError* error = nullptr) const;
     bool isFile(const DosPath& path) const;
     bool isDirectory(const DosPath& path) const;
     bool driveExists(char drive) const;
@@ -50,16 +51,17 @@ public:
     // The host path where this DOS path is or would be (folders on the way must exist, matched
     // case-insensitively; the last part may be missing). For files the machine itself keeps,
     // such as WIN.INI.
-    std::optional<std::filesystem::path> hostPathFor(const DosPath& path, DiskError* error = nullptr) const;
+    std::optional<std::filesystem::path> hostPathFor(const DosPath& path,
+                                                     DiskError* error = nullptr) const;
 
     // MS-DOS state.
     int selectDisk(int drive); // 0 = A:; returns the number of drives (26)
     DiskError changeDirectory(std::string_view dosPath);
     char currentDrive() const;
-    std::string currentDirectory() const; // of the current drive, e.g. "C:\DORVALET"
+    std::string currentDirectory() const;         // of the current drive, e.g. "C:\DORVALET"
     void resetDosState(const DosPath& directory); // at boot: current drive and directory
 
-private:
+  private:
     std::filesystem::path root_;
     char currentDrive_ = 'C';
     std::string currentDirs_[26]; // per drive, the parts below the root joined by '\', "" = root

@@ -56,7 +56,7 @@ struct ModuleRecord {
 };
 
 class Machine {
-public:
+  public:
     // drivesRoot holds one folder per DOS drive (drivesRoot/C is C:\).
     Machine(std::filesystem::path drivesRoot, MachineSettings settings,
             std::vector<BuiltinProgram> builtins, TranscriptSink transcript);
@@ -117,9 +117,9 @@ public:
     std::optional<std::vector<MenuItemView>> lastShownMenu(uint16_t hwnd) const;
     CursorShape cursor() const;
     ModuleRecord module(std::string_view moduleFileName) const; // by full file name, any case
-    std::string currentDirectory() const;                          // e.g. C:\DORVALET
+    std::string currentDirectory() const;                       // e.g. C:\DORVALET
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -21,7 +21,7 @@ namespace plat {
 using ProfileReporter = std::function<void(std::string_view message)>;
 
 class ProfileStore {
-public:
+  public:
     ProfileStore(std::filesystem::path file, ProfileReporter reporter);
     ~ProfileStore();
     ProfileStore(const ProfileStore&) = delete;
@@ -54,7 +54,7 @@ public:
     std::vector<std::string> keys(std::string_view section);
     bool hasSection(std::string_view section);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

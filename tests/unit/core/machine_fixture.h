@@ -15,7 +15,7 @@
 namespace plat::test {
 
 class MachineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         root_ = std::filesystem::temp_directory_path() /
@@ -35,10 +35,9 @@ protected:
     Machine& boot(std::vector<BuiltinProgram> programs = {})
     {
         programs.push_back({"STANDIN", StandInMain, nullptr});
-        machine_ = std::make_unique<Machine>(root_, MachineSettings{}, std::move(programs),
-                                             [this](std::string_view line) {
-                                                 transcript.emplace_back(line);
-                                             });
+        machine_ = std::make_unique<Machine>(
+            root_, MachineSettings{}, std::move(programs),
+            [this](std::string_view line) { transcript.emplace_back(line); });
         program("C:\\WINDOWS\\PROGMAN.EXE", {"title=Program Manager"});
         program("C:\\WINDOWS\\SYSTEM\\USER.EXE", {"library=yes"});
         machine_->boot();
@@ -49,7 +48,8 @@ protected:
     void program(const std::string& path, std::initializer_list<std::string> keys)
     {
         std::string text = "MZ Windows 3.x program\r\n";
-        for (const std::string& key : keys) text += key + "\r\n";
+        for (const std::string& key : keys)
+            text += key + "\r\n";
         ASSERT_TRUE(machine_ ? bool(machine_->writeFile(path, text)) : writeBeforeBoot(path, text));
     }
 
@@ -58,13 +58,14 @@ protected:
     {
         std::vector<WindowView> found;
         for (const WindowView& window : machine_->desktop().windows)
-            if (window.module == module) found.push_back(window);
+            if (window.module == module)
+                found.push_back(window);
         return found;
     }
 
     std::vector<std::string> transcript;
 
-private:
+  private:
     bool writeBeforeBoot(const std::string& path, const std::string& text)
     {
         Machine scratch(root_, MachineSettings{}, {}, {});

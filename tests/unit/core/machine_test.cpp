@@ -38,8 +38,8 @@ HWND MakeRecorderWindow(HINSTANCE instance)
     wc.hInstance = instance;
     wc.lpszClassName = "Recorder";
     RegisterClass(&wc);
-    HWND hwnd = CreateWindow("Recorder", "Recorder", WS_OVERLAPPEDWINDOW, 10, 10, 100, 100, 0,
-                             0, instance, 0);
+    HWND hwnd = CreateWindow("Recorder", "Recorder", WS_OVERLAPPEDWINDOW, 10, 10, 100, 100, 0, 0,
+                             instance, 0);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     return hwnd;
 }
@@ -47,7 +47,8 @@ HWND MakeRecorderWindow(HINSTANCE instance)
 int RunLoop()
 {
     MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+    while (GetMessage(&msg, 0, 0, 0))
+        DispatchMessage(&msg);
     return int(msg.wParam);
 }
 
@@ -208,7 +209,8 @@ TEST_F(MachineTest, NewWindowsOpenOnTopAndActivationBringsAWindowUp)
     m.start("C:\\APPS\\B.EXE");
     auto order = [&] {
         std::vector<std::string> captions;
-        for (const WindowView& window : m.desktop().windows) captions.push_back(window.caption);
+        for (const WindowView& window : m.desktop().windows)
+            captions.push_back(window.caption);
         return captions;
     };
     EXPECT_EQ(order(), (std::vector<std::string>{"B", "A", "Program Manager"}));
@@ -263,7 +265,9 @@ TEST_F(MachineTest, AProgramThatRefusesKeepsTheSessionGoing)
     EXPECT_TRUE(m.booted());
     EXPECT_EQ(m.module("C:\\APPS\\STUBBORN.EXE").running, 1);
     EXPECT_NE(std::find_if(transcript.begin(), transcript.end(),
-                           [](const std::string& line) { return line.find("refused") != std::string::npos; }),
+                           [](const std::string& line) {
+                               return line.find("refused") != std::string::npos;
+                           }),
               transcript.end());
 }
 
