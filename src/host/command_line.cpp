@@ -23,22 +23,23 @@ struct Options {
     std::string short_;
 };
 
-struct OptionSpec {
+struct OptionDefinition {
     const char* name;
     char letter;
     bool takesValue;
 };
 
 // The options of one command for getopt_long, which reports a missing value as ':'.
-Options optionsOf(std::initializer_list<OptionSpec> specs, bool stopAtWord)
+Options optionsOf(std::initializer_list<OptionDefinition> definitions, bool stopAtWord)
 {
     Options options;
     options.short_ = stopAtWord ? "+:" : ":";
-    for (const OptionSpec& spec : specs) {
-        options.long_.push_back(
-            {spec.name, spec.takesValue ? required_argument : no_argument, nullptr, spec.letter});
-        options.short_ += spec.letter;
-        if (spec.takesValue)
+    for (const OptionDefinition& definition : definitions) {
+        options.long_.push_back({definition.name,
+                                 definition.takesValue ? required_argument : no_argument, nullptr,
+                                 definition.letter});
+        options.short_ += definition.letter;
+        if (definition.takesValue)
             options.short_ += ':';
     }
     options.long_.push_back({nullptr, 0, nullptr, 0});

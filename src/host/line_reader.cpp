@@ -1,5 +1,7 @@
 #include "line_reader.h"
 
+#include "lexer.h"
+
 #include <editline/readline.h>
 
 #include <cstdlib>
@@ -32,27 +34,15 @@ char* nextCandidate(const char* text, int state)
     return nullptr;
 }
 
-bool isExpectationWord(int start)
-{
-    std::string_view line(rl_line_buffer ? rl_line_buffer : "");
-    std::string_view before = line.substr(0, static_cast<std::size_t>(start));
-    std::size_t first = before.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return false;
-    before.remove_prefix(first);
-    return before.starts_with("expect ") &&
-           before.find_first_not_of(' ', 7) == std::string_view::npos;
-}
-
+// The first word of a line completes to a command, the word after "expect" to an expectation.
 char** completeWord(const char* text, int start, int)
 {
     rl_attempted_completion_over = 1;
     std::string_view line(rl_line_buffer ? rl_line_buffer : "");
-    bool firstWord = line.substr(0, static_cast<std::size_t>(start)).find_first_not_of(' ') ==
-                     std::string_view::npos;
-    if (firstWord)
+    std::vector<Word> before = lexLine(line.substr(0, static_cast<std::size_t>(start))).words;
+    if (before.empty())
         completing = &firstWords;
-    else if (isExpectationWord(start))
+    else if (before.size() == 1 && before[0].text == "expect")
         completing = &expectationWords;
     else
         return nullptr;

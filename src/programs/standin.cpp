@@ -18,12 +18,12 @@ struct Description {
 };
 
 thread_local Description description;
+thread_local HWND windows[64];
 thread_local int openWindows;
 
 void CopyText(char* target, size_t size, const char* text, size_t length)
 {
-    if (length >= size)
-        length = size - 1;
+    if (length >= size) length = size - 1;
     memcpy(target, text, length);
     target[length] = '\0';
 }
@@ -36,10 +36,8 @@ void TakeKey(const char* key, size_t keyLength, const char* value, size_t valueL
         char number[16];
         CopyText(number, sizeof number, value, valueLength);
         description.windows = atoi(number);
-        if (description.windows < 0)
-            description.windows = 0;
-        if (description.windows > 64)
-            description.windows = 64;
+        if (description.windows < 0) description.windows = 0;
+        if (description.windows > 64) description.windows = 64;
     } else if (keyLength == 12 && strncmp(key, "class-module", 12) == 0) {
         CopyText(description.classModule, sizeof description.classModule, value, valueLength);
     } else if (keyLength == 3 && strncmp(key, "dos", 3) == 0) {
@@ -68,12 +66,10 @@ void ReadDescription(HINSTANCE hInstance)
     description.windows = 1;
 
     HFILE file = _lopen(path, OF_READ);
-    if (file == HFILE_ERROR)
-        return;
+    if (file == HFILE_ERROR) return;
     UINT length = _lread(file, contents, sizeof contents - 1);
     _lclose(file);
-    if (length == UINT(-1))
-        return;
+    if (length == UINT(-1)) return;
     contents[length] = '\0';
 
     // The first line is the program header; every other line is key=value.
@@ -82,8 +78,7 @@ void ReadDescription(HINSTANCE hInstance)
         ++line;
         char* end = strchr(line, '\n');
         size_t lineLength = end ? size_t(end - line) : strlen(line);
-        if (lineLength && line[lineLength - 1] == '\r')
-            --lineLength;
+        if (lineLength && line[lineLength - 1] == '\r') --lineLength;
         char* equals = (char*)memchr(line, '=', lineLength);
         if (equals)
             TakeKey(line, size_t(equals - line), equals + 1,
@@ -98,8 +93,7 @@ HINSTANCE ClassOwner(HINSTANCE hInstance)
         GetSystemDirectory(description.classModule, sizeof description.classModule - 13);
         strcat(description.classModule, "\\WINOLDAP.MOD");
     }
-    if (!description.classModule[0])
-        return hInstance;
+    if (!description.classModule[0]) return hInstance;
     HINSTANCE library = LoadLibrary(description.classModule);
     return library >= 32 ? library : hInstance;
 }
@@ -108,9 +102,15 @@ LRESULT CALLBACK StandInWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 {
     switch (message) {
     case WM_QUERYENDSESSION: return description.refuseEnd ? 0 : 1;
+    case WM_CLOSE:
+        // Close in any window's system menu ends the program, all its windows with it.
+        for (int i = 0; i < description.windows; ++i)
+            if (windows[i]) DestroyWindow(windows[i]);
+        return 0;
     case WM_DESTROY:
-        if (--openWindows == 0)
-            PostQuitMessage(0);
+        for (int i = 0; i < description.windows; ++i)
+            if (windows[i] == hwnd) windows[i] = NULL;
+        if (--openWindows == 0) PostQuitMessage(0);
         return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
@@ -136,8 +136,8 @@ int PASCAL StandInMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
     for (int i = 0; i < description.windows; ++i) {
         HWND hwnd = CreateWindow(kClassName, description.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                  CW_USEDEFAULT, 320, 200, NULL, NULL, classOwner, NULL);
-        if (!hwnd)
-            continue;
+        if (!hwnd) continue;
+        windows[i] = hwnd;
         ++openWindows;
         ShowWindow(hwnd, nCmdShow);
         UpdateWindow(hwnd);

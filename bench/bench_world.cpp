@@ -1,0 +1,104 @@
+#include "bench_world.h"
+
+#include "bench_programs.h"
+#include "world.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace bench {
+
+void fail(const std::string& why)
+{
+    std::fprintf(stderr, "dorvalet_bench: %s\n", why.c_str());
+    std::exit(2);
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "dorvalet-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) fail("cannot make a temporary folder from " + pattern);
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+namespace {
+
+std::string programPath(int i)
+{
+    char path[32];
+    std::snprintf(path, sizeof path, "C:\\BENCH\\W%03d.EXE", i);
+    return path;
+}
+
+std::string programFile(const std::string& keys)
+{
+    return "MZ Windows 3.x program\r\n" + keys;
+}
+
+} // namespace
+
+std::vector<RecordedWindow> desktopOf(int n)
+{
+    std::vector<RecordedWindow> windows;
+    for (int i = 0; i < n; ++i) {
+        RecordedWindow window{programPath(i), SW_SHOWNORMAL, {}};
+        int left = 8 * (i % 40);
+        int top = 6 * (i % 45);
+        window.rect = {left, top, left + 320, top + 200};
+        if (i % 16 == 15) {
+            window.showCmd = SW_SHOWMAXIMIZED;
+            window.rect = {-4, -4, 644, 484};
+        } else if (i % 8 == 7) {
+            window.showCmd = SW_SHOWMINNOACTIVE;
+            window.rect = {21, 428, 53, 460};
+        }
+        windows.push_back(window);
+    }
+    return windows;
+}
+
+std::string windowValue(const RecordedWindow& window)
+{
+    const plat::Rect& r = window.rect;
+    return window.modulePath + ' ' + std::to_string(window.showCmd) + ' ' +
+           std::to_string(r.left) + ' ' + std::to_string(r.top) + ' ' + std::to_string(r.right) +
+           ' ' + std::to_string(r.bottom);
+}
+
+World::World()
+{
+    if (std::string error = host::createWorld(folder()); !error.empty()) fail(error);
+    std::unique_ptr<plat::Machine> m = machine();
+    auto write = [&](const std::string& path, const std::string& keys) {
+        if (plat::Outcome written = m->writeFile(path, programFile(keys)); !written)
+            fail(written.error);
+    };
+    write(kRefuser, "title=Refuser\r\nrefuse-end=yes\r\n");
+    write(kFloor, "builtin=FLOOR\r\n");
+    write(kLoader, "builtin=LOADER\r\n");
+    for (int i = 0; i < kMostWindows; ++i)
+        write(programPath(i), "title=Window " + std::to_string(i) + "\r\n");
+}
+
+World::~World() = default;
+
+fs::path World::winIni() const { return host::drivesOf(folder()) / "C" / "WINDOWS" / "WIN.INI"; }
+
+std::unique_ptr<plat::Machine> World::machine() const
+{
+    plat::MachineSettings settings;
+    if (std::string error = host::loadSettings(folder(), settings); !error.empty()) fail(error);
+    return std::make_unique<plat::Machine>(host::drivesOf(folder()), settings, benchPrograms(),
+                                           [](std::string_view) {});
+}
+
+} // namespace bench

@@ -1,0 +1,67 @@
+// The benchmarks' worlds: a fresh copy of the default world in a temporary folder, the machine
+// that runs on it, and the stand-in programs that fill its desktop.
+#pragma once
+
+#include "machine.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class TemporaryFolder {
+  public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// One recorded window: its program and how the save wrote it.
+struct RecordedWindow {
+    std::string modulePath;
+    int showCmd = 1;
+    plat::Rect rect;
+};
+
+// The desktop of n windows that the benchmarks save and restore: one stand-in program of one
+// window each, spread over the screen, every eighth one minimized and every sixteenth maximized.
+std::vector<RecordedWindow> desktopOf(int n);
+
+// The value of a window key, as a save writes it.
+std::string windowValue(const RecordedWindow& window);
+
+class World {
+  public:
+    World(); // the default world, and the benchmarks' program files on its disk
+    ~World();
+
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    std::filesystem::path winIni() const; // the host path of WIN.INI
+
+    // A machine on this world, with Dorvalet, the stand-in and the benchmarks' own programs; its
+    // transcript goes nowhere.
+    std::unique_ptr<plat::Machine> machine() const;
+
+  private:
+    TemporaryFolder folder_;
+};
+
+// The program files on every benchmark world.
+inline constexpr const char* kDorvalet = "C:\\DORVALET\\DORVALET.EXE";
+inline constexpr const char* kRefuser = "C:\\BENCH\\REFUSER.EXE";   // refuses to end the session
+inline constexpr const char* kFloor = "C:\\BENCH\\FLOOR.EXE";       // the restore's floor
+inline constexpr const char* kLoader = "C:\\BENCH\\LOADER.EXE";     // loads the session only
+inline constexpr int kMostWindows = 256;
+
+// Dies with a message: a benchmark whose world is not as it must be measures nothing.
+[[noreturn]] void fail(const std::string& why);
+
+} // namespace bench
