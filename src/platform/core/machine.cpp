@@ -167,6 +167,11 @@ void Machine::boot()
         impl_->finishSession();
     }
     m.settings = m.pendingSettings;
+    std::optional<DosPath> windowsDirectory = m.disk.parse(m.windowsDirectory());
+    if (!windowsDirectory || !m.disk.isDirectory(*windowsDirectory)) {
+        m.say("Windows cannot start: its directory " + m.windowsDirectory() + " is missing");
+        return;
+    }
     m.clock = 0;
     m.handles.reset();
     m.desktop.reset(m.settings.screenWidth, m.settings.screenHeight);
@@ -181,8 +186,7 @@ void Machine::boot()
     m.endSession.reset();
     if (auto path = m.profileHostPath())
         m.profile.setFile(*path);
-    if (std::optional<DosPath> windows = m.disk.parse(m.windowsDirectory()))
-        m.disk.resetDosState(*windows);
+    m.disk.resetDosState(*windowsDirectory);
 
     m.userModule = &m.modules.load(m.systemDirectory() + "\\USER.EXE", nullptr, true, true);
     registerSystemClasses(*m.userModule);
