@@ -5,7 +5,6 @@
 #include "picture/palette.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace host {
 namespace {
@@ -45,9 +44,11 @@ std::string renderDesktopSvg(const plat::DesktopView& desktop)
     const int height = std::max(desktop.height, 1);
     SvgCanvas canvas(width, height);
     canvas.fill({0, 0, width, height}, kDesktop);
-    for (const plat::WindowView& window : desktop.windows | std::views::reverse) {
-        if (window.visible)
-            drawWindow(canvas, window);
+    // Reverse iterators rather than std::views::reverse, which clang 14 (the fuzz build) cannot
+    // compile with the standard library of g++ 12.
+    for (auto window = desktop.windows.rbegin(); window != desktop.windows.rend(); ++window) {
+        if (window->visible)
+            drawWindow(canvas, *window);
     }
     if (desktop.cursor == plat::CursorShape::Wait) {
         canvas.beginGroup("cursor wait");

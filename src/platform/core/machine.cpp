@@ -184,8 +184,8 @@ void Machine::boot()
     for (auto& [path, record] : m.records)
         record.started = 0;
     m.endSession.reset();
-    if (auto path = m.profileHostPath())
-        m.profile.setFile(*path);
+    // A WIN.INI with no place on the disk leaves the store without a file, never with the last one.
+    m.profile.setFile(m.profileHostPath().value_or(std::filesystem::path()));
     m.disk.resetDosState(*windowsDirectory);
 
     m.userModule = &m.modules.load(m.systemDirectory() + "\\USER.EXE", nullptr, true, true);
@@ -230,13 +230,14 @@ void Machine::Impl::finishSession()
     state.profile.flush();
 }
 
-bool Machine::Impl::advanceEndSession()
+bool continueEndSession(MachineState& m)
 {
-    MachineState& m = state;
+    if (!m.endSession)
+        return false;
     EndSessionProcedure& procedure = *m.endSession;
     if (procedure.pending) {
         if (!procedure.pending->done)
-            return false; // a box waits for the user
+            return false;
         LRESULT answer = procedure.pending->result;
         HWND window = procedure.pendingWindow;
         procedure.pending.reset();
@@ -260,6 +261,17 @@ bool Machine::Impl::advanceEndSession()
         procedure.pendingWindow = window;
         return true;
     }
+    return false;
+}
+
+bool Machine::Impl::advanceEndSession()
+{
+    MachineState& m = state;
+    if (continueEndSession(m))
+        return true;
+    EndSessionProcedure& procedure = *m.endSession;
+    if (procedure.pending)
+        return false; // a box waits for the user
     for (HWND agreed : procedure.agreed)
         if (m.desktop.find(agreed))
             sendFromSystem(agreed, WM_ENDSESSION, TRUE, 0);
@@ -311,6 +323,8 @@ void Machine::wait(std::optional<uint32_t> ms)
             m.say("time " + std::to_string(m.clock) + " ms");
         }
         m.timers.fire(*timer);
+        if (timer->task)
+            m.scheduler->markMayRun(*timer->task);
         impl.settle();
     }
     if (!boxWaits() && m.clock < limit) {

@@ -39,6 +39,7 @@ void WINAPI PostQuitMessage(int exitCode)
     if (Task* task = currentTask()) {
         task->quitPosted = true;
         task->quitCode = exitCode;
+        machine().scheduler->markMayRun(*task);
     }
 }
 

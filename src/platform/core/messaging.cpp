@@ -39,6 +39,14 @@ void fill(MSG* msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     msg->pt = POINT{0, 0};
 }
 
+// The sender, if a task, may go on.
+void answered(SentMessage& sent)
+{
+    sent.done = true;
+    if (sent.sender)
+        machine().scheduler->markMayRun(*sent.sender);
+}
+
 } // namespace
 
 LRESULT callWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -63,6 +71,7 @@ LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     sent->message = {hwnd, message, wParam, lParam};
     sent->sender = sender;
     window->task->incoming.push_back(sent);
+    m.scheduler->markMayRun(*window->task);
     sender->awaitedReply = sent;
     while (!sent->done) {
         handleIncomingSends(*sender);
@@ -85,6 +94,7 @@ SentMessagePtr sendFromSystem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return sent;
     }
     window->task->incoming.push_back(sent);
+    machine().scheduler->markMayRun(*window->task);
     return sent;
 }
 
@@ -98,16 +108,16 @@ void handleIncomingSends(Task& task)
                                         sent->message.wParam, sent->message.lParam);
         std::erase(task.handling, sent);
         sent->result = result;
-        sent->done = true;
+        answered(*sent);
     }
 }
 
 void abandonSends(Task& task)
 {
     for (auto& sent : task.incoming)
-        sent->done = true;
+        answered(*sent);
     for (auto& sent : task.handling)
-        sent->done = true;
+        answered(*sent);
     task.incoming.clear();
     task.handling.clear();
 }
@@ -125,6 +135,7 @@ bool postMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!task)
         return false;
     task->posted.push_back({hwnd, message, wParam, lParam});
+    m.scheduler->markMayRun(*task);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "scheduler.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cassert>
 
 namespace plat {
 
@@ -18,7 +18,7 @@ void setCurrentTask(Task* task)
     runningTask = task;
 }
 
-Scheduler::Scheduler(Hooks hooks) : hooks_(std::move(hooks)), operatorLock_(mutex_) {}
+Scheduler::Scheduler(Hooks hooks) : hooks_(std::move(hooks)) {}
 
 Scheduler::~Scheduler()
 {
@@ -42,7 +42,22 @@ bool Scheduler::runnable(const Task& task) const
     return false;
 }
 
-Task* Scheduler::pickRunnable() const
+// A task that cannot go on leaves the set; whatever lets it go on later marks it again.
+Task* Scheduler::pickRunnable()
+{
+    Task* found = nullptr;
+    for (auto it = mayRun_.begin(); it != mayRun_.end();) {
+        if (runnable(**it)) {
+            found = *it;
+            break;
+        }
+        it = mayRun_.erase(it);
+    }
+    assert(found == scanRunnable() && "a task can go on that nothing marked");
+    return found;
+}
+
+Task* Scheduler::scanRunnable() const
 {
     for (const auto& task : tasks_)
         if (runnable(*task))
@@ -50,29 +65,43 @@ Task* Scheduler::pickRunnable() const
     return nullptr;
 }
 
-bool Scheduler::anyRunnable() const
+bool Scheduler::anyRunnable()
 {
     return pickRunnable() != nullptr;
 }
 
+void Scheduler::markMayRun(Task& task)
+{
+    if (!task.ended)
+        mayRun_.insert(&task);
+}
+
+void Scheduler::markExecWaiters(const Task& child)
+{
+    for (const auto& task : tasks_)
+        if (task->wait == TaskWait::Exec && task->awaitedChild == &child)
+            markMayRun(*task);
+}
+
+// The caller gives up its turn: it waits on its own semaphore afterwards, or its thread ends.
 void Scheduler::handOver()
 {
     if (hooks_.onHandOver)
         hooks_.onHandOver();
     Task* next = pickRunnable();
-    running_ = next;
+    while (!next && hooks_.onIdle && hooks_.onIdle())
+        next = pickRunnable();
     if (next)
-        next->wake.notify_one();
+        next->turn.give();
     else
-        operatorWake_.notify_one();
+        operatorTurn_.give();
 }
 
 void Scheduler::runUntilIdle()
 {
     while (Task* next = pickRunnable()) {
-        running_ = next;
-        next->wake.notify_one();
-        operatorWake_.wait(operatorLock_, [this] { return running_ == nullptr; });
+        next->turn.give();
+        operatorTurn_.await();
     }
     reapEnded();
 }
@@ -81,8 +110,9 @@ Task& Scheduler::spawn(std::unique_ptr<Task> task, std::size_t stackBytes)
 {
     Task& spawned = *task;
     tasks_.push_back(std::move(task));
+    markMayRun(spawned);
     spawned.thread =
-        std::make_unique<TaskThread>(stackBytes, [this, &spawned] { taskBody(spawned); });
+        std::make_unique<TaskThread>(stackBytes, pin_, [this, &spawned] { taskBody(spawned); });
     return spawned;
 }
 
@@ -90,9 +120,12 @@ void Scheduler::block(Task& task, TaskWait wait)
 {
     task.wait = wait;
     if (!runnable(task)) {
-        task.firstYielded = true;
+        if (!task.firstYielded) {
+            task.firstYielded = true;
+            markExecWaiters(task);
+        }
         handOver();
-        task.wake.wait(*task.lock, [this, &task] { return running_ == &task; });
+        task.turn.await();
     }
     task.wait = TaskWait::Running;
     if (task.killRequested && !task.unwinding) {
@@ -103,9 +136,7 @@ void Scheduler::block(Task& task, TaskWait wait)
 
 void Scheduler::taskBody(Task& task)
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    task.lock = &lock;
-    task.wake.wait(lock, [this, &task] { return running_ == &task; });
+    task.turn.await();
     task.wait = TaskWait::Running;
     setCurrentTask(&task);
     int exitCode = 0;
@@ -120,23 +151,28 @@ void Scheduler::taskBody(Task& task)
     hooks_.onTaskEnd(task, exitCode);
     task.ended = true;
     task.firstYielded = true;
+    markExecWaiters(task);
     setCurrentTask(nullptr);
     handOver();
-    task.lock = nullptr;
 }
 
 void Scheduler::killAll()
 {
-    for (auto& task : tasks_)
+    for (auto& task : tasks_) {
         task->killRequested = true;
+        markMayRun(*task);
+    }
     runUntilIdle();
 }
 
 void Scheduler::reapEnded()
 {
-    for (auto& task : tasks_)
-        if (task->ended)
+    for (auto& task : tasks_) {
+        if (task->ended) {
             task->thread->join();
+            mayRun_.erase(task.get());
+        }
+    }
     std::erase_if(tasks_, [](const std::unique_ptr<Task>& task) { return task->ended; });
 }
 

@@ -32,6 +32,7 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     Scheduler::Hooks hooks;
     hooks.hasQueuedWork = [](const Task& task) { return hasQueuedWork(task); };
     hooks.onHandOver = [this] { profile.flush(); };
+    hooks.onIdle = [this] { return continueEndSession(*this); };
     hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
     scheduler = std::make_unique<Scheduler>(std::move(hooks));
     if (auto path = profileHostPath())

@@ -74,6 +74,12 @@ struct MachineState {
     std::optional<EndSessionProcedure> endSession;
 };
 
+// Goes on with an end of the session as far as the answers so far allow, short of ending it:
+// takes the last window's answer and asks the next window, or, after a refusal, tells those that
+// agreed that the session goes on. True when it gave a task something to do. Any thread that
+// holds the lock may call it, so that the tasks pass the question on without the operator.
+bool continueEndSession(MachineState& m);
+
 // The machine of this process; there is one at a time.
 MachineState& machine();
 MachineState* machineOrNull();

@@ -5,10 +5,8 @@
 
 #include <windows.h>
 
-#include <condition_variable>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -76,8 +74,7 @@ struct Task {
     int exitCode = 0;
     std::vector<HINSTANCE> libraries;
 
-    std::condition_variable wake;
-    std::unique_lock<std::mutex>* lock = nullptr;
+    Turn turn; // given when the task is to run
     std::unique_ptr<TaskThread> thread;
 };
 

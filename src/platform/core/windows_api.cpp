@@ -20,6 +20,16 @@ int16_t clamp16(int value)
     return int16_t(value);
 }
 
+// A window that is shown waits to be painted by its own task.
+bool showWindow(Window& window, int cmdShow)
+{
+    MachineState& m = machine();
+    bool wasVisible = m.desktop.show(window.handle, cmdShow);
+    if (window.task && cmdShow != SW_HIDE)
+        m.scheduler->markMayRun(*window.task);
+    return wasVisible;
+}
+
 } // namespace
 
 HWND topLevelOf(HWND hwnd)
@@ -56,7 +66,7 @@ HWND createWindowOfClass(WindowClass& windowClass, LPCSTR caption, DWORD style, 
         return 0;
     }
     if (Window* made = windowOf(hwnd); made && (style & WS_VISIBLE))
-        m.desktop.show(hwnd, SW_SHOW);
+        showWindow(*made, SW_SHOW);
     return windowOf(hwnd) ? hwnd : 0;
 }
 
@@ -154,9 +164,8 @@ BOOL WINAPI DestroyWindow(HWND hwnd)
 
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
 {
-    if (!windowOf(hwnd))
-        return FALSE;
-    return machine().desktop.show(hwnd, cmdShow) ? TRUE : FALSE;
+    Window* window = windowOf(hwnd);
+    return window && showWindow(*window, cmdShow) ? TRUE : FALSE;
 }
 
 void WINAPI UpdateWindow(HWND hwnd)

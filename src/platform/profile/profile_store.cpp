@@ -5,6 +5,7 @@
 #include "profile_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -120,7 +121,7 @@ struct ProfileStore::Impl {
         if (reporter)
             reporter(message);
     }
-    std::string fileName() const { return file.filename().string(); }
+    std::string fileName() const { return file.empty() ? "WIN.INI" : file.filename().string(); }
 
     void sync();
     void reload(const FileIdentity& identity);
@@ -129,9 +130,12 @@ struct ProfileStore::Impl {
                                             const char* value) const;
 };
 
+// A store without a file stands for a WIN.INI that has no place on the disk (a symbolic link is
+// where it would be): it reads as empty and is never written, so that nothing is made elsewhere.
 void ProfileStore::Impl::sync()
 {
-    FileIdentity identity = profile::probeFile(file);
+    FileIdentity identity = file.empty() ? FileIdentity{FileIdentity::Kind::Unreadable, EACCES}
+                                         : profile::probeFile(file);
     if (seen && *seen == identity && readError == 0)
         return;
     reload(identity);
@@ -162,11 +166,12 @@ void ProfileStore::Impl::reload(const FileIdentity& identity)
         apply(document, write);
 }
 
+// With nothing pending there is nothing to make durable, and no reason to look at the file.
 bool ProfileStore::Impl::flush()
 {
-    sync();
     if (pending.empty())
         return true;
+    sync();
     std::optional<profile::ReplaceFailure> failed;
     if (readError != 0)
         failed = profile::ReplaceFailure{"the file cannot be read", false};

@@ -63,6 +63,9 @@ class MachineTest : public ::testing::Test {
         return found;
     }
 
+    // The folder that holds one folder per DOS drive.
+    const std::filesystem::path& drivesRoot() const { return root_; }
+
     std::vector<std::string> transcript;
 
   private:

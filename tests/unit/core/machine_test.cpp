@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace plat::test {
 namespace {
@@ -281,6 +283,34 @@ TEST_F(MachineTest, TheEndOfTheSessionEndsEveryTaskAndEmptiesTheDesktop)
     EXPECT_TRUE(m.desktop().windows.empty());
     EXPECT_EQ(m.module("C:\\APPS\\A.EXE").running, 0);
     EXPECT_EQ(m.module("C:\\WINDOWS\\PROGMAN.EXE").running, 0);
+}
+
+TEST_F(MachineTest, ABootReportsNoTroubleWithAWinIniThatCanBeUsed)
+{
+    Machine& m = boot();
+    ASSERT_TRUE(m.profileWrite("windows", "run", ""));
+    m.boot();
+    for (const std::string& line : transcript)
+        EXPECT_EQ(line.find("warning"), std::string::npos) << line;
+}
+
+TEST_F(MachineTest, AWinIniThatIsASymbolicLinkIsNeitherReadNorWritten)
+{
+    Machine& m = boot();
+    ASSERT_TRUE(m.profileWrite("windows", "BorderWidth", "3"));
+    std::filesystem::path outside = drivesRoot() / "OUTSIDE.INI";
+    const std::string outsideText = "[windows]\r\nBorderWidth=9\r\n";
+    std::ofstream(outside, std::ios::binary) << outsideText;
+    std::filesystem::create_directories(drivesRoot() / "C" / "OTHER");
+    std::filesystem::create_symlink(outside, drivesRoot() / "C" / "OTHER" / "WIN.INI");
+    MachineSettings settings;
+    settings.windowsDirectory = "C:\\OTHER";
+    m.setSettings(settings);
+    m.boot();
+    EXPECT_EQ(m.profileRead("windows", "BorderWidth"), std::nullopt);
+    EXPECT_FALSE(m.profileWrite("windows", "BorderWidth", "5"));
+    std::ifstream in(outside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), outsideText);
 }
 
 } // namespace

@@ -64,6 +64,20 @@ TEST_F(ProfileFixture, AFolderInPlaceOfTheFileReadsAsEmptyAndRefusesWrites)
     EXPECT_TRUE(std::filesystem::is_directory(ini));
 }
 
+TEST_F(ProfileFixture, AStoreWithoutAFileReadsAsEmptyAndTouchesNoFile)
+{
+    FaultInjector faults;
+    ScopedFileOps use(faults.ops());
+    ProfileStore store({}, [this](std::string_view m) { reports.emplace_back(m); });
+    char buffer[16];
+    EXPECT_EQ(store.getString("windows", "load", "none", buffer, sizeof buffer), 4);
+    EXPECT_FALSE(store.writeString("Dorvalet", "Autosave", "1"));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(faults.steps(), 0) << "no file was opened, written or renamed";
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("WIN.INI cannot be read"), std::string::npos) << reports[0];
+}
+
 TEST_F(ProfileFixture, AReadErrorIsReportedOncePerDistinctFailure)
 {
     writeIni("[windows]\r\nload=clock.exe\r\n");

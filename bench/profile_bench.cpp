@@ -1,0 +1,129 @@
+// The profile calls on WIN.INI of 1 KB and of 64 KB: one GetProfileString, one WriteProfileString
+// of a key of the session section; and the floor of every durable write, one atomic replacement
+// of a file as large as the WIN.INI that a save of 256 windows leaves.
+#include "bench_world.h"
+
+#include <benchmark/benchmark.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace bench {
+
+namespace {
+
+// Fills WIN.INI up to about `bytes` with sections of other programs before the session section,
+// which holds the keys of a save of 16 windows.
+void growProfile(plat::Machine& machine, std::size_t bytes)
+{
+    std::string text;
+    if (plat::Outcome read = machine.profileText(text); !read) fail(read.error);
+    for (int section = 0; text.size() < bytes; ++section) {
+        std::string block = "\r\n[Program" + std::to_string(section) + "]\r\n";
+        for (int key = 0; key < 16 && text.size() + block.size() < bytes; ++key)
+            block += "Setting" + std::to_string(key) + "=some value of the program\r\n";
+        text += block;
+    }
+    std::string session = "\r\n[Dorvalet]\r\nAutosave=1\r\nAutoload=0\r\n";
+    std::vector<RecordedWindow> desktop = desktopOf(16);
+    for (std::size_t i = 0; i < desktop.size(); ++i)
+        session += "Win" + std::to_string(i) + "=" + windowValue(desktop[i]) + "\r\n";
+    text.resize(text.size() > bytes ? text.size() - std::min(text.size() - bytes, session.size()) : text.size());
+    text += session;
+    if (plat::Outcome written = machine.writeFile("C:\\WINDOWS\\WIN.INI", text); !written)
+        fail(written.error);
+}
+
+struct ProfileWorld {
+    World world;
+    std::unique_ptr<plat::Machine> machine = world.machine();
+    explicit ProfileWorld(std::size_t bytes)
+    {
+        growProfile(*machine, bytes);
+        machine->boot();
+    }
+};
+
+void ProfileRead(benchmark::State& state)
+{
+    ProfileWorld profile(std::size_t(state.range(0)) * 1024);
+    char buffer[256];
+    for (auto _ : state) {
+        int count = GetProfileString("Dorvalet", "Win7", NULL, buffer, sizeof buffer);
+        benchmark::DoNotOptimize(count);
+    }
+    if (GetProfileString("Dorvalet", "Win7", NULL, buffer, sizeof buffer) == 0)
+        fail("the key read is missing");
+}
+
+// Two values in turn, so that every call changes the file; the changes are made durable, out
+// of the timing, every so many calls, as a yield would.
+void ProfileWrite(benchmark::State& state)
+{
+    ProfileWorld profile(std::size_t(state.range(0)) * 1024);
+    const char* values[2] = {"C:\\BENCH\\W007.EXE 1 56 42 376 242",
+                             "C:\\BENCH\\W007.EXE 1 57 42 377 242"};
+    int calls = 0;
+    for (auto _ : state) {
+        WriteProfileString("Dorvalet", "Win7", values[calls & 1]);
+        if (++calls % 1024 == 0) {
+            state.PauseTiming();
+            profile.machine->wait(0);
+            state.ResumeTiming();
+        }
+    }
+}
+
+std::string sizeOfSave256()
+{
+    World world;
+    std::unique_ptr<plat::Machine> machine = world.machine();
+    std::string text;
+    machine->profileText(text);
+    text += "\r\n[Dorvalet]\r\nAutosave=1\r\nAutoload=0\r\n";
+    std::vector<RecordedWindow> desktop = desktopOf(kMostWindows);
+    for (std::size_t i = 0; i < desktop.size(); ++i)
+        text += "Win" + std::to_string(i) + "=" + windowValue(desktop[i]) + "\r\n";
+    return text;
+}
+
+void check(bool done, const char* step)
+{
+    if (!done) fail(std::string("the floor: ") + step + " failed: " + std::strerror(errno));
+}
+
+// Written beside WIN.INI, on the same file system: a temporary file, written whole and flushed
+// to disk, renamed over the file, and the folder flushed so that the new name is on the disk too.
+void DurableReplace(benchmark::State& state)
+{
+    World world;
+    std::string bytes = sizeOfSave256();
+    std::filesystem::path file = world.winIni();
+    std::string target = file.string();
+    std::string temporary = target + ".floor.tmp";
+    std::string folder = file.parent_path().string();
+    for (auto _ : state) {
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        check(fd >= 0, "open");
+        check(::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()), "write");
+        check(::fsync(fd) == 0, "fsync");
+        check(::close(fd) == 0, "close");
+        check(::rename(temporary.c_str(), target.c_str()) == 0, "rename");
+        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        check(dir >= 0, "opening the folder");
+        check(::fsync(dir) == 0, "flushing the folder");
+        check(::close(dir) == 0, "closing the folder");
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
+} // namespace
+
+BENCHMARK(ProfileRead)->Arg(1)->Arg(64)->UseRealTime();
+BENCHMARK(ProfileWrite)->Arg(1)->Arg(64)->UseRealTime();
+BENCHMARK(DurableReplace)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace bench

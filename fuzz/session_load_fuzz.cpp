@@ -1,0 +1,191 @@
+// Fuzz target: Dorvalet's restore and save over any WIN.INI.
+//
+// The input is WIN.INI itself: whatever its session section and its [windows] section hold
+// (every key, value and length a user could write), a whole machine runs on it. Windows starts
+// (and with it the programs of load= and run=), the user starts Dorvalet, its restore runs,
+// every box that comes up is answered, and the session ends with a save. The sanitizers watch
+// every buffer on the way; at the end the machine must have ended and the session section must
+// hold what a save writes, whatever it held before. (A file with two session sections is the one
+// exception: taking out the first uncovers the second, as on Windows, and what the save does not
+// overwrite of it stays until the next save.)
+#include "builtins.h"
+#include "fuzz_files.h"
+#include "machine.h"
+#include "world.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The most boxes one run answers: a session section names at most 256 programs, each of which
+// may fail to start with a box of its own.
+constexpr int kMaxAnswers = 600;
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "session_load_fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+void require(bool holds, const std::string& what)
+{
+    if (!holds)
+        fail(what);
+}
+
+// The default world, made once for the process; each input only puts its own WIN.INI in it.
+class FuzzWorld {
+  public:
+    FuzzWorld() : folder_("session-fuzz")
+    {
+        std::string error = host::createWorld(world());
+        require(error.empty(), "cannot make the world: " + error);
+        std::string settingsError = host::loadSettings(world(), settings_);
+        require(settingsError.empty(), "cannot read the world's settings: " + settingsError);
+    }
+    std::filesystem::path world() const { return folder_.path() / "world"; }
+    std::filesystem::path drives() const { return host::drivesOf(world()); }
+    std::filesystem::path winIni() const { return drives() / "C" / "WINDOWS" / "WIN.INI"; }
+    const plat::MachineSettings& settings() const { return settings_; }
+
+  private:
+    fuzz::Folder folder_;
+    plat::MachineSettings settings_;
+};
+
+// With DORVALET_FUZZ_TRANSCRIPT set, the machine's transcript goes to standard error, to show
+// what an input that fails made the machine do.
+plat::TranscriptSink transcriptSink()
+{
+    if (std::getenv("DORVALET_FUZZ_TRANSCRIPT") == nullptr)
+        return [](std::string_view) {};
+    return [](std::string_view line) {
+        std::fprintf(stderr, "  %.*s\n", static_cast<int>(line.size()), line.data());
+    };
+}
+
+// Presses the first button of every box that waits (Yes for "Save this session?", OK for a
+// warning), letting time pass in between, until none comes up any more.
+void answerBoxes(plat::Machine& machine)
+{
+    for (int answered = 0;; ++answered) {
+        machine.wait(std::nullopt);
+        std::optional<plat::WindowView> box = machine.topBox();
+        if (!box || !box->waitsForUser)
+            return;
+        require(answered < kMaxAnswers, "boxes keep coming up");
+        require(!box->buttons.empty(), "a box without buttons waits for the user");
+        require(bool(machine.answer(box->buttons.front())), "a box's own button cannot be pressed");
+    }
+}
+
+void endSession(plat::Machine& machine)
+{
+    for (int answered = 0; !machine.endSession(); ++answered) {
+        std::optional<plat::WindowView> box = machine.topBox();
+        require(box && box->waitsForUser, "the session neither ends nor waits for the user");
+        require(answered < kMaxAnswers, "the end of the session keeps asking");
+        std::string button = box->buttons.empty() ? "OK" : box->buttons.front();
+        require(bool(machine.answer(button)), "a box's own button cannot be pressed");
+    }
+}
+
+// Signed decimal within 16 bits: a minus sign for a negative number, no plus sign, no leading
+// zeros.
+bool isSignedNumber(std::string_view text)
+{
+    std::string_view digits = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
+    if (digits.empty() || digits.size() > 5 || (digits.size() > 1 && digits.front() == '0'))
+        return false;
+    for (char c : digits)
+        if (c < '0' || c > '9')
+            return false;
+    long value = std::stol(std::string(text));
+    return value >= -32768 && value <= 32767 && text != "-0";
+}
+
+// A window key as a save writes it: a file name without blanks, then the show command and the
+// four coordinates, each after one blank.
+void checkWindowValue(const std::string& key, const std::string& value)
+{
+    std::vector<std::string_view> fields;
+    std::string_view rest = value;
+    for (std::size_t blank; (blank = rest.find(' ')) != std::string_view::npos;) {
+        fields.push_back(rest.substr(0, blank));
+        rest.remove_prefix(blank + 1);
+    }
+    fields.push_back(rest);
+    require(fields.size() == 6 && !fields[0].empty(), key + " is not a window's record: " + value);
+    require(fields[1] == "1" || fields[1] == "3" || fields[1] == "7",
+            key + " has no show command: " + value);
+    for (std::size_t i = 2; i < 6; ++i)
+        require(isSignedNumber(fields[i]), key + " has a coordinate out of 16 bits: " + value);
+}
+
+void checkSavedSection(plat::Machine& machine)
+{
+    std::vector<std::string> keys = machine.profileKeys("Dorvalet");
+    require(keys.size() >= 2 && keys[0] == "Autosave" && keys[1] == "Autoload",
+            "the saved section does not begin with Autosave and Autoload");
+    require(keys.size() <= 2 + 256, "the saved section holds more than 256 windows");
+    for (std::size_t i = 2; i < keys.size(); ++i) {
+        std::string expected = "Win" + std::to_string(i - 2);
+        require(keys[i] == expected, "the saved section has " + keys[i] + " for " + expected);
+        checkWindowValue(keys[i], machine.profileRead("Dorvalet", keys[i]).value_or(""));
+    }
+}
+
+// Section names compare without regard to the case of A-Z, and blanks around them do not count.
+bool holdsTwoSessionSections(std::string_view text)
+{
+    int found = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        std::size_t open = line.find_first_not_of(" \t\x1a");
+        if (open != std::string_view::npos && line[open] == '[') {
+            std::string_view name = line.substr(open + 1);
+            name = name.substr(0, name.find(']'));
+            std::size_t first = name.find_first_not_of(" \t\x1a");
+            std::size_t last = name.find_last_not_of(" \t\x1a");
+            std::string folded(first == std::string_view::npos
+                                   ? std::string_view()
+                                   : name.substr(first, last - first + 1));
+            for (char& c : folded)
+                if (c >= 'A' && c <= 'Z')
+                    c = static_cast<char>(c - 'A' + 'a');
+            found += folded == "dorvalet";
+        }
+        start = end + 1;
+    }
+    return found > 1;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static FuzzWorld world;
+    static plat::profile::ScopedFileOps fast(fuzz::fileOpsWithoutFsync());
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    fuzz::writeWholeFile(world.winIni(), text);
+    {
+        plat::Machine machine(world.drives(), world.settings(), host::builtinPrograms(),
+                              transcriptSink());
+        machine.boot();
+        answerBoxes(machine);
+        machine.start("C:\\DORVALET\\DORVALET.EXE");
+        answerBoxes(machine);
+        bool saved = machine.module("C:\\DORVALET\\DORVALET.EXE").running > 0 &&
+                     !holdsTwoSessionSections(text);
+        endSession(machine);
+        require(!machine.booted(), "the session did not end");
+        if (saved)
+            checkSavedSection(machine);
+    }
+    return 0;
+}
