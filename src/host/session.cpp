@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <iostream>
+
 #include "builtins.h"
 #include "world.h"
 
@@ -11,7 +13,12 @@ namespace {
 
 plat::TranscriptSink indentedInto(std::ostream& out)
 {
-    return [&out](std::string_view line) { out << "  " << line << '\n'; };
+    // The machine's warnings (a WIN.INI that cannot be read or written) are errors the user must
+    // see even when the transcript goes elsewhere.
+    return [&out](std::string_view line) {
+        out << "  " << line << '\n';
+        if (line.starts_with("warning: ")) std::cerr << "dorvalet: " << line << '\n';
+    };
 }
 
 } // namespace

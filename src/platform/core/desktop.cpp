@@ -146,6 +146,7 @@ void Desktop::minimizeInto(Window& window)
 {
     if (window.state == ShowState::Minimized)
         return;
+    window.restoreToMaximized = window.state == ShowState::Maximized;
     window.state = ShowState::Minimized;
     window.iconPlaced = false;
     auto free = std::find(iconSlots_.begin(), iconSlots_.end(), false);
@@ -180,8 +181,13 @@ bool Desktop::show(HWND hwnd, int cmdShow)
         window->visible = false;
         activateNext(hwnd);
         return wasVisible;
-    case SW_SHOWNORMAL:
-    case SW_RESTORE: restoreTo(ShowState::Normal); break;
+    case SW_SHOWNORMAL: restoreTo(ShowState::Normal); break;
+    case SW_RESTORE:
+        // An icon that was maximized before it was minimized opens maximized again.
+        restoreTo(window->state == ShowState::Minimized && window->restoreToMaximized
+                      ? ShowState::Maximized
+                      : ShowState::Normal);
+        break;
     case SW_SHOWMAXIMIZED: restoreTo(ShowState::Maximized); break;
     case SW_SHOWNOACTIVATE: restoreTo(ShowState::Normal); break;
     case SW_SHOWMINIMIZED:

@@ -100,6 +100,8 @@ void Scheduler::handOver()
 void Scheduler::runUntilIdle()
 {
     while (Task* next = pickRunnable()) {
+        if (hooks_.onHandOver)
+            hooks_.onHandOver();
         next->turn.give();
         operatorTurn_.await();
     }

@@ -35,6 +35,7 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     hooks.onIdle = [this] { return continueEndSession(*this); };
     hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
     scheduler = std::make_unique<Scheduler>(std::move(hooks));
+    profile.lookOncePerTurn();
     if (auto path = profileHostPath())
         profile.setFile(*path);
 }

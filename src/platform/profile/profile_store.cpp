@@ -115,6 +115,8 @@ struct ProfileStore::Impl {
     std::vector<PendingWrite> pending;
     std::string lastReadReport;
     std::string lastFlushReport;
+    bool oncePerTurn = false;    // see lookOncePerTurn()
+    bool lookedThisTurn = false; // the file was looked at since the last flush
 
     void report(std::string_view message)
     {
@@ -123,7 +125,7 @@ struct ProfileStore::Impl {
     }
     std::string fileName() const { return file.empty() ? "WIN.INI" : file.filename().string(); }
 
-    void sync();
+    void sync(bool always = false);
     void reload(const FileIdentity& identity);
     bool flush();
     std::optional<std::string_view> refusal(const char* section, const char* key,
@@ -132,8 +134,11 @@ struct ProfileStore::Impl {
 
 // A store without a file stands for a WIN.INI that has no place on the disk (a symbolic link is
 // where it would be): it reads as empty and is never written, so that nothing is made elsewhere.
-void ProfileStore::Impl::sync()
+void ProfileStore::Impl::sync(bool always)
 {
+    if (oncePerTurn && lookedThisTurn && !always)
+        return;
+    lookedThisTurn = true;
     FileIdentity identity = file.empty() ? FileIdentity{FileIdentity::Kind::Unreadable, EACCES}
                                          : profile::probeFile(file);
     if (seen && *seen == identity && readError == 0)
@@ -228,14 +233,19 @@ ProfileStore::~ProfileStore()
 
 void ProfileStore::setFile(std::filesystem::path file)
 {
+    // The same file again: the store notices outside changes by itself, and keeps what it could
+    // not write yet for the next flush.
+    if (file == impl_->file) return;
     if (!impl_->flush()) {
         impl_->report(impl_->fileName() +
                       ": the changes not saved are given up, another file is used from now on");
     }
     ProfileReporter reporter = std::move(impl_->reporter);
+    bool oncePerTurn = impl_->oncePerTurn;
     impl_ = std::make_unique<Impl>();
     impl_->file = std::move(file);
     impl_->reporter = std::move(reporter);
+    impl_->oncePerTurn = oncePerTurn;
 }
 
 const std::filesystem::path& ProfileStore::file() const
@@ -292,7 +302,14 @@ bool ProfileStore::writeString(const char* section, const char* key, const char*
 
 bool ProfileStore::flush()
 {
-    return impl_->flush();
+    bool done = impl_->flush();
+    impl_->lookedThisTurn = false;
+    return done;
+}
+
+void ProfileStore::lookOncePerTurn()
+{
+    impl_->oncePerTurn = true;
 }
 
 bool ProfileStore::dirty() const
@@ -302,21 +319,21 @@ bool ProfileStore::dirty() const
 
 std::optional<std::string> ProfileStore::value(std::string_view section, std::string_view key)
 {
-    impl_->sync();
+    impl_->sync(true);
     std::optional<std::string_view> found = impl_->document.value(section, key);
     return found ? std::optional<std::string>(*found) : std::nullopt;
 }
 
 std::vector<std::string> ProfileStore::keys(std::string_view section)
 {
-    impl_->sync();
+    impl_->sync(true);
     std::vector<std::string_view> names = impl_->document.keyNames(section);
     return {names.begin(), names.end()};
 }
 
 bool ProfileStore::hasSection(std::string_view section)
 {
-    impl_->sync();
+    impl_->sync(true);
     return impl_->document.hasSection(section);
 }
 

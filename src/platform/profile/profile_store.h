@@ -49,6 +49,12 @@ class ProfileStore {
     bool flush();
     bool dirty() const;
 
+    // For a caller that holds a lock across the calls of one turn and flushes when it gives the
+    // lock up, as the machine does at every hand-over: from now on the three calls above look at
+    // the file once per turn, at the first of them after a flush, instead of at every call. An
+    // outside change is then seen at the next turn. The conveniences below look every time.
+    void lookOncePerTurn();
+
     // Conveniences for the operator's side.
     std::optional<std::string> value(std::string_view section, std::string_view key);
     std::vector<std::string> keys(std::string_view section);

@@ -242,6 +242,9 @@ TEST_F(MachineTest, GetWindowRectFollowsTheShowState)
     EXPECT_FALSE(icon.active);
 
     ASSERT_TRUE(m.openIcon(a)); // the stand-in lets its icon be opened
+    EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].state, ShowState::Maximized)
+        << "an icon that was maximized opens maximized";
+    ASSERT_TRUE(m.restore(a));
     EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].state, ShowState::Normal);
     EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].rect, (Rect{10, 20, 410, 320}));
 }
