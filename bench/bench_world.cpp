@@ -44,6 +44,16 @@ std::string programFile(const std::string& keys)
     return "MZ Windows 3.x program\r\n" + keys;
 }
 
+// The program of perProgram windows numbered i.
+std::string manyWindowsPath(int perProgram, int i)
+{
+    char path[32];
+    std::snprintf(path, sizeof path, "C:\\BENCH\\M%02d-%02d.EXE", perProgram, i);
+    return path;
+}
+
+constexpr int kWindowsPerProgram[] = {16, 64};
+
 } // namespace
 
 std::vector<RecordedWindow> desktopOf(int n)
@@ -87,6 +97,26 @@ World::World()
     write(kLoader, "builtin=LOADER\r\n");
     for (int i = 0; i < kMostWindows; ++i)
         write(programPath(i), "title=Window " + std::to_string(i) + "\r\n");
+    for (int perProgram : kWindowsPerProgram)
+        for (int i = 0; i < kMostWindows / perProgram; ++i)
+            write(manyWindowsPath(perProgram, i),
+                  "title=Many " + std::to_string(i) + "\r\nwindows=" + std::to_string(perProgram) +
+                      "\r\n");
+}
+
+void startWindows(plat::Machine& machine, int n, int perProgram)
+{
+    std::vector<std::string> programs;
+    if (perProgram == 1 || n < perProgram) {
+        for (const RecordedWindow& window : desktopOf(n))
+            programs.push_back(window.modulePath);
+    } else {
+        for (int i = 0; i < n / perProgram; ++i)
+            programs.push_back(manyWindowsPath(perProgram, i));
+    }
+    for (const std::string& program : programs)
+        if (machine.start(program) < 32)
+            fail("cannot start " + program);
 }
 
 World::~World() = default;

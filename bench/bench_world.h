@@ -38,6 +38,10 @@ std::vector<RecordedWindow> desktopOf(int n);
 // The value of a window key, as a save writes it.
 std::string windowValue(const RecordedWindow& window);
 
+// Starts programs that open n windows in all: each of the n programs of desktopOf(n) when
+// perProgram is 1, else n / perProgram programs of perProgram windows each (1, 16 or 64).
+void startWindows(plat::Machine& machine, int n, int perProgram);
+
 class World {
   public:
     World(); // the default world, and the benchmarks' program files on its disk

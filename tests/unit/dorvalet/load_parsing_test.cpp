@@ -15,23 +15,26 @@ struct NumberCase {
     const char* rest; // what the cursor points at afterwards
 };
 
+// One case a row reads better as a table than as clang-format would pack it.
+// clang-format off
 const NumberCase kNumberCases[] = {
     {"3 -4 -4", 3, "-4 -4"},
     {"-4", -4, ""},
     {"+7 1", 7, "1"},
-    {"\t\v\r9 1", 9, "1"},          // blanks other than the space are skipped
-    {" 5", 0, "5"},                 // the space ends an empty number
-    {"12abc 5", 12, "5"},           // the digits end at the first other byte
+    {"\t\v\r9 1", 9, "1"},     // blanks other than the space are skipped
+    {" 5", 0, "5"},            // the space ends an empty number
+    {"12abc 5", 12, "5"},      // the digits end at the first other byte
     {"abc", 0, ""},
     {"", 0, ""},
-    {"--5", 0, ""},                 // one sign only
+    {"--5", 0, ""},            // one sign only
     {"32767", 32767, ""},
-    {"32768", -32768, ""},          // kept to 16 bits
+    {"32768", -32768, ""},     // kept to 16 bits
     {"65535", -1, ""},
     {"-32769", 32767, ""},
-    {"4294967297", 1, ""},          // accumulated in 32 bits
+    {"4294967297", 1, ""},     // accumulated in 32 bits
     {"-4294967295", 1, ""},
 };
+// clang-format on
 
 class NextNumberTest : public TaskTest, public testing::WithParamInterface<NumberCase> {};
 
@@ -77,7 +80,7 @@ const StartupCase kStartupCases[] = {
     {"CLOCK.EXE", "CLOCK.EXE ", "C:\\windows\\CLOCK.EXE", 0},
     {"clock.exe", "CLOCK.EXE ", "C:\\WINDOWS\\clock.exe", 0},
     {"A,A", "XA,A,A", "C:\\WINDOWS\\A,A", 1}, // overlapping: the later occurrence is delimited
-    {"", "X", "C:\\WINDOWS\\", 1},          // an empty name stands at the start of any list
+    {"", "X", "C:\\WINDOWS\\", 1},            // an empty name stands at the start of any list
     {"", "X", "D:\\X\\", 0},
     {"CLOCK.EXE", "", "C:\\WINDOWS\\CLOCK.EXE", 0},
 };
@@ -90,8 +93,7 @@ TEST_P(StartedBySystemTest, NeedsADelimitedNameAndTheWindowsDirectory)
     bootWithProbe();
     BOOL started = 7;
     runInTask([&] { started = IsStartedBySystem(c.name, c.list, c.path); });
-    EXPECT_EQ(started, c.started) << "\"" << c.name << "\" in \"" << c.list << "\" for "
-                                  << c.path;
+    EXPECT_EQ(started, c.started) << "\"" << c.name << "\" in \"" << c.list << "\" for " << c.path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StartedBySystemTest, testing::ValuesIn(kStartupCases));

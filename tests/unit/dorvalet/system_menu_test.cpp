@@ -10,7 +10,7 @@ namespace dorvalet::test {
 namespace {
 
 class SystemMenuTest : public plat::test::MachineTest {
-protected:
+  protected:
     std::vector<plat::MenuItemView> openedMenu()
     {
         plat::Machine& m = boot({{"DORVALET", WinMain, dorvaletResources}});

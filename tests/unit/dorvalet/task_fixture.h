@@ -21,7 +21,7 @@ inline int PASCAL ProbeMain(HINSTANCE, HINSTANCE, LPSTR, int)
 }
 
 class TaskTest : public plat::test::MachineTest {
-protected:
+  protected:
     plat::Machine& bootWithProbe(std::vector<plat::BuiltinProgram> programs = {})
     {
         programs.push_back({"PROBE", ProbeMain, nullptr});
@@ -47,7 +47,7 @@ protected:
         return handles;
     }
 
-private:
+  private:
     plat::Machine* machine_ = nullptr;
 };
 

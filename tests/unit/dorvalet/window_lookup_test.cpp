@@ -36,6 +36,22 @@ TEST_F(WindowLookupTest, TheNullHandleIsClaimedWhileSomeEntryIsUnused)
     EXPECT_EQ(full, 0);
 }
 
+// A launch that found no window leaves a null handle in its entry, and the entries behind it
+// still count.
+TEST_F(WindowLookupTest, AHandleIsClaimedInAnyEntryAlsoBehindUnusedOnes)
+{
+    bootWithProbe();
+    BOOL behind = 0, elsewhere = 1;
+    runInTask([&] {
+        WindowTable[1].hwnd = 0x0A10;
+        WindowTable[MAX_WINDOWS - 1].hwnd = 0x0A20;
+        behind = IsClaimedWindow(0x0A20);
+        elsewhere = IsClaimedWindow(0x0A30);
+    });
+    EXPECT_EQ(behind, 1);
+    EXPECT_EQ(elsewhere, 0);
+}
+
 TEST_F(WindowLookupTest, PendingIsClaimedWhileSomeEntryIsStillPending)
 {
     bootWithProbe();
@@ -55,7 +71,7 @@ TEST_F(WindowLookupTest, PendingIsClaimedWhileSomeEntryIsStillPending)
 
 // Two windows of one module, the upper one opened last.
 class TwoWindowsTest : public WindowLookupTest {
-protected:
+  protected:
     void SetUp() override
     {
         WindowLookupTest::SetUp();

@@ -39,10 +39,10 @@ struct HostileCase {
     // How often each program was started since Windows started.
     std::map<std::string, int> started;
     // What else the user sees once the restore is done, and after the session has ended.
-    std::function<void(DorvaletWorld&)> afterRestore;
-    std::function<void(DorvaletWorld&)> afterSave;
+    std::function<void(DorvaletWorld&)> afterRestore = {};
+    std::function<void(DorvaletWorld&)> afterSave = {};
     // What the world holds besides WIN.INI.
-    std::function<void(DorvaletWorld&)> prepare;
+    std::function<void(DorvaletWorld&)> prepare = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const HostileCase& c)
