@@ -15,34 +15,34 @@ namespace bench {
 
 namespace {
 
-// Fills WIN.INI up to about `bytes` with sections of other programs before the session section,
-// which holds the keys of a save of 16 windows.
-void growProfile(plat::Machine& machine, std::size_t bytes)
+// A WIN.INI of about `bytes`: the [windows] section, sections of other programs, and last the
+// session section of a save of 16 windows.
+std::string profileOfSize(std::size_t bytes)
 {
-    std::string text;
-    if (plat::Outcome read = machine.profileText(text); !read) fail(read.error);
-    for (int section = 0; text.size() < bytes; ++section) {
-        std::string block = "\r\n[Program" + std::to_string(section) + "]\r\n";
-        for (int key = 0; key < 16 && text.size() + block.size() < bytes; ++key)
-            block += "Setting" + std::to_string(key) + "=some value of the program\r\n";
-        text += block;
-    }
-    std::string session = "\r\n[Dorvalet]\r\nAutosave=1\r\nAutoload=0\r\n";
+    std::string session = "[Dorvalet]\r\nAutosave=1\r\nAutoload=0\r\n";
     std::vector<RecordedWindow> desktop = desktopOf(16);
     for (std::size_t i = 0; i < desktop.size(); ++i)
         session += "Win" + std::to_string(i) + "=" + windowValue(desktop[i]) + "\r\n";
-    text.resize(text.size() > bytes ? text.size() - std::min(text.size() - bytes, session.size()) : text.size());
-    text += session;
-    if (plat::Outcome written = machine.writeFile("C:\\WINDOWS\\WIN.INI", text); !written)
-        fail(written.error);
+    std::string text = "[windows]\r\nload=\r\nrun=\r\n";
+    for (int section = 0; text.size() + session.size() < bytes; ++section) {
+        text += "[Program" + std::to_string(section) + "]\r\n";
+        for (int key = 0; key < 16 && text.size() + session.size() < bytes; ++key)
+            text += "Setting" + std::to_string(key) + "=a value of that program\r\n";
+    }
+    return text + session;
 }
 
 struct ProfileWorld {
     World world;
     std::unique_ptr<plat::Machine> machine = world.machine();
-    explicit ProfileWorld(std::size_t bytes)
+    std::size_t bytes = 0;
+
+    explicit ProfileWorld(std::size_t size)
     {
-        growProfile(*machine, bytes);
+        std::string text = profileOfSize(size);
+        bytes = text.size();
+        if (plat::Outcome written = machine->writeFile("C:\\WINDOWS\\WIN.INI", text); !written)
+            fail(written.error);
         machine->boot();
     }
 };
@@ -57,6 +57,7 @@ void ProfileRead(benchmark::State& state)
     }
     if (GetProfileString("Dorvalet", "Win7", NULL, buffer, sizeof buffer) == 0)
         fail("the key read is missing");
+    state.counters["bytes"] = double(profile.bytes);
 }
 
 // Two values in turn, so that every call changes the file; the changes are made durable, out
@@ -75,6 +76,7 @@ void ProfileWrite(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+    state.counters["bytes"] = double(profile.bytes);
 }
 
 std::string sizeOfSave256()
@@ -122,8 +124,8 @@ void DurableReplace(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ProfileRead)->Arg(1)->Arg(64)->UseRealTime();
-BENCHMARK(ProfileWrite)->Arg(1)->Arg(64)->UseRealTime();
+BENCHMARK(ProfileRead)->ArgName("kib")->Arg(1)->Arg(64)->UseRealTime();
+BENCHMARK(ProfileWrite)->ArgName("kib")->Arg(1)->Arg(64)->UseRealTime();
 BENCHMARK(DurableReplace)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace bench

@@ -66,9 +66,9 @@ void RestoreFloor(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Restore)->Arg(1)->Arg(16)->Arg(64)->Arg(256)->UseRealTime()->Unit(
+BENCHMARK(Restore)->ArgName("windows")->Arg(1)->Arg(16)->Arg(64)->Arg(256)->UseRealTime()->Unit(
     benchmark::kMicrosecond);
-BENCHMARK(RestoreFloor)->Arg(1)->Arg(16)->Arg(64)->Arg(256)->UseRealTime()->Unit(
+BENCHMARK(RestoreFloor)->ArgName("windows")->Arg(1)->Arg(16)->Arg(64)->Arg(256)->UseRealTime()->Unit(
     benchmark::kMicrosecond);
 
 } // namespace bench

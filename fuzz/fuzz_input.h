@@ -19,8 +19,7 @@ class InputReader {
 
     std::uint8_t byte()
     {
-        if (rest_.empty())
-            return 0;
+        if (rest_.empty()) return 0;
         std::uint8_t value = rest_.front();
         rest_ = rest_.subspan(1);
         return value;
@@ -46,8 +45,7 @@ class InputReader {
     std::string choice(std::span<const std::string_view> known)
     {
         std::size_t pick = byte();
-        if (pick % 2 == 0 && !known.empty())
-            return std::string(known[pick / 2 % known.size()]);
+        if (pick % 2 == 0 && !known.empty()) return std::string(known[pick / 2 % known.size()]);
         std::string own = text(byte() % 64);
         return own.substr(0, own.find('\0'));
     }

@@ -7,8 +7,8 @@
 // file is flushed, and every key written must read back as written, in the store that made the
 // changes and in a new store that reads the file afresh, and the two stores must agree on every
 // section of the file.
-#include "fuzz_input.h"
 #include "fuzz_files.h"
+#include "fuzz_input.h"
 #include "profile_file_ops.h"
 #include "profile_store.h"
 
@@ -30,9 +30,32 @@ using plat::profile::ScopedFileOps;
 // Names and values that mean something to the store or to Dorvalet, so that the calls meet one
 // another and the file's own sections often.
 constexpr std::string_view kNames[] = {
-    "windows", "Dorvalet", "load", "run",  "Win0", "WIN0",     " win0 ", "Win1", "Autosave",
-    "a",       "A",        "",     " ",    ";a",   "[a]",      "a]",     "a=b",  "\"a\"",
-    "'a'",     "x\ry",     "x\ny", "\x1a", "a\tb", "\x1a" "a", "#a",
+    "windows",
+    "Dorvalet",
+    "load",
+    "run",
+    "Win0",
+    "WIN0",
+    " win0 ",
+    "Win1",
+    "Autosave",
+    "a",
+    "A",
+    "",
+    " ",
+    ";a",
+    "[a]",
+    "a]",
+    "a=b",
+    "\"a\"",
+    "'a'",
+    "x\ry",
+    "x\ny",
+    "\x1a",
+    "a\tb",
+    "\x1a"
+    "a",
+    "#a",
 };
 constexpr std::string_view kValues[] = {
     "",
@@ -61,8 +84,7 @@ constexpr std::string_view kValues[] = {
 
 void require(bool holds, const std::string& what)
 {
-    if (!holds)
-        fail(what);
+    if (!holds) fail(what);
 }
 
 // Names as the store compares them, written here again so that the model does not lean on the
@@ -70,14 +92,11 @@ void require(bool holds, const std::string& what)
 std::string folded(std::string_view name)
 {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\x1a'; };
-    while (!name.empty() && blank(name.front()))
-        name.remove_prefix(1);
-    while (!name.empty() && blank(name.back()))
-        name.remove_suffix(1);
+    while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && blank(name.back())) name.remove_suffix(1);
     std::string text(name);
     for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 
@@ -92,32 +111,27 @@ class Model {
     void forget(std::string_view section, std::string_view key)
     {
         auto found = sections_.find(folded(section));
-        if (found != sections_.end())
-            found->second.erase(folded(key));
+        if (found != sections_.end()) found->second.erase(folded(key));
     }
     void forgetSection(std::string_view section) { sections_.erase(folded(section)); }
 
     std::optional<std::string> expected(std::string_view section, std::string_view key) const
     {
         auto found = sections_.find(folded(section));
-        if (found == sections_.end())
-            return std::nullopt;
+        if (found == sections_.end()) return std::nullopt;
         auto value = found->second.find(folded(key));
-        if (value == found->second.end())
-            return std::nullopt;
+        if (value == found->second.end()) return std::nullopt;
         return value->second;
     }
     template <typename Visit> void forEachKey(Visit visit) const
     {
         for (const auto& [section, keys] : sections_)
-            for (const auto& [key, value] : keys)
-                visit(section, key, value);
+            for (const auto& [key, value] : keys) visit(section, key, value);
     }
     std::vector<std::string> sectionNames() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : sections_)
-            names.push_back(entry.first);
+        for (const auto& entry : sections_) names.push_back(entry.first);
         return names;
     }
 
@@ -153,8 +167,7 @@ void checkValueRead(ProfileStore& store, const Model& model, const char* section
     require(buffer[static_cast<std::size_t>(count)] == '\0', "a read did not end in a NUL");
     checkUntouchedBehind(buffer, static_cast<std::size_t>(count) + 1);
     std::optional<std::string> value;
-    if (section != nullptr)
-        value = store.value(section, key);
+    if (section != nullptr) value = store.value(section, key);
     if (std::optional<std::string> decided = section ? model.expected(section, key) : std::nullopt)
         require(value == decided, "key [" + std::string(section) + "] " + key + " reads " +
                                       shown(value) + ", not " + shown(decided));
@@ -175,8 +188,8 @@ void checkNameList(ProfileStore& store, const char* section, int size)
     }
     require(count >= 0 && count < size, "a list gave a count outside its buffer");
     auto at = [&](int i) { return buffer[static_cast<std::size_t>(i)]; };
-    bool ended = at(count) == '\0' &&
-                 (count == 0 || at(count - 1) == '\0' || (count + 1 < size && at(count + 1) == '\0'));
+    bool ended = at(count) == '\0' && (count == 0 || at(count - 1) == '\0' ||
+                                       (count + 1 < size && at(count + 1) == '\0'));
     require(ended, "a list of key names did not end in two NULs");
 }
 
@@ -191,8 +204,7 @@ int bufferSize(fuzz::InputReader& input)
 void rewriteFromOutside(const std::filesystem::path& file)
 {
     std::optional<std::string> bytes = fuzz::readWholeFile(file);
-    if (!bytes)
-        return;
+    if (!bytes) return;
     std::filesystem::path temporary = file.parent_path() / "editor.tmp";
     fuzz::writeWholeFile(temporary, *bytes);
     std::filesystem::rename(temporary, file);
@@ -228,15 +240,13 @@ void runCall(ProfileStore& store, Model& model, fuzz::InputReader& input,
         break;
     }
     case 3:
-        if (store.writeString(section.c_str(), key.c_str(), nullptr))
-            model.forget(section, key);
+        if (store.writeString(section.c_str(), key.c_str(), nullptr)) model.forget(section, key);
         break;
     case 4: store.getInt(section.c_str(), key.c_str(), input.byte()); break;
     case 5: checkValueRead(store, model, nullptr, key.c_str(), "default", bufferSize(input)); break;
     case 6: checkNameList(store, section.c_str(), bufferSize(input)); break;
     case 7:
-        if (store.writeString(section.c_str(), nullptr, nullptr))
-            model.forgetSection(section);
+        if (store.writeString(section.c_str(), nullptr, nullptr)) model.forgetSection(section);
         break;
     case 8: store.flush(); break;
     case 9:
@@ -270,19 +280,17 @@ std::set<std::string> headerNames(const std::string& text)
 void compareStores(ProfileStore& live, ProfileStore& fresh, const Model& model,
                    const std::string& text)
 {
-    model.forEachKey([&](const std::string& section, const std::string& key,
-                         const std::string& value) {
-        std::optional<std::string> read = fresh.value(section, key);
-        require(read == value, "after the file was read again, [" + section + "] " + key +
-                                   " reads " + shown(read) + ", not " + shown(value));
-    });
+    model.forEachKey(
+        [&](const std::string& section, const std::string& key, const std::string& value) {
+            std::optional<std::string> read = fresh.value(section, key);
+            require(read == value, "after the file was read again, [" + section + "] " + key +
+                                       " reads " + shown(read) + ", not " + shown(value));
+        });
     std::set<std::string> sections = headerNames(text);
-    for (const std::string& name : model.sectionNames())
-        sections.insert(name);
+    for (const std::string& name : model.sectionNames()) sections.insert(name);
     for (const std::string& section : sections) {
         std::vector<std::string> keys = live.keys(section);
-        require(keys == fresh.keys(section),
-                "the stores list other keys for [" + section + "]");
+        require(keys == fresh.keys(section), "the stores list other keys for [" + section + "]");
         for (const std::string& key : keys)
             require(live.value(section, key) == fresh.value(section, key),
                     "the stores read [" + section + "] " + key + " differently");
@@ -306,7 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int calls = 0; !input.empty() && calls < 200; ++calls)
             runCall(store, model, input, file);
         require(store.flush(), "a flush on a healthy disk failed: " +
-                                                          (reports.empty() ? std::string() : reports.back()));
+                                   (reports.empty() ? std::string() : reports.back()));
         std::string text = fuzz::readWholeFile(file).value_or("");
         ProfileStore fresh(file, nullptr);
         compareStores(store, fresh, model, text);

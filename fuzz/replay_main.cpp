@@ -77,8 +77,7 @@ std::string parseOptions(int argc, char** argv, Options& options)
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool takesValue = argument == "--mutations" || argument == "--seed" || argument == "--dict";
-        if (takesValue && i + 1 == argc)
-            return std::string(argument) + " needs a value";
+        if (takesValue && i + 1 == argc) return std::string(argument) + " needs a value";
         if (argument == "--mutations" && !readNumber(argv[++i], options.mutations))
             return "--mutations takes a count, not " + std::string(argv[i]);
         else if (argument == "--seed" && !readNumber(argv[++i], options.seed))
@@ -88,8 +87,7 @@ std::string parseOptions(int argc, char** argv, Options& options)
         else if (!takesValue)
             options.corpus.emplace_back(argument);
     }
-    if (options.corpus.empty())
-        return "no corpus was named";
+    if (options.corpus.empty()) return "no corpus was named";
     return "";
 }
 
@@ -98,8 +96,7 @@ std::string readWhole(const std::filesystem::path& file, Bytes& bytes)
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in)
-        return "cannot read " + file.string() + ": " + std::strerror(errno);
+    if (!in) return "cannot read " + file.string() + ": " + std::strerror(errno);
     std::string content = text.str();
     bytes.assign(content.begin(), content.end());
     return "";
@@ -113,23 +110,19 @@ std::string readCorpus(const std::vector<std::string>& paths, std::vector<Bytes>
         std::vector<std::filesystem::path> files;
         if (std::filesystem::is_directory(path, error)) {
             for (const auto& entry : std::filesystem::directory_iterator(path, error))
-                if (entry.is_regular_file())
-                    files.push_back(entry.path());
+                if (entry.is_regular_file()) files.push_back(entry.path());
         } else {
             files.emplace_back(path);
         }
-        if (error)
-            return "cannot read the folder " + path + ": " + error.message();
+        if (error) return "cannot read the folder " + path + ": " + error.message();
         std::sort(files.begin(), files.end());
         for (const std::filesystem::path& file : files) {
             Bytes bytes;
-            if (std::string problem = readWhole(file, bytes); !problem.empty())
-                return problem;
+            if (std::string problem = readWhole(file, bytes); !problem.empty()) return problem;
             seeds.push_back(std::move(bytes));
         }
     }
-    if (seeds.empty())
-        return "the corpus holds no file";
+    if (seeds.empty()) return "the corpus holds no file";
     return "";
 }
 
@@ -149,8 +142,7 @@ int main(int argc, char** argv)
     std::vector<Bytes> seeds;
     std::vector<Bytes> dictionary;
     std::string problem = parseOptions(argc, argv, options);
-    if (problem.empty())
-        problem = readCorpus(options.corpus, seeds);
+    if (problem.empty()) problem = readCorpus(options.corpus, seeds);
     if (problem.empty() && !options.dictionary.empty())
         problem = fuzz::readDictionary(options.dictionary, dictionary);
     if (!problem.empty()) {
@@ -160,11 +152,9 @@ int main(int argc, char** argv)
         return 2;
     }
     leaveInputOnFailure();
-    for (const Bytes& seed : seeds)
-        run(seed);
+    for (const Bytes& seed : seeds) run(seed);
     fuzz::Mutator mutator(seeds, dictionary, options.seed);
-    for (long i = 0; i < options.mutations; ++i)
-        run(mutator.next());
+    for (long i = 0; i < options.mutations; ++i) run(mutator.next());
     std::cout << std::filesystem::path(argv[0]).filename().string() << ": " << runningNumber
               << " inputs run (" << seeds.size() << " seeds, " << options.mutations
               << " mutations), none failed\n";

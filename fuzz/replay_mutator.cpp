@@ -18,12 +18,9 @@ constexpr std::uint8_t kTelling[] = {0x00, 0xFF, 0x7F, 0x80, '\r', '\n', '\t', '
 
 int hexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -39,16 +36,14 @@ bool readToken(std::string_view line, Bytes& token)
             token.push_back(static_cast<std::uint8_t>(inside[i]));
             continue;
         }
-        if (++i == inside.size())
-            return false;
+        if (++i == inside.size()) return false;
         if (inside[i] != 'x') {
             token.push_back(static_cast<std::uint8_t>(inside[i]));
             continue;
         }
         int high = i + 1 < inside.size() ? hexDigit(inside[i + 1]) : -1;
         int low = i + 2 < inside.size() ? hexDigit(inside[i + 2]) : -1;
-        if (high < 0 || low < 0)
-            return false;
+        if (high < 0 || low < 0) return false;
         token.push_back(static_cast<std::uint8_t>(high * 16 + low));
         i += 2;
     }
@@ -60,15 +55,12 @@ bool readToken(std::string_view line, Bytes& token)
 std::string readDictionary(const std::string& file, std::vector<Bytes>& tokens)
 {
     std::ifstream in(file);
-    if (!in)
-        return "cannot read the dictionary " + file;
+    if (!in) return "cannot read the dictionary " + file;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-            line.pop_back();
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
         std::size_t first = line.find_first_not_of(' ');
-        if (first == std::string::npos || line[first] == '#')
-            continue;
+        if (first == std::string::npos || line[first] == '#') continue;
         Bytes token;
         if (!readToken(line, token))
             return file + ":" + std::to_string(number) + ": not a token in double quotes";
@@ -102,10 +94,8 @@ Bytes Mutator::next()
     // The seeds take turns, so that each one is mutated as often as the others.
     Bytes input = seeds_[nextSeed_++ % seeds_.size()];
     std::size_t edits = 1 + below(4);
-    for (std::size_t i = 0; i < edits; ++i)
-        mutate(input);
-    if (input.size() > kMaxInputSize)
-        input.resize(kMaxInputSize);
+    for (std::size_t i = 0; i < edits; ++i) mutate(input);
+    if (input.size() > kMaxInputSize) input.resize(kMaxInputSize);
     return input;
 }
 
@@ -120,12 +110,10 @@ void Mutator::mutate(Bytes& input)
     std::size_t size = input.size();
     switch (below(7)) {
     case 0:
-        if (size > 0)
-            input[below(size)] ^= static_cast<std::uint8_t>(1u << below(8));
+        if (size > 0) input[below(size)] ^= static_cast<std::uint8_t>(1u << below(8));
         break;
     case 1:
-        if (size > 0)
-            input[below(size)] = kTelling[below(std::size(kTelling))];
+        if (size > 0) input[below(size)] = kTelling[below(std::size(kTelling))];
         break;
     case 2: insert(input, Bytes{static_cast<std::uint8_t>(random())}); break;
     case 3:
@@ -142,8 +130,7 @@ void Mutator::mutate(Bytes& input)
             std::size_t count = 1 + below(std::min<std::size_t>(64, size - from));
             Bytes stretch(input.begin() + static_cast<std::ptrdiff_t>(from),
                           input.begin() + static_cast<std::ptrdiff_t>(from + count));
-            for (std::size_t times = 1 + below(8); times > 0; --times)
-                insert(input, stretch);
+            for (std::size_t times = 1 + below(8); times > 0; --times) insert(input, stretch);
         }
         break;
     case 5: {
@@ -155,8 +142,7 @@ void Mutator::mutate(Bytes& input)
         break;
     }
     case 6:
-        if (!dictionary_.empty())
-            insert(input, dictionary_[below(dictionary_.size())]);
+        if (!dictionary_.empty()) insert(input, dictionary_[below(dictionary_.size())]);
         break;
     }
 }

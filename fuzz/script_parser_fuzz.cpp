@@ -25,8 +25,7 @@ namespace {
 
 void require(bool holds, const std::string& what)
 {
-    if (!holds)
-        fail(what);
+    if (!holds) fail(what);
 }
 
 int countLines(std::string_view text)

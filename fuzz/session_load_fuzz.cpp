@@ -33,8 +33,7 @@ constexpr int kMaxAnswers = 600;
 
 void require(bool holds, const std::string& what)
 {
-    if (!holds)
-        fail(what);
+    if (!holds) fail(what);
 }
 
 // The default world, made once for the process; each input only puts its own WIN.INI in it.
@@ -61,8 +60,7 @@ class FuzzWorld {
 // what an input that fails made the machine do.
 plat::TranscriptSink transcriptSink()
 {
-    if (std::getenv("DORVALET_FUZZ_TRANSCRIPT") == nullptr)
-        return [](std::string_view) {};
+    if (std::getenv("DORVALET_FUZZ_TRANSCRIPT") == nullptr) return [](std::string_view) {};
     return [](std::string_view line) {
         std::fprintf(stderr, "  %.*s\n", static_cast<int>(line.size()), line.data());
     };
@@ -75,8 +73,7 @@ void answerBoxes(plat::Machine& machine)
     for (int answered = 0;; ++answered) {
         machine.wait(std::nullopt);
         std::optional<plat::WindowView> box = machine.topBox();
-        if (!box || !box->waitsForUser)
-            return;
+        if (!box || !box->waitsForUser) return;
         require(answered < kMaxAnswers, "boxes keep coming up");
         require(!box->buttons.empty(), "a box without buttons waits for the user");
         require(bool(machine.answer(box->buttons.front())), "a box's own button cannot be pressed");
@@ -102,8 +99,7 @@ bool isSignedNumber(std::string_view text)
     if (digits.empty() || digits.size() > 5 || (digits.size() > 1 && digits.front() == '0'))
         return false;
     for (char c : digits)
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
     long value = std::stol(std::string(text));
     return value >= -32768 && value <= 32767 && text != "-0";
 }
@@ -156,8 +152,7 @@ bool holdsTwoSessionSections(std::string_view text)
                                    ? std::string_view()
                                    : name.substr(first, last - first + 1));
             for (char& c : folded)
-                if (c >= 'A' && c <= 'Z')
-                    c = static_cast<char>(c - 'A' + 'a');
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
             found += folded == "dorvalet";
         }
         start = end + 1;
@@ -184,8 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      !holdsTwoSessionSections(text);
         endSession(machine);
         require(!machine.booted(), "the session did not end");
-        if (saved)
-            checkSavedSection(machine);
+        if (saved) checkSavedSection(machine);
     }
     return 0;
 }

@@ -158,12 +158,12 @@ bool Document::removeKey(std::string_view section, std::string_view key)
     auto existing = found->byName.find(foldName(key));
     if (existing == found->byName.end())
         return false;
-    KeyRef keyLine = existing->second.front();
-    existing->second.erase(existing->second.begin());
-    if (existing->second.empty())
-        found->byName.erase(existing);
-    lines_.erase(keyLine->line);
-    found->keys.erase(keyLine);
+    // Every line of that name goes: a deleted key must not give way to a forgotten copy of it.
+    for (KeyRef keyLine : existing->second) {
+        lines_.erase(keyLine->line);
+        found->keys.erase(keyLine);
+    }
+    found->byName.erase(existing);
     return true;
 }
 
@@ -172,14 +172,15 @@ bool Document::removeSection(std::string_view section)
     auto found = sections_.find(foldName(section));
     if (found == sections_.end())
         return false;
-    Section& first = found->second.front();
-    // Comments and other lines that are no keys stay where they are.
-    for (const KeyLine& key : first.keys)
-        lines_.erase(key.line);
-    lines_.erase(first.header);
-    found->second.pop_front();
-    if (found->second.empty())
-        sections_.erase(found);
+    // Every section of that name goes, so that a removed section does not give way to an old copy
+    // further down the file (the session section is rewritten whole). Comments and other lines
+    // that are no keys stay where they are.
+    for (Section& copy : found->second) {
+        for (const KeyLine& key : copy.keys)
+            lines_.erase(key.line);
+        lines_.erase(copy.header);
+    }
+    sections_.erase(found);
     return true;
 }
 

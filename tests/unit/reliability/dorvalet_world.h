@@ -25,8 +25,7 @@ constexpr const char* kDorvalet = "C:\\DORVALET\\DORVALET.EXE";
 inline std::optional<std::string> slurp(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -37,8 +36,7 @@ class DorvaletWorld {
     DorvaletWorld()
     {
         std::string error = world_.create();
-        if (!error.empty())
-            throw std::runtime_error(error);
+        if (!error.empty()) throw std::runtime_error(error);
     }
     ~DorvaletWorld() { dropMachine(); }
 
@@ -72,8 +70,7 @@ class DorvaletWorld {
     {
         std::string text = "MZ Windows 3.x program\r\n";
         std::istringstream words(keys);
-        for (std::string keyValue; words >> keyValue;)
-            text += keyValue + "\r\n";
+        for (std::string keyValue; words >> keyValue;) text += keyValue + "\r\n";
         ASSERT_TRUE(bool(machine().writeFile(dosPath, text)));
     }
 
@@ -91,8 +88,7 @@ class DorvaletWorld {
         for (int answered = 0; answered < 1000; ++answered) {
             machine().wait(std::nullopt);
             std::optional<plat::WindowView> box = machine().topBox();
-            if (!box || !box->waitsForUser)
-                return;
+            if (!box || !box->waitsForUser) return;
             boxes.push_back(box->boxText);
             ASSERT_TRUE(bool(machine().answer(box->buttons.at(0))));
         }
@@ -114,16 +110,14 @@ class DorvaletWorld {
     {
         std::vector<std::string> found;
         for (const std::string& line : transcript)
-            if (line.rfind("warning: ", 0) == 0)
-                found.push_back(line);
+            if (line.rfind("warning: ", 0) == 0) found.push_back(line);
         return found;
     }
     std::vector<plat::WindowView> windowsOf(std::string_view module)
     {
         std::vector<plat::WindowView> found;
         for (const plat::WindowView& window : machine().desktop().windows)
-            if (window.module == module)
-                found.push_back(window);
+            if (window.module == module) found.push_back(window);
         return found;
     }
 

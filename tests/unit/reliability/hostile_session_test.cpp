@@ -18,16 +18,14 @@ constexpr const char* kNotepad = "C:\\WINDOWS\\NOTEPAD.EXE";
 std::string lines(std::initializer_list<std::string> all)
 {
     std::string text;
-    for (const std::string& line : all)
-        text += line + "\r\n";
+    for (const std::string& line : all) text += line + "\r\n";
     return text;
 }
 
 std::string sessionSection(int windows, const std::string& value)
 {
     std::string text = "[Dorvalet]\r\nAutosave=1\r\n";
-    for (int i = 0; i < windows; ++i)
-        text += "Win" + std::to_string(i) + "=" + value + "\r\n";
+    for (int i = 0; i < windows; ++i) text += "Win" + std::to_string(i) + "=" + value + "\r\n";
     return text;
 }
 
@@ -65,8 +63,7 @@ void expectSavedWindows(DorvaletWorld& world, std::size_t windows)
     ASSERT_EQ(keys.size(), 2 + windows);
     EXPECT_EQ(keys[0], "Autosave");
     EXPECT_EQ(keys[1], "Autoload");
-    for (std::size_t i = 0; i < windows; ++i)
-        EXPECT_EQ(keys[2 + i], "Win" + std::to_string(i));
+    for (std::size_t i = 0; i < windows; ++i) EXPECT_EQ(keys[2 + i], "Win" + std::to_string(i));
 }
 
 std::string textBefore(const std::string& text, const std::string& marker)
@@ -99,7 +96,9 @@ const HostileCase kCases[] = {
      },
      {},
      {{kCalc, 1}},
-     [](DorvaletWorld& world) { expectWindow(world, kCalc, true, {10, 10, 300, 200}); },
+     [](DorvaletWorld& world) {
+         expectWindow(world, kCalc, true, {10, 10, 300, 200});
+     },
      [](DorvaletWorld& world) { expectSavedWindows(world, 2); }},
 
     {"of 300 window keys the first 256 are restored",
@@ -111,10 +110,9 @@ const HostileCase kCases[] = {
 
     {"numbers out of 16 bits keep their low 16 bits, and junk after digits is ignored",
      [] {
-         return sessionSection(0, "") +
-                lines({"Win0=C:\\APPS\\CALC.EXE 1 70000 -70000 12abc +40",
-                       "Win1=C:\\APPS\\WRITE.EXE 3junk 1 2 3 4",
-                       "Win2=C:\\APPS\\CARDFILE.EXE 99999 10 10 300 200"});
+         return sessionSection(0, "") + lines({"Win0=C:\\APPS\\CALC.EXE 1 70000 -70000 12abc +40",
+                                               "Win1=C:\\APPS\\WRITE.EXE 3junk 1 2 3 4",
+                                               "Win2=C:\\APPS\\CARDFILE.EXE 99999 10 10 300 200"});
      },
      {},
      {{kCalc, 1}, {kWrite, 1}, {kCardfile, 1}},
@@ -133,18 +131,21 @@ const HostileCase kCases[] = {
      [] {
          return sessionSection(0, "") +
                 lines({"Win0=C:\\APPS\\WRITE.EXE", "Win1=C:\\APPS\\WRITE.EXE 1 2 3 4",
-                       "Win2=\" C:\\APPS\\WRITE.EXE 1 2 3 4 5\"", "Win3=C:\\APPS\\CALC.EXE 1 1 2 3 4",
+                       "Win2=\" C:\\APPS\\WRITE.EXE 1 2 3 4 5\"",
+                       "Win3=C:\\APPS\\CALC.EXE 1 1 2 3 4",
                        "Win5=C:\\APPS\\CARDFILE.EXE 1 1 2 3 4"});
      },
      {},
      {{kCalc, 1}, {kWrite, 0}, {kCardfile, 0}},
-     [](DorvaletWorld& world) { expectWindow(world, kCalc, true, {1, 2, 3, 4}); }},
+     [](DorvaletWorld& world) {
+         expectWindow(world, kCalc, true, {1, 2, 3, 4});
+     }},
 
     {"a name without a backslash is started as WinExec finds it; its window stays hidden",
      [] {
-         return sessionSection(0, "") + lines({"Win0=NOTEPAD.EXE 1 10 10 300 200",
-                                               "Win1=CALC.EXE 1 10 10 300 200",
-                                               "Win2=C:\\APPS\\WRITE.EXE 1 20 20 200 200"});
+         return sessionSection(0, "") +
+                lines({"Win0=NOTEPAD.EXE 1 10 10 300 200", "Win1=CALC.EXE 1 10 10 300 200",
+                       "Win2=C:\\APPS\\WRITE.EXE 1 20 20 200 200"});
      },
      {"Error executing 'CALC.EXE': File not found"},
      {{kNotepad, 1}, {kCalc, 0}, {kWrite, 1}},
@@ -161,8 +162,7 @@ const HostileCase kCases[] = {
     {"a load line of 600 characters: the filter sees its first 511, Windows all of it",
      [] {
          std::string names;
-         while (names.size() < 520)
-             names += "NOTHERE.EXE ";
+         while (names.size() < 520) names += "NOTHERE.EXE ";
          return lines({"[windows]", "load=" + names + "C:\\APPS\\CALC.EXE"}) +
                 sessionSection(1, "C:\\APPS\\CALC.EXE 1 10 10 300 200");
      },
@@ -184,7 +184,9 @@ const HostileCase kCases[] = {
      [] { return kBigSection + sessionSection(1, "C:\\APPS\\CALC.EXE 1 10 10 300 200"); },
      {},
      {{kCalc, 1}},
-     [](DorvaletWorld& world) { expectWindow(world, kCalc, true, {10, 10, 300, 200}); },
+     [](DorvaletWorld& world) {
+         expectWindow(world, kCalc, true, {10, 10, 300, 200});
+     },
      [](DorvaletWorld& world) {
          EXPECT_EQ(textBefore(world.iniText(), "[Dorvalet]"), kBigSection);
          expectSavedWindows(world, 2);
@@ -220,18 +222,22 @@ const HostileCase kCases[] = {
      {"Error executing 'C:\\APPS\\CA\xffLC.EXE': File not found",
       "Error executing 'C:\\APPS\\CALC.EXE\x01': Path not found"},
      {{kWrite, 0}, {kCalc, 0}, {kCardfile, 1}},
-     [](DorvaletWorld& world) { expectWindow(world, kCardfile, true, {10, 10, 300, 200}); }},
+     [](DorvaletWorld& world) {
+         expectWindow(world, kCardfile, true, {10, 10, 300, 200});
+     }},
 
     {"a symbolic link out of the world is not followed: the program is not found",
      [] {
-         return sessionSection(0, "") + lines({"Win0=C:\\APPS\\LINK.EXE 1 1 2 3 4",
-                                               "Win1=C:\\OUT\\OUT.EXE 1 1 2 3 4",
-                                               "Win2=C:\\APPS\\CALC.EXE 1 1 2 3 4"});
+         return sessionSection(0, "") +
+                lines({"Win0=C:\\APPS\\LINK.EXE 1 1 2 3 4", "Win1=C:\\OUT\\OUT.EXE 1 1 2 3 4",
+                       "Win2=C:\\APPS\\CALC.EXE 1 1 2 3 4"});
      },
      {"Error executing 'C:\\APPS\\LINK.EXE': File not found",
       "Error executing 'C:\\OUT\\OUT.EXE': File not found"},
      {{kCalc, 1}, {"C:\\APPS\\LINK.EXE", 0}, {"C:\\OUT\\OUT.EXE", 0}},
-     [](DorvaletWorld& world) { expectWindow(world, kCalc, true, {1, 2, 3, 4}); },
+     [](DorvaletWorld& world) {
+         expectWindow(world, kCalc, true, {1, 2, 3, 4});
+     },
      [](DorvaletWorld& world) {
          EXPECT_EQ(slurp(world.outsideFolder() / "OUT.EXE"), kOutsideProgram);
          EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.outsideFolder()),
@@ -261,8 +267,8 @@ const HostileCase kCases[] = {
          EXPECT_FALSE(world.windowsOf(kCalc).at(0).visible);
      }},
 
-    {"two session sections: the save takes out the first, which uncovers the second, and what "
-     "the save does not overwrite of it stays until the next save",
+    {"two session sections: the first is restored, and the save takes out both, so nothing of "
+     "the second comes back",
      [] {
          return sessionSection(1, "C:\\APPS\\CALC.EXE 1 10 10 300 200") +
                 sessionSection(3, "C:\\APPS\\WRITE.EXE 1 10 10 300 200");
@@ -272,9 +278,8 @@ const HostileCase kCases[] = {
      {},
      [](DorvaletWorld& world) {
          EXPECT_EQ(world.machine().profileKeys("Dorvalet"),
-                   (std::vector<std::string>{"Autosave", "Win0", "Win1", "Win2", "Autoload"}));
-         EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win2"),
-                   "C:\\APPS\\WRITE.EXE 1 10 10 300 200");
+                   (std::vector<std::string>{"Autosave", "Autoload", "Win0", "Win1"}));
+         EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win2"), std::nullopt);
      }},
 };
 
@@ -286,22 +291,19 @@ class HandEditedWinIni : public ::testing::TestWithParam<HostileCase> {
 TEST_P(HandEditedWinIni, RestoresWhatItCanAndSavesAWellFormedSection)
 {
     const HostileCase& c = GetParam();
-    if (c.prepare)
-        c.prepare(world);
+    if (c.prepare) c.prepare(world);
     world.writeIni(c.ini());
     world.bootAndRestore();
     EXPECT_EQ(world.boxes, c.boxes);
     for (const auto& [module, starts] : c.started)
         EXPECT_EQ(world.machine().module(module).started, starts) << module;
-    if (c.afterRestore)
-        c.afterRestore(world);
+    if (c.afterRestore) c.afterRestore(world);
     world.boxes.clear();
     world.endSession();
     EXPECT_TRUE(world.boxes.empty()) << "Autosave is on: no question";
     EXPECT_FALSE(world.machine().booted());
     EXPECT_TRUE(world.warnings().empty()) << world.warnings().at(0);
-    if (c.afterSave)
-        c.afterSave(world);
+    if (c.afterSave) c.afterSave(world);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandEditedWinIni, ::testing::ValuesIn(kCases));

@@ -41,8 +41,7 @@ class SaveOf256Windows : public ::testing::Test {
     {
         world.writeIni(kOldIni);
         world.bootAndRestore();
-        for (int i = 0; i < 4; ++i)
-            world.machine().start(kMany);
+        for (int i = 0; i < 4; ++i) world.machine().start(kMany);
     }
 
     // The save of a run without faults: the new file, and the file operations of its flush.
@@ -110,8 +109,7 @@ TEST_F(SaveOf256Windows, AKillAtAnyStepLeavesTheOldFileOrTheNew)
             FaultInjector faults;
             faults.limitWrites(kWriteChunk);
             faults.beforeEach([step](int now, std::string_view) {
-                if (now == step)
-                    ::kill(::getpid(), SIGKILL);
+                if (now == step) ::kill(::getpid(), SIGKILL);
             });
             ScopedFileOps use(faults.ops());
             world.endSession();
@@ -143,8 +141,7 @@ std::ostream& operator<<(std::ostream& out, const InjectedError& e)
     return out << e.text;
 }
 
-class FailingSave : public SaveOf256Windows,
-                    public ::testing::WithParamInterface<InjectedError> {};
+class FailingSave : public SaveOf256Windows, public ::testing::WithParamInterface<InjectedError> {};
 
 // From step N of the flush on, every file operation fails, as on a disk that is full or gone bad
 // (all but the removal of the temporary copy, which a full disk still allows). Before every step
@@ -163,15 +160,13 @@ TEST_P(FailingSave, AtAnyStepKeepsTheOldFileTellsTheOperatorAndEndsTheSession)
         std::vector<std::string> seen;
         faults.beforeEach([&](int now, std::string_view operation) {
             seen.push_back(world.iniText());
-            if (now >= step && operation != "unlink")
-                faults.failAt(now, GetParam().error);
+            if (now >= step && operation != "unlink") faults.failAt(now, GetParam().error);
         });
         {
             ScopedFileOps use(faults.ops());
             world.endSession();
         }
-        for (const std::string& text : seen)
-            ASSERT_TRUE(isOldOrNew(text)) << text;
+        for (const std::string& text : seen) ASSERT_TRUE(isOldOrNew(text)) << text;
         EXPECT_EQ(world.iniText(), step <= renameStep ? kOldIni : newIni);
         EXPECT_FALSE(world.machine().booted()) << "the session went on to its end";
         EXPECT_EQ(world.machine().module(kDorvalet).lastExitCode, 0);

@@ -1,7 +1,9 @@
-// WIN.INI made read-only, or taken away while Windows runs, as a user may do it. A read-only file
-// is a desktop the user has frozen: it is restored each time and never written, and the save
-// that cannot be written is told to the operator. A file that has gone reads as empty: the
-// restore finds nothing to do, and the save makes WIN.INI anew with the session section alone.
+// WIN.INI made read-only, taken away while Windows runs, or put outside the world behind a link,
+// as a user may do it. A read-only file is a desktop the user has frozen: it is restored each
+// time and never written, and the save that cannot be written is told to the operator. A file
+// that has gone reads as empty: the restore finds nothing to do, and the save makes WIN.INI anew
+// with the session section alone. A link out of the world is not followed: WIN.INI reads as
+// empty and is never written, and the operator is told why.
 #include "dorvalet_world.h"
 
 #include <sys/stat.h>
@@ -77,6 +79,24 @@ TEST_F(TroubledWinIni, GoneBeforeTheRestoreRestoresNothingAndAsksAtTheEnd)
     EXPECT_EQ(world.machine().profileRead("Dorvalet", "Autosave"), "0");
     EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win0"),
               "C:\\DORVALET\\DORVALET.EXE 7 21 428 53 460");
+}
+
+TEST_F(TroubledWinIni, ALinkOutOfTheWorldIsNeitherFollowedNorReplaced)
+{
+    std::filesystem::path outside = world.outsideFolder() / "WIN.INI";
+    std::filesystem::create_directories(outside.parent_path());
+    std::ofstream(outside, std::ios::binary) << kIni;
+    std::filesystem::remove(world.winIni());
+    std::filesystem::create_symlink(outside, world.winIni());
+    world.bootAndRestore();
+    EXPECT_EQ(world.machine().module(kCalc).started, 0) << "the section behind it is not read";
+    world.endSession();
+    EXPECT_FALSE(world.machine().booted());
+    EXPECT_EQ(slurp(outside), kIni);
+    EXPECT_TRUE(std::filesystem::is_symlink(world.winIni()));
+    std::vector<std::string> warnings = world.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("WIN.INI cannot be read"), std::string::npos) << warnings[0];
 }
 
 } // namespace
