@@ -93,6 +93,7 @@ World::World()
             fail(written.error);
     };
     write(kRefuser, "title=Refuser\r\nrefuse-end=yes\r\n");
+    write(kStandIn, "title=Stand-in\r\n");
     write(kFloor, "builtin=FLOOR\r\n");
     write(kLoader, "builtin=LOADER\r\n");
     for (int i = 0; i < kMostWindows; ++i)

@@ -61,6 +61,7 @@ class World {
 // The program files on every benchmark world.
 inline constexpr const char* kDorvalet = "C:\\DORVALET\\DORVALET.EXE";
 inline constexpr const char* kRefuser = "C:\\BENCH\\REFUSER.EXE";   // refuses to end the session
+inline constexpr const char* kStandIn = "C:\\BENCH\\STANDIN.EXE";   // one window, in Dorvalet's place
 inline constexpr const char* kFloor = "C:\\BENCH\\FLOOR.EXE";       // the restore's floor
 inline constexpr const char* kLoader = "C:\\BENCH\\LOADER.EXE";     // loads the session only
 inline constexpr int kMostWindows = 256;

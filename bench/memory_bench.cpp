@@ -1,45 +1,30 @@
 // The peak memory of `dorvalet run` on the round trip of a desktop of 256 windows
-// (roundtrip-256.dvs): the command runs as a child process, and its largest resident set is
-// what the system counted for it.
+// (roundtrip-256.dvs), as the system counted it for that process; peak_rss starts it.
 #include "bench_world.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include <cstdio>
 
 namespace bench {
 
 namespace {
 
-// Runs `dorvalet run SCRIPT`, its transcript thrown away; the child's peak resident set in KiB.
+// The peak resident set of the round trip in KiB; the run must pass.
 long peakOfRoundTrip()
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    char run[] = "run";
-    char command[] = DORVALET_COMMAND;
-    char script[] = ROUNDTRIP_SCRIPT;
-    char* arguments[] = {command, run, script, nullptr};
-    pid_t child = 0;
-    int error = posix_spawn(&child, command, &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        fail(std::string("cannot start ") + command + ": " + std::strerror(error));
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        fail(std::string("waiting for the round trip failed: ") + std::strerror(errno));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        fail(std::string("the round trip ") + script + " did not pass");
-    return usage.ru_maxrss;
+    std::string command = std::string("'") + PEAK_RSS_COMMAND + "' '" + DORVALET_COMMAND +
+                          "' run '" + ROUNDTRIP_SCRIPT + "'";
+    FILE* output = popen(command.c_str(), "r");
+    if (!output)
+        fail("cannot start " + command);
+    long peak = -1;
+    if (std::fscanf(output, "%ld", &peak) != 1)
+        peak = -1;
+    int status = pclose(output);
+    if (status != 0 || peak < 0)
+        fail("the round trip " + std::string(ROUNDTRIP_SCRIPT) + " did not pass");
+    return peak;
 }
 
 void RoundTripMemory(benchmark::State& state)

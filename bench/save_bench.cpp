@@ -3,8 +3,8 @@
 // below Dorvalet and is asked last, so the session goes on and the next iteration saves again.
 //
 // Windows asks every program, one after the other, and after the refusal tells each one that the
-// session goes on: two hand-overs between tasks for every program. The windows are opened by
-// programs of one window each, or of sixteen, to tell that cost from the save's own.
+// session goes on: two hand-overs between tasks for every program, which EndSession measures on
+// its own. The windows are opened by programs of one window each, or of sixteen.
 #include "bench_world.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,10 @@ uint16_t topWindow(const plat::Machine& machine)
     return machine.desktop().windows.front().handle;
 }
 
-void Save(benchmark::State& state)
+// Boots a session whose desktop, from the bottom up, is the refuser, `second` (Dorvalet or a
+// stand-in in its place) and n windows, then ends it again and again, each time after a small
+// change of the desktop, so that every save changes WIN.INI.
+void endSessions(benchmark::State& state, const char* second)
 {
     const int n = int(state.range(0));
     const int perProgram = int(state.range(1));
@@ -27,14 +30,13 @@ void Save(benchmark::State& state)
     machine->profileWrite("Dorvalet", "Autosave", "1");
     machine->boot();
     machine->start(kRefuser);
-    machine->start(kDorvalet);
-    machine->wait(100); // its restore runs, with nothing to restore
+    machine->start(second);
+    machine->wait(100); // Dorvalet's restore runs, with nothing to restore
     startWindows(*machine, n, perProgram);
     uint16_t top = topWindow(*machine);
 
     int nudge = 0;
     for (auto _ : state) {
-        // The desktop changes a little before every save, so that every save changes WIN.INI.
         state.PauseTiming();
         machine->move(top, {nudge, 0, nudge + 320, 200});
         nudge = 1 - nudge;
@@ -43,17 +45,34 @@ void Save(benchmark::State& state)
             fail("the session ended: the refusal did not hold");
     }
     std::string last = "Win" + std::to_string(std::min(n + 1, kMostWindows - 1));
-    if (!machine->profileRead("Dorvalet", last))
-        fail("the save did not write " + last);
+    if ((second == kDorvalet) != machine->profileRead("Dorvalet", last).has_value())
+        fail("the section holds the wrong windows: " + last + " is or is not there");
+}
+
+void Save(benchmark::State& state)
+{
+    endSessions(state, kDorvalet);
+}
+
+// The same end of a session with a stand-in of one window in Dorvalet's place: what Windows'
+// questions cost without the save, to be taken off the figure of the save.
+void EndSession(benchmark::State& state)
+{
+    endSessions(state, kStandIn);
 }
 
 } // namespace
 
-BENCHMARK(Save)
-    ->ArgNames({"windows", "per_program"})
-    ->ArgsProduct({{1, 16, 64, 256}, {1}})
-    ->ArgsProduct({{16, 64, 256}, {16}})
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+void desktops(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"windows", "per_program"})
+        ->ArgsProduct({{1, 16, 64, 256}, {1}})
+        ->ArgsProduct({{16, 64, 256}, {16}})
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(Save)->Apply(desktops);
+BENCHMARK(EndSession)->Apply(desktops);
 
 } // namespace bench

@@ -53,8 +53,9 @@ void writeRunningInput(int signal)
         [[maybe_unused]] ssize_t written = ::write(fd, runningInput->data(), runningInput->size());
         ::close(fd);
     }
-    const char note[] = "replay: the input that failed is in the file replay-crash-N\n";
-    [[maybe_unused]] ssize_t shown = ::write(STDERR_FILENO, note, sizeof note - 1);
+    char note[96];
+    int length = std::snprintf(note, sizeof note, "replay: the input that failed is in %s\n", name);
+    [[maybe_unused]] ssize_t shown = ::write(STDERR_FILENO, note, static_cast<std::size_t>(length));
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }

@@ -13,11 +13,15 @@
 #include "machine.h"
 #include "world.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -56,13 +60,14 @@ class FuzzWorld {
     plat::MachineSettings settings_;
 };
 
-// With DORVALET_FUZZ_TRANSCRIPT set, the machine's transcript goes to standard error, to show
-// what an input that fails made the machine do.
-plat::TranscriptSink transcriptSink()
+// The transcript is kept for the check that no warning came up. With DORVALET_FUZZ_TRANSCRIPT
+// set, it also goes to standard error, to show what an input that fails made the machine do.
+plat::TranscriptSink transcriptSink(std::vector<std::string>& warnings)
 {
-    if (std::getenv("DORVALET_FUZZ_TRANSCRIPT") == nullptr) return [](std::string_view) {};
-    return [](std::string_view line) {
-        std::fprintf(stderr, "  %.*s\n", static_cast<int>(line.size()), line.data());
+    bool shown = std::getenv("DORVALET_FUZZ_TRANSCRIPT") != nullptr;
+    return [&warnings, shown](std::string_view line) {
+        if (line.rfind("warning: ", 0) == 0) warnings.emplace_back(line);
+        if (shown) std::fprintf(stderr, "  %.*s\n", static_cast<int>(line.size()), line.data());
     };
 }
 
@@ -168,9 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static plat::profile::ScopedFileOps fast(fuzz::fileOpsWithoutFsync());
     std::string_view text(reinterpret_cast<const char*>(data), size);
     fuzz::writeWholeFile(world.winIni(), text);
+    std::vector<std::string> warnings;
     {
         plat::Machine machine(world.drives(), world.settings(), host::builtinPrograms(),
-                              transcriptSink());
+                              transcriptSink(warnings));
         machine.boot();
         answerBoxes(machine);
         machine.start("C:\\DORVALET\\DORVALET.EXE");
@@ -179,7 +185,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      !holdsTwoSessionSections(text);
         endSession(machine);
         require(!machine.booted(), "the session did not end");
+        require(machine.module("C:\\DORVALET\\DORVALET.EXE").lastExitCode == 0,
+                "Dorvalet did not end with exit code 0");
         if (saved) checkSavedSection(machine);
     }
+    // Every write Dorvalet makes is one the store takes, into a WIN.INI it can read and replace.
+    require(warnings.empty(), "the machine warned: " + (warnings.empty() ? "" : warnings[0]));
     return 0;
 }

@@ -4,12 +4,14 @@
 
 namespace plat {
 
-Desktop::Desktop(HandleAllocator& handles) : handles_(handles) {}
+Desktop::Desktop(HandleAllocator& handles) : handles_(handles), byHandle_(0x10000, nullptr) {}
 
 void Desktop::reset(int width, int height)
 {
-    for (auto& [handle, window] : windows_)
+    for (auto& [handle, window] : windows_) {
+        byHandle_[handle] = nullptr;
         handles_.release(handle);
+    }
     windows_.clear();
     zOrder_.clear();
     unpainted_.clear();
@@ -33,6 +35,7 @@ Window& Desktop::create(std::unique_ptr<Window> window)
     } else {
         zOrder_.insert(zOrder_.begin(), made.handle);
     }
+    byHandle_[made.handle] = &made;
     windows_[made.handle] = std::move(window);
     return made;
 }
@@ -57,20 +60,19 @@ void Desktop::remove(HWND hwnd)
         activateNext(hwnd);
     if (active_ == hwnd)
         active_ = 0;
+    byHandle_[hwnd] = nullptr;
     windows_.erase(hwnd);
     handles_.release(hwnd);
 }
 
 Window* Desktop::find(HWND hwnd)
 {
-    auto found = windows_.find(hwnd);
-    return found == windows_.end() ? nullptr : found->second.get();
+    return byHandle_[hwnd];
 }
 
 const Window* Desktop::find(HWND hwnd) const
 {
-    auto found = windows_.find(hwnd);
-    return found == windows_.end() ? nullptr : found->second.get();
+    return byHandle_[hwnd];
 }
 
 HWND Desktop::below(HWND hwnd) const

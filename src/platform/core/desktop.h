@@ -68,6 +68,7 @@ class Desktop {
     int height_ = 480;
     HWND desktopHandle_ = 0;
     std::map<HWND, std::unique_ptr<Window>> windows_;
+    std::vector<Window*> byHandle_; // every window at its 16-bit handle, so that find is one step
     std::vector<HWND> zOrder_;
     std::vector<bool> iconSlots_;
     HWND active_ = 0;

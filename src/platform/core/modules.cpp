@@ -38,6 +38,8 @@ void ModuleTable::reset()
     for (auto& [instance, owner] : instances_)
         handles_.release(instance);
     modules_.clear();
+    byHandle_.clear();
+    byPath_.clear();
     instances_.clear();
     classes_.clear();
 }
@@ -55,25 +57,26 @@ Module& ModuleTable::load(std::string_view path, LPRESOURCETABLE resources, bool
     module->system = system;
     if (library)
         module->libraryInstance = handles_.allocate();
+    byHandle_[module->handle] = module.get();
+    if (module->libraryInstance)
+        byHandle_[module->libraryInstance] = module.get();
+    byPath_[module->path] = module.get();
     modules_.push_back(std::move(module));
     return *modules_.back();
 }
 
 Module* ModuleTable::byPath(std::string_view path)
 {
-    for (auto& module : modules_)
-        if (equalFolded(module->path, path))
-            return module.get();
-    return nullptr;
+    auto found = byPath_.find(upperCased(path));
+    return found == byPath_.end() ? nullptr : found->second;
 }
 
 Module* ModuleTable::byHandle(WORD handle)
 {
     if (handle == 0)
         return nullptr;
-    for (auto& module : modules_)
-        if (module->handle == handle || module->libraryInstance == handle)
-            return module.get();
+    if (auto module = byHandle_.find(handle); module != byHandle_.end())
+        return module->second;
     auto found = instances_.find(handle);
     return found == instances_.end() ? nullptr : found->second.first;
 }
@@ -111,8 +114,12 @@ void ModuleTable::releaseIfUnused(Module& module)
     std::erase_if(classes_,
                   [&](const auto& windowClass) { return windowClass->module == &module; });
     handles_.release(module.handle);
-    if (module.libraryInstance)
+    byHandle_.erase(module.handle);
+    if (module.libraryInstance) {
         handles_.release(module.libraryInstance);
+        byHandle_.erase(module.libraryInstance);
+    }
+    byPath_.erase(module.path);
     std::erase_if(modules_, [&](const auto& candidate) { return candidate.get() == &module; });
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -62,6 +63,10 @@ class ModuleTable {
   private:
     HandleAllocator& handles_;
     std::vector<std::unique_ptr<Module>> modules_;
+    // The modules by their handles (and library instances) and by their paths, upper case, so
+    // that finding one does not grow with the number of programs.
+    std::unordered_map<WORD, Module*> byHandle_;
+    std::unordered_map<std::string, Module*> byPath_;
     std::map<HINSTANCE, std::pair<Module*, Task*>> instances_;
     std::vector<std::unique_ptr<WindowClass>> classes_;
 };

@@ -44,7 +44,9 @@ void Document::indexKey(Section& section, LineRef line, std::string_view name,
 {
     std::string folded = foldName(name);
     KeyRef key = section.keys.insert(section.keys.end(), KeyLine{line, folded, valueStart});
-    section.byName[std::move(folded)].push_back(key);
+    auto [same, added] = section.byName.try_emplace(std::move(folded), SameName{key, {}});
+    if (!added)
+        same->second.later.push_back(key);
 }
 
 std::string Document::text() const
@@ -76,7 +78,7 @@ Document::Section* Document::findSection(std::string_view section)
 const Document::KeyLine* Document::findKey(const Section& section, std::string_view key)
 {
     auto found = section.byName.find(foldName(key));
-    return found == section.byName.end() ? nullptr : &*found->second.front();
+    return found == section.byName.end() ? nullptr : &*found->second.first;
 }
 
 bool Document::hasSection(std::string_view section) const
@@ -101,7 +103,7 @@ std::vector<std::string_view> Document::keyNames(std::string_view section) const
     if (found == nullptr)
         return names;
     for (auto key = found->keys.begin(); key != found->keys.end(); ++key) {
-        if (found->byName.at(key->folded).front() == key)
+        if (found->byName.at(key->folded).first == key)
             names.push_back(readLine(key->line->text).name);
     }
     return names;
@@ -133,19 +135,22 @@ bool Document::setValue(std::string_view section, std::string_view key, std::str
     }
     auto existing = found->byName.find(foldName(key));
     if (existing != found->byName.end()) {
-        KeyLine& keyLine = *existing->second.front();
+        KeyLine& keyLine = *existing->second.first;
         if (valueOfKeyLine(keyLine.line->text, keyLine.valueStart) == value)
             return false;
         // The line keeps all that comes before its value: indent, spelling and spacing.
         keyLine.line->text.resize(keyLine.valueStart);
-        keyLine.line->text += encodeValue(value);
+        appendEncodedValue(keyLine.line->text, value);
         return true;
     }
     std::string_view name = trimBlanks(key);
     LineRef anchor = found->keys.empty() ? found->header : found->keys.back().line;
-    std::string text = std::string(name) + '=';
+    std::string text;
+    text.reserve(name.size() + 1 + value.size() + 2);
+    text.append(name).push_back('=');
     std::size_t valueStart = text.size();
-    LineRef line = insertLineAfter(anchor, text + encodeValue(value));
+    appendEncodedValue(text, value);
+    LineRef line = insertLineAfter(anchor, std::move(text));
     indexKey(*found, line, name, valueStart);
     return true;
 }
@@ -159,7 +164,9 @@ bool Document::removeKey(std::string_view section, std::string_view key)
     if (existing == found->byName.end())
         return false;
     // Every line of that name goes: a deleted key must not give way to a forgotten copy of it.
-    for (KeyRef keyLine : existing->second) {
+    SameName& lines = existing->second;
+    lines.later.insert(lines.later.begin(), lines.first);
+    for (KeyRef keyLine : lines.later) {
         lines_.erase(keyLine->line);
         found->keys.erase(keyLine);
     }

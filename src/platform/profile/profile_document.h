@@ -55,11 +55,17 @@ class Document {
     };
     using KeyRef = std::list<KeyLine>::iterator;
 
+    // The lines of one name in file order: the first, the one that counts, and the rare later
+    // ones, kept apart so that a name of one line needs no list of its own.
+    struct SameName {
+        KeyRef first;
+        std::vector<KeyRef> later;
+    };
+
     struct Section {
         LineRef header;
         std::list<KeyLine> keys; // every key line in file order, repeated names too
-        // The lines of each name in file order; the first one is the one that counts.
-        std::unordered_map<std::string, std::vector<KeyRef>> byName;
+        std::unordered_map<std::string, SameName> byName;
     };
 
     void addLine(std::string_view text, std::string_view end, Section*& current);

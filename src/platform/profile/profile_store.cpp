@@ -176,7 +176,8 @@ bool ProfileStore::Impl::flush()
 {
     if (pending.empty())
         return true;
-    sync();
+    // Looked at again whatever the turn saw, so that an outside edit is not written over.
+    sync(true);
     std::optional<profile::ReplaceFailure> failed;
     if (readError != 0)
         failed = profile::ReplaceFailure{"the file cannot be read", false};

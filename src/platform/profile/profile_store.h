@@ -3,8 +3,9 @@
 // The store parses the file once and keeps its lines and an index of sections and keys in
 // memory. Writes edit the lines in place; flush() makes every change since the last flush durable
 // at once (a temporary file beside WIN.INI, flushed to disk, renamed over it). A change made to
-// the file from outside is noticed at the next call and read afresh; changes of the store's own
-// not yet written are then made again on what was read, so that neither is lost.
+// the file from outside is noticed at the next call (or, for a store that looks once per turn,
+// in the next turn) and read afresh; changes of the store's own not yet written are then made
+// again on what was read, so that neither is lost.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "profile_text.h"
 
+#include <algorithm>
+
 namespace plat::profile {
 
 namespace {
@@ -11,9 +13,10 @@ bool isQuote(char c)
     return c == '"' || c == '\'';
 }
 
+// A plain loop: find_first_of looks for each character of the text in the set in turn.
 bool holdsLineBreak(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 std::size_t firstNonBlank(std::string_view text, std::size_t from)
@@ -79,14 +82,17 @@ std::string_view valueOfKeyLine(std::string_view text, std::size_t valueStart)
     return value;
 }
 
-std::string encodeValue(std::string_view value)
+void appendEncodedValue(std::string& text, std::string_view value)
 {
     bool wouldBeTrimmed = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
     bool wouldLoseQuotes =
         value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
-    if (!wouldBeTrimmed && !wouldLoseQuotes)
-        return std::string(value);
-    return '"' + std::string(value) + '"';
+    bool quoted = wouldBeTrimmed || wouldLoseQuotes;
+    if (quoted)
+        text.push_back('"');
+    text.append(value);
+    if (quoted)
+        text.push_back('"');
 }
 
 std::string_view sectionNameProblem(std::string_view trimmedSection)

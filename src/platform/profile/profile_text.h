@@ -26,8 +26,8 @@ struct LineReading {
 LineReading readLine(std::string_view text);
 // The value of a key line as a caller gets it: trimmed, then one pair of quotes taken off.
 std::string_view valueOfKeyLine(std::string_view text, std::size_t valueStart);
-// The value as it must stand in the file to read back unchanged.
-std::string encodeValue(std::string_view value);
+// Adds the value to text as it must stand in the file to read back unchanged.
+void appendEncodedValue(std::string& text, std::string_view value);
 
 // Why writing this name or value would change the structure of the file; empty when it would
 // not. Names are checked as they will be written, trimmed.

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -79,10 +81,19 @@ int PASCAL InstanceMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int)
     return RunLoop();
 }
 
+int PASCAL CpuMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    char cpu[16];
+    snprintf(cpu, sizeof cpu, "%d", sched_getcpu());
+    WriteProfileString("test", "cpu", cpu);
+    return 0;
+}
+
 const std::vector<BuiltinProgram> kTestPrograms = {
     {"BOXER", BoxMain, nullptr},
     {"TIMER", TimerMain, nullptr},
     {"INSTANCE", InstanceMain, nullptr},
+    {"CPU", CpuMain, nullptr},
 };
 
 // --- Tasks and queues ---
@@ -151,6 +162,16 @@ TEST_F(MachineTest, ClosingTheLastWindowEndsTheProgramWithItsExitCode)
     EXPECT_TRUE(m.close(windowsOf("C:\\APPS\\TICK.EXE")[0].handle));
     EXPECT_EQ(m.module("C:\\APPS\\TICK.EXE").running, 0);
     EXPECT_EQ(m.module("C:\\APPS\\TICK.EXE").lastExitCode, 3);
+}
+
+// Only one thread of the machine runs at a time, so they share one CPU: a hand-over is then a
+// switch on that CPU, where waking a thread on another one costs many times as much.
+TEST_F(MachineTest, TasksRunOnTheCpuOfTheOperator)
+{
+    Machine& m = boot(kTestPrograms);
+    program("C:\\APPS\\CPU.EXE", {"builtin=CPU"});
+    m.start("C:\\APPS\\CPU.EXE");
+    EXPECT_EQ(m.profileRead("test", "cpu"), std::to_string(sched_getcpu()));
 }
 
 // --- WinExec ---

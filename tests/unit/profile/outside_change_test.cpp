@@ -59,5 +59,31 @@ TEST_F(ProfileFixture, AnOutsideEditAfterAFlushIsNotOverwritten)
     EXPECT_EQ(iniText(), "[w]\r\nk=2\r\nuser=yes\r\nj=3\r\n");
 }
 
+// The machine's store looks at the file once per turn of the system lock, and every turn ends
+// with a flush.
+TEST_F(ProfileFixture, OncePerTurnAnOutsideEditIsSeenInTheNextTurn)
+{
+    writeIni("[windows]\r\nload=clock.exe\r\n");
+    store().lookOncePerTurn();
+    EXPECT_EQ(read("windows", "load"), "clock.exe");
+    writeIni("[windows]\r\nload=notepad.exe\r\n");
+    EXPECT_EQ(read("windows", "load"), "clock.exe") << "the turn goes on with what it saw";
+    EXPECT_EQ(store().value("windows", "load"), "notepad.exe") << "the operator looks every time";
+    ASSERT_TRUE(store().flush());
+    writeIni("[windows]\r\nload=calc.exe\r\n");
+    EXPECT_EQ(read("windows", "load"), "calc.exe");
+}
+
+TEST_F(ProfileFixture, OncePerTurnTheFlushStillKeepsAnOutsideEditOfTheSameTurn)
+{
+    writeIni("[windows]\r\nload=clock.exe\r\n");
+    store().lookOncePerTurn();
+    EXPECT_EQ(read("windows", "load"), "clock.exe");
+    writeIni("[windows]\r\nload=clock.exe\r\nrun=calc.exe\r\n");
+    ASSERT_TRUE(store().writeString("Dorvalet", "Autosave", "1"));
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(iniText(), "[windows]\r\nload=clock.exe\r\nrun=calc.exe\r\n[Dorvalet]\r\nAutosave=1\r\n");
+}
+
 } // namespace
 } // namespace plat::testing
