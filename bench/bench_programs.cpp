@@ -52,8 +52,14 @@ std::vector<plat::BuiltinProgram> benchPrograms()
     };
 }
 
-void setFloorPlan(std::vector<RecordedWindow> plan) { floorPlan = std::move(plan); }
+void setFloorPlan(std::vector<RecordedWindow> plan)
+{
+    floorPlan = std::move(plan);
+}
 
-LoadMeasure lastLoad() { return loadMeasure; }
+LoadMeasure lastLoad()
+{
+    return loadMeasure;
+}
 
 } // namespace bench

@@ -14,7 +14,8 @@ namespace bench {
 void fail(const std::string& why)
 {
     std::fprintf(stderr, "dorvalet_bench: %s\n", why.c_str());
-    std::exit(2);
+    std::fflush(stderr);
+    std::_Exit(2); // not exit(): a task of the machine may be the caller, its machine still up
 }
 
 TemporaryFolder::TemporaryFolder()
@@ -44,15 +45,15 @@ std::string programFile(const std::string& keys)
     return "MZ Windows 3.x program\r\n" + keys;
 }
 
-// The program of perProgram windows numbered i.
-std::string manyWindowsPath(int perProgram, int i)
+// A program of many windows, kManyWindows of them.
+constexpr int kManyWindows = 16;
+
+std::string manyWindowsPath(int i)
 {
     char path[32];
-    std::snprintf(path, sizeof path, "C:\\BENCH\\M%02d-%02d.EXE", perProgram, i);
+    std::snprintf(path, sizeof path, "C:\\BENCH\\MANY%02d.EXE", i);
     return path;
 }
-
-constexpr int kWindowsPerProgram[] = {16, 64};
 
 } // namespace
 
@@ -79,9 +80,9 @@ std::vector<RecordedWindow> desktopOf(int n)
 std::string windowValue(const RecordedWindow& window)
 {
     const plat::Rect& r = window.rect;
-    return window.modulePath + ' ' + std::to_string(window.showCmd) + ' ' +
-           std::to_string(r.left) + ' ' + std::to_string(r.top) + ' ' + std::to_string(r.right) +
-           ' ' + std::to_string(r.bottom);
+    return window.modulePath + ' ' + std::to_string(window.showCmd) + ' ' + std::to_string(r.left) +
+           ' ' + std::to_string(r.top) + ' ' + std::to_string(r.right) + ' ' +
+           std::to_string(r.bottom);
 }
 
 World::World()
@@ -98,31 +99,43 @@ World::World()
     write(kLoader, "builtin=LOADER\r\n");
     for (int i = 0; i < kMostWindows; ++i)
         write(programPath(i), "title=Window " + std::to_string(i) + "\r\n");
-    for (int perProgram : kWindowsPerProgram)
-        for (int i = 0; i < kMostWindows / perProgram; ++i)
-            write(manyWindowsPath(perProgram, i),
-                  "title=Many " + std::to_string(i) + "\r\nwindows=" + std::to_string(perProgram) +
-                      "\r\n");
-}
-
-void startWindows(plat::Machine& machine, int n, int perProgram)
-{
-    std::vector<std::string> programs;
-    if (perProgram == 1 || n < perProgram) {
-        for (const RecordedWindow& window : desktopOf(n))
-            programs.push_back(window.modulePath);
-    } else {
-        for (int i = 0; i < n / perProgram; ++i)
-            programs.push_back(manyWindowsPath(perProgram, i));
-    }
-    for (const std::string& program : programs)
-        if (machine.start(program) < 32)
-            fail("cannot start " + program);
+    for (int i = 0; i < kMostWindows / kManyWindows; ++i)
+        write(manyWindowsPath(i), "title=Many " + std::to_string(i) +
+                                      "\r\nwindows=" + std::to_string(kManyWindows) + "\r\n");
 }
 
 World::~World() = default;
 
-fs::path World::winIni() const { return host::drivesOf(folder()) / "C" / "WINDOWS" / "WIN.INI"; }
+void startWindows(plat::Machine& machine, int n, int perProgram)
+{
+    if (perProgram != 1 && perProgram != kManyWindows) fail("no programs of that many windows");
+    std::vector<std::string> programs;
+    if (perProgram == 1 || n < perProgram) {
+        for (const RecordedWindow& window : desktopOf(n)) programs.push_back(window.modulePath);
+    } else {
+        for (int i = 0; i < n / perProgram; ++i) programs.push_back(manyWindowsPath(i));
+    }
+    for (const std::string& program : programs)
+        if (machine.start(program) < 32) fail("cannot start " + program);
+}
+
+std::unique_ptr<plat::Machine> desktopToEnd(const World& world, const char* second, int n,
+                                            int perProgram)
+{
+    std::unique_ptr<plat::Machine> machine = world.machine();
+    machine->profileWrite("Dorvalet", "Autosave", "1");
+    machine->boot();
+    machine->start(kRefuser);
+    machine->start(second);
+    machine->wait(100); // Dorvalet's restore runs, with nothing to restore
+    startWindows(*machine, n, perProgram);
+    return machine;
+}
+
+fs::path World::winIni() const
+{
+    return host::drivesOf(folder()) / "C" / "WINDOWS" / "WIN.INI";
+}
 
 std::unique_ptr<plat::Machine> World::machine() const
 {

@@ -38,9 +38,16 @@ std::vector<RecordedWindow> desktopOf(int n);
 // The value of a window key, as a save writes it.
 std::string windowValue(const RecordedWindow& window);
 
-// Starts programs that open n windows in all: each of the n programs of desktopOf(n) when
-// perProgram is 1, else n / perProgram programs of perProgram windows each (1, 16 or 64).
+// Starts programs that open n windows in all: the n programs of desktopOf(n) when perProgram is
+// 1 (or n is smaller than 16), else n / 16 programs of 16 windows each.
 void startWindows(plat::Machine& machine, int n, int perProgram);
+
+class World;
+
+// A booted session on the world, ready to end: from the bottom of the Z-order up the refuser,
+// `second` (Dorvalet, with Autosave on, or a stand-in in its place) and n windows.
+std::unique_ptr<plat::Machine> desktopToEnd(const World& world, const char* second, int n,
+                                            int perProgram);
 
 class World {
   public:
@@ -60,10 +67,10 @@ class World {
 
 // The program files on every benchmark world.
 inline constexpr const char* kDorvalet = "C:\\DORVALET\\DORVALET.EXE";
-inline constexpr const char* kRefuser = "C:\\BENCH\\REFUSER.EXE";   // refuses to end the session
-inline constexpr const char* kStandIn = "C:\\BENCH\\STANDIN.EXE";   // one window, in Dorvalet's place
-inline constexpr const char* kFloor = "C:\\BENCH\\FLOOR.EXE";       // the restore's floor
-inline constexpr const char* kLoader = "C:\\BENCH\\LOADER.EXE";     // loads the session only
+inline constexpr const char* kRefuser = "C:\\BENCH\\REFUSER.EXE"; // refuses to end the session
+inline constexpr const char* kStandIn = "C:\\BENCH\\STANDIN.EXE"; // one window, in Dorvalet's place
+inline constexpr const char* kFloor = "C:\\BENCH\\FLOOR.EXE";     // the restore's floor
+inline constexpr const char* kLoader = "C:\\BENCH\\LOADER.EXE";   // loads the session only
 inline constexpr int kMostWindows = 256;
 
 // Dies with a message: a benchmark whose world is not as it must be measures nothing.

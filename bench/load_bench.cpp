@@ -20,8 +20,7 @@ void Load(benchmark::State& state)
         machine->profileWrite("Dorvalet", "Win" + std::to_string(i), windowValue(desktop[i]));
     machine->boot();
     for (auto _ : state) {
-        if (machine->start(kLoader) < 32)
-            fail("cannot start the loader");
+        if (machine->start(kLoader) < 32) fail("cannot start the loader");
         LoadMeasure measure = lastLoad();
         if (measure.kept != n)
             fail("the load kept " + std::to_string(measure.kept) + " windows of " +

@@ -16,11 +16,9 @@ long peakOfRoundTrip()
     std::string command = std::string("'") + PEAK_RSS_COMMAND + "' '" + DORVALET_COMMAND +
                           "' run '" + ROUNDTRIP_SCRIPT + "'";
     FILE* output = popen(command.c_str(), "r");
-    if (!output)
-        fail("cannot start " + command);
+    if (!output) fail("cannot start " + command);
     long peak = -1;
-    if (std::fscanf(output, "%ld", &peak) != 1)
-        peak = -1;
+    if (std::fscanf(output, "%ld", &peak) != 1) peak = -1;
     int status = pclose(output);
     if (status != 0 || peak < 0)
         fail("the round trip " + std::string(ROUNDTRIP_SCRIPT) + " did not pass");
@@ -30,8 +28,7 @@ long peakOfRoundTrip()
 void RoundTripMemory(benchmark::State& state)
 {
     long peak = 0;
-    for (auto _ : state)
-        peak = peakOfRoundTrip();
+    for (auto _ : state) peak = peakOfRoundTrip();
     state.counters["peak_rss_mib"] = double(peak) / 1024.0;
 }
 

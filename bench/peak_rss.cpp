@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) {
-        std::fprintf(stderr, "peak_rss: waiting for %s failed: %s\n", argv[1], std::strerror(errno));
+        std::fprintf(stderr, "peak_rss: waiting for %s failed: %s\n", argv[1],
+                     std::strerror(errno));
         return 127;
     }
     std::printf("%ld\n", usage.ru_maxrss);

@@ -47,6 +47,8 @@ struct ProfileWorld {
     }
 };
 
+// The calls are made on the operator's thread while the machine is idle, as a task makes them
+// in its turn: between two hand-overs, so that nothing is made durable in between.
 void ProfileRead(benchmark::State& state)
 {
     ProfileWorld profile(std::size_t(state.range(0)) * 1024);
@@ -79,16 +81,14 @@ void ProfileWrite(benchmark::State& state)
     state.counters["bytes"] = double(profile.bytes);
 }
 
-std::string sizeOfSave256()
+// WIN.INI as the save of the Save benchmark of 256 windows leaves it.
+std::string winIniOfSave256()
 {
     World world;
-    std::unique_ptr<plat::Machine> machine = world.machine();
+    std::unique_ptr<plat::Machine> machine = desktopToEnd(world, kDorvalet, kMostWindows, 16);
     std::string text;
-    machine->profileText(text);
-    text += "\r\n[Dorvalet]\r\nAutosave=1\r\nAutoload=0\r\n";
-    std::vector<RecordedWindow> desktop = desktopOf(kMostWindows);
-    for (std::size_t i = 0; i < desktop.size(); ++i)
-        text += "Win" + std::to_string(i) + "=" + windowValue(desktop[i]) + "\r\n";
+    if (machine->endSession()) fail("the session ended: the refusal did not hold");
+    if (plat::Outcome read = machine->profileText(text); !read) fail(read.error);
     return text;
 }
 
@@ -102,7 +102,7 @@ void check(bool done, const char* step)
 void DurableReplace(benchmark::State& state)
 {
     World world;
-    std::string bytes = sizeOfSave256();
+    std::string bytes = winIniOfSave256();
     std::filesystem::path file = world.winIni();
     std::string target = file.string();
     std::string temporary = target + ".floor.tmp";

@@ -64,11 +64,15 @@ void RestoreFloor(benchmark::State& state)
     timeRestores(state, world, n, [](plat::Machine& machine) { machine.start(kFloor); });
 }
 
+void desktops(benchmark::internal::Benchmark* benchmark)
+{
+    for (int n : {1, 16, 64, 256}) benchmark->Arg(n);
+    benchmark->ArgName("windows")->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
 } // namespace
 
-BENCHMARK(Restore)->ArgName("windows")->Arg(1)->Arg(16)->Arg(64)->Arg(256)->UseRealTime()->Unit(
-    benchmark::kMicrosecond);
-BENCHMARK(RestoreFloor)->ArgName("windows")->Arg(1)->Arg(16)->Arg(64)->Arg(256)->UseRealTime()->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(Restore)->Apply(desktops);
+BENCHMARK(RestoreFloor)->Apply(desktops);
 
 } // namespace bench

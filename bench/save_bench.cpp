@@ -18,21 +18,13 @@ uint16_t topWindow(const plat::Machine& machine)
     return machine.desktop().windows.front().handle;
 }
 
-// Boots a session whose desktop, from the bottom up, is the refuser, `second` (Dorvalet or a
-// stand-in in its place) and n windows, then ends it again and again, each time after a small
-// change of the desktop, so that every save changes WIN.INI.
+// Ends the session again and again, each time after a small change of the desktop, so that
+// every save changes WIN.INI.
 void endSessions(benchmark::State& state, const char* second)
 {
     const int n = int(state.range(0));
-    const int perProgram = int(state.range(1));
     World world;
-    std::unique_ptr<plat::Machine> machine = world.machine();
-    machine->profileWrite("Dorvalet", "Autosave", "1");
-    machine->boot();
-    machine->start(kRefuser);
-    machine->start(second);
-    machine->wait(100); // Dorvalet's restore runs, with nothing to restore
-    startWindows(*machine, n, perProgram);
+    std::unique_ptr<plat::Machine> machine = desktopToEnd(world, second, n, int(state.range(1)));
     uint16_t top = topWindow(*machine);
 
     int nudge = 0;
@@ -41,8 +33,7 @@ void endSessions(benchmark::State& state, const char* second)
         machine->move(top, {nudge, 0, nudge + 320, 200});
         nudge = 1 - nudge;
         state.ResumeTiming();
-        if (machine->endSession())
-            fail("the session ended: the refusal did not hold");
+        if (machine->endSession()) fail("the session ended: the refusal did not hold");
     }
     std::string last = "Win" + std::to_string(std::min(n + 1, kMostWindows - 1));
     if ((second == kDorvalet) != machine->profileRead("Dorvalet", last).has_value())
@@ -61,8 +52,6 @@ void EndSession(benchmark::State& state)
     endSessions(state, kStandIn);
 }
 
-} // namespace
-
 void desktops(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"windows", "per_program"})
@@ -71,6 +60,8 @@ void desktops(benchmark::internal::Benchmark* benchmark)
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
 }
+
+} // namespace
 
 BENCHMARK(Save)->Apply(desktops);
 BENCHMARK(EndSession)->Apply(desktops);

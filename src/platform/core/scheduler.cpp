@@ -28,10 +28,8 @@ Scheduler::~Scheduler()
 
 bool Scheduler::runnable(const Task& task) const
 {
-    if (task.ended)
-        return false;
-    if (task.killRequested)
-        return task.wait != TaskWait::Running;
+    if (task.ended) return false;
+    if (task.killRequested) return task.wait != TaskWait::Running;
     switch (task.wait) {
     case TaskWait::Start: return true;
     case TaskWait::Running: return false;
@@ -60,8 +58,7 @@ Task* Scheduler::pickRunnable()
 Task* Scheduler::scanRunnable() const
 {
     for (const auto& task : tasks_)
-        if (runnable(*task))
-            return task.get();
+        if (runnable(*task)) return task.get();
     return nullptr;
 }
 
@@ -72,25 +69,21 @@ bool Scheduler::anyRunnable()
 
 void Scheduler::markMayRun(Task& task)
 {
-    if (!task.ended)
-        mayRun_.insert(&task);
+    if (!task.ended) mayRun_.insert(&task);
 }
 
 void Scheduler::markExecWaiters(const Task& child)
 {
     for (const auto& task : tasks_)
-        if (task->wait == TaskWait::Exec && task->awaitedChild == &child)
-            markMayRun(*task);
+        if (task->wait == TaskWait::Exec && task->awaitedChild == &child) markMayRun(*task);
 }
 
 // The caller gives up its turn: it waits on its own semaphore afterwards, or its thread ends.
 void Scheduler::handOver()
 {
-    if (hooks_.onHandOver)
-        hooks_.onHandOver();
+    if (hooks_.onHandOver) hooks_.onHandOver();
     Task* next = pickRunnable();
-    while (!next && hooks_.onIdle && hooks_.onIdle())
-        next = pickRunnable();
+    while (!next && hooks_.onIdle && hooks_.onIdle()) next = pickRunnable();
     if (next)
         next->turn.give();
     else
@@ -100,8 +93,7 @@ void Scheduler::handOver()
 void Scheduler::runUntilIdle()
 {
     while (Task* next = pickRunnable()) {
-        if (hooks_.onHandOver)
-            hooks_.onHandOver();
+        if (hooks_.onHandOver) hooks_.onHandOver();
         next->turn.give();
         operatorTurn_.await();
     }

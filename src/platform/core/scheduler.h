@@ -25,7 +25,7 @@ class Scheduler {
   public:
     struct Hooks {
         std::function<bool(const Task&)> hasQueuedWork; // posted, quit, paint or timer work
-        std::function<void()> onHandOver;                // the lock is about to be given up
+        std::function<void()> onHandOver;               // the lock is about to be given up
         // No task can go on: work that the operator would start next (the next window of an end
         // of session) may be started from here. True when it made a task able to go on.
         std::function<bool()> onIdle;

@@ -19,8 +19,7 @@ CpuPin::CpuPin()
 
 CpuPin::~CpuPin()
 {
-    if (pinned_)
-        pthread_setaffinity_np(pthread_self(), sizeof previous_, &previous_);
+    if (pinned_) pthread_setaffinity_np(pthread_self(), sizeof previous_, &previous_);
 }
 
 void Turn::await()
@@ -54,8 +53,7 @@ TaskThread::~TaskThread()
 
 void TaskThread::join()
 {
-    if (!started_)
-        return;
+    if (!started_) return;
     pthread_join(thread_, nullptr);
     started_ = false;
 }

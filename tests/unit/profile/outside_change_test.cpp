@@ -82,7 +82,8 @@ TEST_F(ProfileFixture, OncePerTurnTheFlushStillKeepsAnOutsideEditOfTheSameTurn)
     writeIni("[windows]\r\nload=clock.exe\r\nrun=calc.exe\r\n");
     ASSERT_TRUE(store().writeString("Dorvalet", "Autosave", "1"));
     ASSERT_TRUE(store().flush());
-    EXPECT_EQ(iniText(), "[windows]\r\nload=clock.exe\r\nrun=calc.exe\r\n[Dorvalet]\r\nAutosave=1\r\n");
+    EXPECT_EQ(iniText(),
+              "[windows]\r\nload=clock.exe\r\nrun=calc.exe\r\n[Dorvalet]\r\nAutosave=1\r\n");
 }
 
 } // namespace

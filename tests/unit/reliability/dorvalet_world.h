@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,15 +65,6 @@ class DorvaletWorld {
         return *machine_;
     }
     void dropMachine() { machine_.reset(); }
-
-    // A stand-in program file with these key=value lines.
-    void program(const std::string& dosPath, const std::string& keys)
-    {
-        std::string text = "MZ Windows 3.x program\r\n";
-        std::istringstream words(keys);
-        for (std::string keyValue; words >> keyValue;) text += keyValue + "\r\n";
-        ASSERT_TRUE(bool(machine().writeFile(dosPath, text)));
-    }
 
     // Windows starts, then Dorvalet, and its restore runs; every box that comes up on the way is
     // answered with its first button, and its text kept.

@@ -7,6 +7,7 @@
 
 #include "profile_file_ops.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sys/wait.h>
@@ -81,7 +82,6 @@ class SaveOf256Windows : public ::testing::Test {
 TEST_F(SaveOf256Windows, WithoutFaultsWritesEveryWindowInOneReplacement)
 {
     recordTheSave();
-    std::string keys;
     for (int i = 0; i < 256; ++i)
         EXPECT_NE(newIni.find("\r\nWin" + std::to_string(i) + "=C:\\APPS\\MANY.EXE 1 "),
                   std::string::npos)
