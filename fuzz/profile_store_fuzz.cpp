@@ -101,7 +101,7 @@ std::string folded(std::string_view name)
 }
 
 // What the calls have decided about keys: the value last written. Taking out a key or a section
-// decides nothing, since it uncovers a later key or section of the same name if the file has one.
+// takes out every copy of its name; the model then expects nothing of it.
 class Model {
   public:
     void set(std::string_view section, std::string_view key, std::string value)

@@ -5,9 +5,8 @@
 // (and with it the programs of load= and run=), the user starts Dorvalet, its restore runs,
 // every box that comes up is answered, and the session ends with a save. The sanitizers watch
 // every buffer on the way; at the end the machine must have ended and the session section must
-// hold what a save writes, whatever it held before. (A file with two session sections is the one
-// exception: taking out the first uncovers the second, as on Windows, and what the save does not
-// overwrite of it stays until the next save.)
+// hold what a save writes, whatever it held before (also when the file held two session sections:
+// the save takes out both).
 #include "builtins.h"
 #include "fuzz_files.h"
 #include "machine.h"
@@ -140,31 +139,6 @@ void checkSavedSection(plat::Machine& machine)
     }
 }
 
-// Section names compare without regard to the case of A-Z, and blanks around them do not count.
-bool holdsTwoSessionSections(std::string_view text)
-{
-    int found = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        std::size_t open = line.find_first_not_of(" \t\x1a");
-        if (open != std::string_view::npos && line[open] == '[') {
-            std::string_view name = line.substr(open + 1);
-            name = name.substr(0, name.find(']'));
-            std::size_t first = name.find_first_not_of(" \t\x1a");
-            std::size_t last = name.find_last_not_of(" \t\x1a");
-            std::string folded(first == std::string_view::npos
-                                   ? std::string_view()
-                                   : name.substr(first, last - first + 1));
-            for (char& c : folded)
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            found += folded == "dorvalet";
-        }
-        start = end + 1;
-    }
-    return found > 1;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -181,8 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answerBoxes(machine);
         machine.start("C:\\DORVALET\\DORVALET.EXE");
         answerBoxes(machine);
-        bool saved = machine.module("C:\\DORVALET\\DORVALET.EXE").running > 0 &&
-                     !holdsTwoSessionSections(text);
+        bool saved = machine.module("C:\\DORVALET\\DORVALET.EXE").running > 0;
         endSession(machine);
         require(!machine.booted(), "the session did not end");
         require(machine.module("C:\\DORVALET\\DORVALET.EXE").lastExitCode == 0,
