@@ -9,8 +9,7 @@ static void AppendOwnPath()
 {
     size_t length = strlen(lineBuffer);
     // A line with no room for the entry is left as it is rather than written back cut.
-    if (length + 1 + strlen(ownModulePath) >= sizeof(lineBuffer))
-        return;
+    if (length + 1 + strlen(ownModulePath) >= sizeof(lineBuffer)) return;
     lineBuffer[length] = ' ';
     CopyText(lineBuffer + length + 1, sizeof(lineBuffer) - (length + 1), ownModulePath);
     WriteProfileString("windows", "load", lineBuffer);
@@ -29,8 +28,7 @@ void ToggleAutoload()
     // Before the first tick of the restore timer the program's own file name is not known, and an
     // empty name would be found in any line: until then the command is ignored, so that the flag
     // and the load line stay in step.
-    if (ownModulePath[0] == '\0')
-        return;
+    if (ownModulePath[0] == '\0') return;
     GetProfileString("windows", "load", NULL, lineBuffer, sizeof(lineBuffer));
     // A line that fills the buffer may have been cut in the reading, and a cut line is never
     // written back.
@@ -38,10 +36,7 @@ void ToggleAutoload()
     UpperCaseText(lineBuffer);
     autoloadFlag = autoloadFlag == 0 ? 1 : 0;
     char* occurrence = strstr(lineBuffer, ownModulePath);
-    if (mayBeCut)
-        return;
-    if (autoloadFlag == 1 && occurrence == NULL)
-        AppendOwnPath();
-    if (autoloadFlag == 0 && occurrence != NULL)
-        CutOut(occurrence);
+    if (mayBeCut) return;
+    if (autoloadFlag == 1 && occurrence == NULL) AppendOwnPath();
+    if (autoloadFlag == 0 && occurrence != NULL) CutOut(occurrence);
 }

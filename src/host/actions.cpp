@@ -33,15 +33,13 @@ StepOutcome notRunning()
 
 void showLines(std::ostream& out, const std::vector<std::string>& lines)
 {
-    for (const std::string& line : lines)
-        out << "  " << line << '\n';
+    for (const std::string& line : lines) out << "  " << line << '\n';
 }
 
 StepOutcome writeProgram(SessionContext& context, Args args)
 {
     std::vector<std::string> keyValues;
-    for (const Word& word : args.subspan(1))
-        keyValues.push_back(word.text);
+    for (const Word& word : args.subspan(1)) keyValues.push_back(word.text);
     return fromOutcome(context.machine.writeFile(args[0].text, programFileText(keyValues)));
 }
 
@@ -58,8 +56,7 @@ StepOutcome writeProfile(SessionContext& context, Args args)
 StepOutcome deleteProfile(SessionContext& context, Args args)
 {
     std::optional<std::string_view> key;
-    if (args.size() > 1)
-        key = args[1].text;
+    if (args.size() > 1) key = args[1].text;
     return fromOutcome(context.machine.profileWrite(args[0].text, key, std::nullopt));
 }
 
@@ -83,26 +80,22 @@ StepOutcome boot(SessionContext& context, Args)
 
 StepOutcome startProgram(SessionContext& context, Args args)
 {
-    if (!context.machine.booted())
-        return notRunning();
+    if (!context.machine.booted()) return notRunning();
     std::string failure = startFailureText(context.machine.start(args[0].text));
-    if (!failure.empty())
-        context.out << "  " << failure << '\n';
+    if (!failure.empty()) context.out << "  " << failure << '\n';
     return StepOutcome::done();
 }
 
 StepOutcome endSession(SessionContext& context, Args)
 {
-    if (!context.machine.booted())
-        return notRunning();
+    if (!context.machine.booted()) return notRunning();
     context.machine.endSession();
     return StepOutcome::done();
 }
 
 StepOutcome answerBox(SessionContext& context, Args args)
 {
-    if (!context.machine.topBox())
-        return StepOutcome::error("no box waits for the user");
+    if (!context.machine.topBox()) return StepOutcome::error("no box waits for the user");
     std::string button;
     parseButton(args[0].text, button);
     return fromOutcome(context.machine.answer(button));
@@ -113,8 +106,7 @@ template <typename Act> StepOutcome onWindow(SessionContext& context, Args args,
 {
     uint16_t handle = 0;
     std::string error = findWindow(context.machine.desktop(), checkedWindowName(args[0]), handle);
-    if (!error.empty())
-        return StepOutcome::error(error);
+    if (!error.empty()) return StepOutcome::error(error);
     return fromOutcome(act(handle));
 }
 
@@ -127,8 +119,7 @@ StepOutcome handOnWindow(SessionContext& context, Args args)
 StepOutcome openMenu(SessionContext& context, Args args)
 {
     std::optional<std::string_view> item;
-    if (args.size() > 1)
-        item = args[1].text;
+    if (args.size() > 1) item = args[1].text;
     return onWindow(context, args,
                     [&](uint16_t handle) { return context.machine.openMenu(handle, item); });
 }
@@ -145,11 +136,9 @@ StepOutcome moveWindow(SessionContext& context, Args args)
 
 StepOutcome waitTime(SessionContext& context, Args args)
 {
-    if (!context.machine.booted())
-        return notRunning();
+    if (!context.machine.booted()) return notRunning();
     std::optional<uint32_t> ms;
-    if (!args.empty())
-        ms = static_cast<uint32_t>(checkedInteger(args[0].text));
+    if (!args.empty()) ms = static_cast<uint32_t>(checkedInteger(args[0].text));
     context.machine.wait(ms);
     return StepOutcome::done();
 }
@@ -166,8 +155,7 @@ StepOutcome printProfile(SessionContext& context, Args args)
     if (plat::Outcome read = context.machine.profileText(text); !read)
         return StepOutcome::error(read.error);
     std::optional<std::string_view> section;
-    if (!args.empty())
-        section = args[0].text;
+    if (!args.empty()) section = args[0].text;
     showLines(context.out, profileLines(text, section));
     return StepOutcome::done();
 }
@@ -176,10 +164,8 @@ StepOutcome drawPicture(SessionContext& context, Args args)
 {
     const std::string& file = args[0].text;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out)
-        out << renderDesktopSvg(context.machine.desktop());
-    if (out)
-        out.close();
+    if (out) out << renderDesktopSvg(context.machine.desktop());
+    if (out) out.close();
     if (!out)
         return StepOutcome::error("cannot write the picture " + file + ": " + std::strerror(errno));
     return StepOutcome::done();

@@ -48,11 +48,9 @@ bool hasDrive(std::string_view path)
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upperAscii(a[i]) != upperAscii(b[i]))
-            return false;
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
     }
     return true;
 }
@@ -81,8 +79,7 @@ std::string parseButton(std::string_view text, std::string& button)
     long id = 0;
     if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
         std::string error = parseInteger(text, 0, 65535, id);
-        if (!error.empty())
-            return "the command id " + error;
+        if (!error.empty()) return "the command id " + error;
         button = std::to_string(id);
         return "";
     }
@@ -115,8 +112,7 @@ std::string_view windowStateName(WindowState state)
 
 std::string checkDosPath(std::string_view path)
 {
-    if (path.empty())
-        return "an empty DOS path";
+    if (path.empty()) return "an empty DOS path";
     std::string_view rest = path;
     if (hasDrive(path)) {
         char drive = upperAscii(path[0]);
@@ -128,14 +124,11 @@ std::string checkDosPath(std::string_view path)
     int depth = 0;
     while (!rest.empty()) {
         std::size_t cut = 0;
-        while (cut < rest.size() && !isSeparator(rest[cut]))
-            ++cut;
+        while (cut < rest.size() && !isSeparator(rest[cut])) ++cut;
         std::string_view name = rest.substr(0, cut);
         rest.remove_prefix(cut < rest.size() ? cut + 1 : cut);
-        if (name.empty() || name == ".")
-            continue;
-        if (std::string error = checkDosName(path, name); !error.empty())
-            return error;
+        if (name.empty() || name == ".") continue;
+        if (std::string error = checkDosName(path, name); !error.empty()) return error;
         if (name != "..")
             ++depth;
         else if (depth > 0)

@@ -34,8 +34,7 @@ std::string visibleText(std::string_view rawText)
     std::string_view text = rawText.substr(0, rawText.find('\t'));
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
         plain += text[i];
     }
     return plain;
@@ -43,15 +42,13 @@ std::string visibleText(std::string_view rawText)
 
 std::vector<std::string> boxTexts(const plat::WindowView& box)
 {
-    if (box.kind == plat::WindowKind::Dialog)
-        return controlTexts(box, "STATIC");
+    if (box.kind == plat::WindowKind::Dialog) return controlTexts(box, "STATIC");
     return {box.boxText};
 }
 
 std::vector<std::string> boxButtons(const plat::WindowView& box)
 {
-    if (box.kind != plat::WindowKind::Dialog)
-        return box.buttons;
+    if (box.kind != plat::WindowKind::Dialog) return box.buttons;
     std::vector<std::string> buttons;
     for (const std::string& text : controlTexts(box, "BUTTON"))
         buttons.push_back(visibleText(text));
@@ -61,10 +58,8 @@ std::vector<std::string> boxButtons(const plat::WindowView& box)
 std::string boxLine(const plat::WindowView& box)
 {
     std::string line = "box " + quoted(box.caption) + ":";
-    for (const std::string& text : boxTexts(box))
-        line += " " + text;
-    for (const std::string& button : boxButtons(box))
-        line += " [" + button + "]";
+    for (const std::string& text : boxTexts(box)) line += " " + text;
+    for (const std::string& button : boxButtons(box)) line += " [" + button + "]";
     return line;
 }
 

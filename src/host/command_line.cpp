@@ -39,8 +39,7 @@ Options optionsOf(std::initializer_list<OptionDefinition> definitions, bool stop
                                  definition.takesValue ? required_argument : no_argument, nullptr,
                                  definition.letter});
         options.short_ += definition.letter;
-        if (definition.takesValue)
-            options.short_ += ':';
+        if (definition.takesValue) options.short_ += ':';
     }
     options.long_.push_back({nullptr, 0, nullptr, 0});
     return options;
@@ -51,8 +50,7 @@ std::string badOption(int result, char* const* argv)
     std::string_view last = argv[optind - 1];
     std::string given = last.starts_with("--") ? std::string(last.substr(0, last.find('=')))
                                                : std::string("-") + static_cast<char>(optopt);
-    if (result == ':')
-        return "the option " + given + " needs a value";
+    if (result == ':') return "the option " + given + " needs a value";
     return "unknown option " + given;
 }
 
@@ -70,8 +68,7 @@ std::string readOptions(std::span<char* const> args, const Options& options, Tak
     int result;
     while ((result = getopt_long(argc, argv.data(), options.short_.c_str(), options.long_.data(),
                                  nullptr)) != -1) {
-        if (result == '?' || result == ':')
-            return badOption(result, argv.data());
+        if (result == '?' || result == ':') return badOption(result, argv.data());
         take(static_cast<char>(result), optarg);
     }
     words.assign(argv.begin() + optind, argv.begin() + argc);
@@ -94,19 +91,16 @@ constexpr std::size_t kAnyNumber = SIZE_MAX;
 constexpr Subcommand subcommands[] = {
     {"demo", Command::Demo, "keep", 0, 0, "demo [--keep DIR]",
      [](CommandLine& line, const char* keep, std::vector<std::string>&) {
-         if (keep)
-             line.demo.keep = keep;
+         if (keep) line.demo.keep = keep;
      }},
     {"run", Command::Run, "world", 1, kAnyNumber, "run [--world DIR] SCRIPT...",
      [](CommandLine& line, const char* world, std::vector<std::string>& scripts) {
-         if (world)
-             line.run.world = world;
+         if (world) line.run.world = world;
          line.run.scripts = std::move(scripts);
      }},
     {"shell", Command::Shell, "world", 0, 0, "shell [--world DIR]",
      [](CommandLine& line, const char* world, std::vector<std::string>&) {
-         if (world)
-             line.shell.world = world;
+         if (world) line.shell.world = world;
      }},
     {"init", Command::Init, nullptr, 1, 1, "init DIR",
      [](CommandLine& line, const char*, std::vector<std::string>& folder) {
@@ -129,12 +123,10 @@ std::string parseSubcommand(const Subcommand& subcommand, std::span<char* const>
         args, options,
         [&](char letter, const char* optionValue) {
             help = help || letter == 'h';
-            if (letter != 'h')
-                value = optionValue;
+            if (letter != 'h') value = optionValue;
         },
         words);
-    if (!error.empty())
-        return error;
+    if (!error.empty()) return error;
     if (help) {
         line.command = Command::Help;
         return "";
@@ -161,17 +153,13 @@ std::string parseCommandLine(std::span<char* const> args, CommandLine& line)
             version = version || letter == 'V';
         },
         words);
-    if (!error.empty())
-        return error;
+    if (!error.empty()) return error;
     line.command = help ? Command::Help : Command::Version;
-    if (help || version)
-        return "";
-    if (words.empty())
-        return "a command is needed: demo, run, shell or init";
+    if (help || version) return "";
+    if (words.empty()) return "a command is needed: demo, run, shell or init";
     std::size_t at = args.size() - words.size();
     for (const Subcommand& subcommand : subcommands) {
-        if (subcommand.name == words[0])
-            return parseSubcommand(subcommand, args.subspan(at), line);
+        if (subcommand.name == words[0]) return parseSubcommand(subcommand, args.subspan(at), line);
     }
     return "unknown command '" + words[0] + "' (demo, run, shell or init)";
 }
@@ -206,8 +194,7 @@ std::string helpText()
         "Script lines, one command a line ('#' begins a comment; \"double quotes\" make one\n"
         "word; a WINDOW is a module's full file name, a caption in double quotes or a handle\n"
         "0xNNNN):\n";
-    for (const CommandSyntax& command : commandSyntaxes())
-        text += "  " + usageOf(command) + "\n";
+    for (const CommandSyntax& command : commandSyntaxes()) text += "  " + usageOf(command) + "\n";
     return text;
 }
 

@@ -64,10 +64,8 @@ std::vector<Placed> placedWindows(const plat::DesktopView& desktop, bool iconsTo
 {
     std::vector<Placed> windows;
     for (const plat::WindowView& w : desktop.windows) {
-        if (w.kind != plat::WindowKind::Program)
-            continue;
-        if (!iconsToo && w.state == plat::ShowState::Minimized)
-            continue;
+        if (w.kind != plat::WindowKind::Program) continue;
+        if (!iconsToo && w.state == plat::ShowState::Minimized) continue;
         windows.push_back({w.module, w.caption, w.state, w.visible, w.rect});
     }
     return windows;
@@ -100,8 +98,7 @@ class Demo {
     {
         plat::DesktopView desktop = session_.machine().desktop();
         std::cout << "\n" << title << ":\n";
-        for (const std::string& line : desktopLines(desktop))
-            std::cout << "  " << line << '\n';
+        for (const std::string& line : desktopLines(desktop)) std::cout << "  " << line << '\n';
         std::cout << '\n';
         return desktop;
     }
@@ -115,8 +112,7 @@ bool writePicture(const std::filesystem::path& file, const plat::DesktopView& de
     std::ofstream out(file, std::ios::binary);
     out << renderDesktopSvg(desktop);
     out.close();
-    if (!out)
-        reportError(std::cerr, "dorvalet demo", "cannot write " + file.string());
+    if (!out) reportError(std::cerr, "dorvalet demo", "cannot write " + file.string());
     return bool(out);
 }
 
@@ -151,26 +147,22 @@ int runDemo(const DemoOptions& options)
         world = temporary.path();
     }
     plat::MachineSettings settings;
-    if (error.empty())
-        error = loadSettings(world, settings);
+    if (error.empty()) error = loadSettings(world, settings);
     if (!error.empty()) {
         reportError(std::cerr, "dorvalet demo", error);
         return kExitBadCall;
     }
 
     Demo demo(world, settings);
-    if (!demo.run(kDayOne, std::size(kDayOne)))
-        return kExitFailed;
+    if (!demo.run(kDayOne, std::size(kDayOne))) return kExitFailed;
     plat::DesktopView before = demo.show("The desktop before the save");
-    if (!demo.run(kSaveAndDayTwo, std::size(kSaveAndDayTwo)))
-        return kExitFailed;
+    if (!demo.run(kSaveAndDayTwo, std::size(kSaveAndDayTwo))) return kExitFailed;
     plat::DesktopView after = demo.show("The desktop after the restore");
 
     if (options.keep && (!writePicture(*options.keep / "before.svg", before) ||
                          !writePicture(*options.keep / "after.svg", after)))
         return kExitFailed;
-    if (!sameDesktop(before, after))
-        return kExitFailed;
+    if (!sameDesktop(before, after)) return kExitFailed;
     std::cout << "The desktop came back as saved.\n";
     if (options.keep)
         std::cout << "The world and the pictures before.svg and after.svg are in "

@@ -15,16 +15,14 @@ using Args = std::span<const Word>;
 
 StepOutcome judged(const Verdict& verdict)
 {
-    if (!verdict)
-        return StepOutcome::done();
+    if (!verdict) return StepOutcome::done();
     return StepOutcome::failed("expected " + verdict->expected + ", found " + verdict->found);
 }
 
 StepOutcome box(SessionContext& context, Args args)
 {
     std::optional<std::string> caption;
-    if (args.size() == 2)
-        caption = args[0].text;
+    if (args.size() == 2) caption = args[0].text;
     return judged(expectBox(context.machine.topBox(), caption, args.back().text));
 }
 
@@ -55,8 +53,7 @@ StepOutcome windows(SessionContext& context, Args args)
 StepOutcome order(SessionContext& context, Args args)
 {
     std::vector<std::string> modules;
-    for (const Word& word : args)
-        modules.push_back(word.text);
+    for (const Word& word : args) modules.push_back(word.text);
     return judged(expectOrder(context.machine.desktop(), modules));
 }
 
@@ -81,8 +78,7 @@ StepOutcome noProfile(SessionContext& context, Args args)
 StepOutcome keys(SessionContext& context, Args args)
 {
     std::vector<std::string> expected;
-    for (const Word& word : args.subspan(1))
-        expected.push_back(word.text);
+    for (const Word& word : args.subspan(1)) expected.push_back(word.text);
     return judged(expectKeys(context.machine.profileKeys(args[0].text), expected));
 }
 
@@ -139,8 +135,7 @@ StepOutcome startedIn(SessionContext& context, Args args)
 {
     plat::ModuleRecord record = context.machine.module(args[0].text);
     std::optional<std::string> found;
-    if (!record.lastStartedIn.empty())
-        found = record.lastStartedIn;
+    if (!record.lastStartedIn.empty()) found = record.lastStartedIn;
     return judged(expectDirectory(found, args[1].text));
 }
 

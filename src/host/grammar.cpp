@@ -21,8 +21,7 @@ std::string checkSetting(std::span<const Word> args)
 std::string checkProgram(std::span<const Word> args)
 {
     std::vector<std::string> keyValues;
-    for (const Word& word : args.subspan(1))
-        keyValues.push_back(word.text);
+    for (const Word& word : args.subspan(1)) keyValues.push_back(word.text);
     return checkProgramKeys(keyValues);
 }
 
@@ -65,16 +64,14 @@ std::string checkArgument(ArgKind kind, const Word& word)
 
 bool countFits(const CommandSyntax& command, std::size_t count)
 {
-    if (command.lastRepeats)
-        return count >= command.minimum;
+    if (command.lastRepeats) return count >= command.minimum;
     return count == command.minimum || count == command.kinds.size();
 }
 
 const CommandSyntax* findCommand(std::string_view name)
 {
     for (const CommandSyntax& command : commandSyntaxes()) {
-        if (command.name == name)
-            return &command;
+        if (command.name == name) return &command;
     }
     return nullptr;
 }
@@ -86,8 +83,7 @@ std::string checkArguments(const CommandSyntax& command, std::span<const Word> a
                usageOf(command);
     for (std::size_t i = 0; i < args.size(); ++i) {
         ArgKind kind = command.kinds[std::min(i, command.kinds.size() - 1)];
-        if (std::string error = checkArgument(kind, args[i]); !error.empty())
-            return error;
+        if (std::string error = checkArgument(kind, args[i]); !error.empty()) return error;
     }
     return command.checkTogether ? command.checkTogether(args) : "";
 }
@@ -183,20 +179,17 @@ const std::vector<CommandSyntax>& commandSyntaxes()
 std::string usageOf(const CommandSyntax& command)
 {
     std::string usage(command.name);
-    if (!command.arguments.empty())
-        usage += " " + std::string(command.arguments);
+    if (!command.arguments.empty()) usage += " " + std::string(command.arguments);
     return usage;
 }
 
 std::string parseLine(const std::vector<Word>& words, ParsedLine& parsed)
 {
-    if (words.empty())
-        return "no command";
+    if (words.empty()) return "no command";
     std::string name = words[0].text;
     std::size_t argStart = 1;
     if (name == "expect") {
-        if (words.size() < 2)
-            return "expect needs what to expect, as in: expect no-box";
+        if (words.size() < 2) return "expect needs what to expect, as in: expect no-box";
         name += " " + words[1].text;
         argStart = 2;
     }
@@ -205,8 +198,7 @@ std::string parseLine(const std::vector<Word>& words, ParsedLine& parsed)
         return argStart == 2 ? "unknown expectation '" + words[1].text + "'"
                              : "unknown command '" + name + "'";
     std::span<const Word> args(words.begin() + argStart, words.end());
-    if (std::string error = checkArguments(*command, args); !error.empty())
-        return error;
+    if (std::string error = checkArguments(*command, args); !error.empty()) return error;
     parsed.command = command;
     parsed.args.assign(args.begin(), args.end());
     return "";

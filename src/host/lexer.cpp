@@ -39,16 +39,12 @@ LexedLine lexLine(std::string_view line)
     std::size_t firstWord = std::string_view::npos;
     std::size_t lastWordEnd = 0;
     while (true) {
-        while (at < line.size() && isBlank(line[at]))
-            ++at;
-        if (at == line.size() || line[at] == '#')
-            break;
-        if (firstWord == std::string_view::npos)
-            firstWord = at;
+        while (at < line.size() && isBlank(line[at])) ++at;
+        if (at == line.size() || line[at] == '#') break;
+        if (firstWord == std::string_view::npos) firstWord = at;
         Word word;
         result.error = readWord(line, at, word);
-        if (!result.error.empty())
-            return result;
+        if (!result.error.empty()) return result;
         result.words.push_back(std::move(word));
         lastWordEnd = at;
     }

@@ -23,13 +23,11 @@ const std::vector<std::string>* completing = nullptr;
 char* nextCandidate(const char* text, int state)
 {
     static std::size_t next = 0;
-    if (state == 0)
-        next = 0;
+    if (state == 0) next = 0;
     std::size_t length = std::strlen(text);
     while (completing && next < completing->size()) {
         const std::string& word = (*completing)[next++];
-        if (word.compare(0, length, text) == 0)
-            return strdup(word.c_str());
+        if (word.compare(0, length, text) == 0) return strdup(word.c_str());
     }
     return nullptr;
 }
@@ -55,8 +53,7 @@ LineReader::LineReader(bool interactive, std::filesystem::path historyFile,
                        std::vector<std::string> words, std::vector<std::string> expectations)
     : interactive_(interactive), historyFile_(std::move(historyFile))
 {
-    if (!interactive_)
-        return;
+    if (!interactive_) return;
     firstWords = std::move(words);
     expectationWords = std::move(expectations);
     rl_readline_name = "dorvalet";
@@ -76,18 +73,15 @@ std::optional<std::string> LineReader::read(std::string_view prompt)
 {
     if (!interactive_) {
         std::string line;
-        if (!std::getline(std::cin, line))
-            return std::nullopt;
+        if (!std::getline(std::cin, line)) return std::nullopt;
         return line;
     }
     std::string promptText(prompt);
     char* raw = readline(promptText.c_str());
-    if (!raw)
-        return std::nullopt;
+    if (!raw) return std::nullopt;
     std::string line(raw);
     std::free(raw);
-    if (line.find_first_not_of(" \t") != std::string::npos)
-        add_history(line.c_str());
+    if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
     return line;
 }
 

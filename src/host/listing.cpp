@@ -16,8 +16,7 @@ std::string quoted(std::string_view text)
     std::string result = "\"";
     for (char c : text) {
         result += c;
-        if (c == '"')
-            result += '"';
+        if (c == '"') result += '"';
     }
     return result + '"';
 }
@@ -40,8 +39,7 @@ std::string_view showStateName(plat::ShowState state)
 
 WindowState stateOf(const plat::WindowView& window)
 {
-    if (!window.visible)
-        return WindowState::Hidden;
+    if (!window.visible) return WindowState::Hidden;
     switch (window.state) {
     case plat::ShowState::Normal: return WindowState::Normal;
     case plat::ShowState::Minimized: return WindowState::Minimized;
@@ -68,8 +66,7 @@ std::vector<std::string> desktopLines(const plat::DesktopView& desktop)
 {
     std::vector<std::string> lines;
     lines.reserve(desktop.windows.size());
-    for (const plat::WindowView& window : desktop.windows)
-        lines.push_back(windowLine(window));
+    for (const plat::WindowView& window : desktop.windows) lines.push_back(windowLine(window));
     return lines;
 }
 

@@ -18,8 +18,7 @@ struct Painter {
 
 Painter painterFor(const plat::WindowView& window)
 {
-    if (window.state == plat::ShowState::Minimized)
-        return {"icon", drawIconicWindow};
+    if (window.state == plat::ShowState::Minimized) return {"icon", drawIconicWindow};
     switch (window.kind) {
     case plat::WindowKind::MessageBox: return {"messagebox", drawMessageBox};
     case plat::WindowKind::Dialog: return {"dialog", drawDialogBox};
@@ -47,8 +46,7 @@ std::string renderDesktopSvg(const plat::DesktopView& desktop)
     // Reverse iterators rather than std::views::reverse, which clang 14 (the fuzz build) cannot
     // compile with the standard library of g++ 12.
     for (auto window = desktop.windows.rbegin(); window != desktop.windows.rend(); ++window) {
-        if (window->visible)
-            drawWindow(canvas, *window);
+        if (window->visible) drawWindow(canvas, *window);
     }
     if (desktop.cursor == plat::CursorShape::Wait) {
         canvas.beginGroup("cursor wait");

@@ -56,12 +56,10 @@ std::string_view keyOf(std::string_view keyValue)
 std::string checkProgramKey(std::string_view keyValue)
 {
     std::size_t equals = keyValue.find('=');
-    if (equals == std::string_view::npos)
-        return "'" + std::string(keyValue) + "' is not key=value";
+    if (equals == std::string_view::npos) return "'" + std::string(keyValue) + "' is not key=value";
     std::string_view key = keyValue.substr(0, equals);
     for (const ProgramKey& known : programKeys) {
-        if (known.name != key)
-            continue;
+        if (known.name != key) continue;
         std::string error = known.checkValue(keyValue.substr(equals + 1));
         return error.empty() ? "" : "the program key " + std::string(key) + ": " + error;
     }
@@ -73,8 +71,7 @@ std::string checkProgramKeys(std::span<const std::string> keyValues)
 {
     std::set<std::string_view> seen;
     for (const std::string& keyValue : keyValues) {
-        if (std::string error = checkProgramKey(keyValue); !error.empty())
-            return error;
+        if (std::string error = checkProgramKey(keyValue); !error.empty()) return error;
         if (!seen.insert(keyOf(keyValue)).second)
             return "the program key " + std::string(keyOf(keyValue)) + " is given twice";
     }
@@ -84,8 +81,7 @@ std::string checkProgramKeys(std::span<const std::string> keyValues)
 std::string programFileText(std::span<const std::string> keyValues)
 {
     std::string text = "MZ Windows 3.x program\r\n";
-    for (const std::string& keyValue : keyValues)
-        text += keyValue + "\r\n";
+    for (const std::string& keyValue : keyValues) text += keyValue + "\r\n";
     return text;
 }
 

@@ -10,8 +10,7 @@ void report(std::ostream& err, std::string_view where, std::string_view kind,
             std::string_view message)
 {
     std::cout.flush();
-    if (!where.empty())
-        err << where << ": ";
+    if (!where.empty()) err << where << ": ";
     err << kind << ": " << message << '\n';
     err.flush();
 }

@@ -65,14 +65,12 @@ int runAll(Session& session, const std::vector<Script>& scripts)
 int runScripts(const RunOptions& options)
 {
     std::vector<Script> scripts;
-    if (!readAll(options.scripts, scripts))
-        return kExitBadCall;
+    if (!readAll(options.scripts, scripts)) return kExitBadCall;
     TemporaryWorld temporary;
     std::filesystem::path world;
     plat::MachineSettings settings;
     std::string error = prepareWorld(options, temporary, world);
-    if (error.empty())
-        error = loadSettings(world, settings);
+    if (error.empty()) error = loadSettings(world, settings);
     if (!error.empty()) {
         reportError(std::cerr, "dorvalet run", error);
         return kExitBadCall;

@@ -28,8 +28,7 @@ Script parseScript(std::string_view source, std::string_view text)
             script.errors.push_back({place, lexed.error});
             continue;
         }
-        if (lexed.words.empty())
-            continue;
+        if (lexed.words.empty()) continue;
         Step step{place, lexed.text, {}};
         if (std::string error = parseLine(lexed.words, step.parsed); !error.empty())
             script.errors.push_back({place, error});
@@ -45,12 +44,10 @@ std::string readScript(const std::filesystem::path& file, Script& script)
     if (std::filesystem::is_directory(file, ignored))
         return "cannot read the script " + file.string() + ": it is a folder";
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return "cannot read the script " + file.string() + ": " + std::strerror(errno);
+    if (!in) return "cannot read the script " + file.string() + ": " + std::strerror(errno);
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad())
-        return "cannot read the script " + file.string() + ": " + std::strerror(errno);
+    if (in.bad()) return "cannot read the script " + file.string() + ": " + std::strerror(errno);
     script = parseScript(file.string(), text.str());
     return "";
 }

@@ -27,8 +27,7 @@ const Action* findAction(std::string_view name)
 {
     for (std::span<const Action> actions : {worldAndSessionActions(), expectationActions()}) {
         for (const Action& action : actions) {
-            if (action.name == name)
-                return &action;
+            if (action.name == name) return &action;
         }
     }
     return nullptr;
@@ -53,8 +52,7 @@ StepOutcome Session::perform(const ParsedLine& line)
 std::optional<plat::WindowView> Session::waitingBox() const
 {
     std::optional<plat::WindowView> box = machine_.topBox();
-    if (box && !box->waitsForUser)
-        return std::nullopt;
+    if (box && !box->waitsForUser) return std::nullopt;
     return box;
 }
 

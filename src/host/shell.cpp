@@ -61,8 +61,7 @@ std::vector<std::string> expectationCompletions()
 
 std::string promptFor(const std::optional<plat::WindowView>& box)
 {
-    if (!box)
-        return "dorvalet> ";
+    if (!box) return "dorvalet> ";
     std::string buttons;
     for (const std::string& button : boxButtons(*box))
         buttons += (buttons.empty() ? "" : "/") + button;
@@ -119,11 +118,9 @@ void Shell::run()
     while (true) {
         std::optional<plat::WindowView> box = session_.waitingBox();
         std::optional<std::string> line = reader_.read(promptFor(box));
-        if (!line || !handle(*line, ++lineNumber))
-            break;
+        if (!line || !handle(*line, ++lineNumber)) break;
     }
-    if (reader_.interactive())
-        std::cout << '\n';
+    if (reader_.interactive()) std::cout << '\n';
 }
 
 bool Shell::handle(const std::string& line, int lineNumber)
@@ -133,14 +130,11 @@ bool Shell::handle(const std::string& line, int lineNumber)
         reportError(std::cerr, where(lineNumber), lexed.error);
         return true;
     }
-    if (lexed.words.empty())
-        return true;
+    if (lexed.words.empty()) return true;
     if (lexed.words.size() == 1 && !lexed.words[0].quoted) {
-        if (lexed.words[0].text == "quit" || lexed.words[0].text == "exit")
-            return false;
+        if (lexed.words[0].text == "quit" || lexed.words[0].text == "exit") return false;
         if (lexed.words[0].text == "help") {
-            for (const std::string& helpLine : shellHelpLines())
-                std::cout << helpLine << '\n';
+            for (const std::string& helpLine : shellHelpLines()) std::cout << helpLine << '\n';
             return true;
         }
     }
@@ -149,8 +143,7 @@ bool Shell::handle(const std::string& line, int lineNumber)
         reportError(std::cerr, where(lineNumber), error);
         return true;
     }
-    if (!reader_.interactive())
-        std::cout << "> " << lexed.text << '\n';
+    if (!reader_.interactive()) std::cout << "> " << lexed.text << '\n';
     reportOutcome(std::cerr, where(lineNumber), session_.perform(parsed));
     showWaitingBox();
     return true;
@@ -182,8 +175,7 @@ int runShell(const ShellOptions& options)
     }
     plat::MachineSettings settings;
     std::string error = openWorld(world);
-    if (error.empty())
-        error = loadSettings(world, settings);
+    if (error.empty()) error = loadSettings(world, settings);
     if (!error.empty()) {
         reportError(std::cerr, "dorvalet shell", error);
         return kExitBadCall;

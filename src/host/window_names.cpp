@@ -21,8 +21,7 @@ std::vector<const plat::WindowView*> windowsNamed(const plat::DesktopView& deskt
 {
     std::vector<const plat::WindowView*> found;
     for (const plat::WindowView& window : desktop.windows) {
-        if (matches(window, name))
-            found.push_back(&window);
+        if (matches(window, name)) found.push_back(&window);
     }
     return found;
 }

@@ -34,12 +34,10 @@ constexpr std::array<ErrorText, 14> errorTexts = {{
 
 std::string startFailureText(unsigned result)
 {
-    if (result >= 32)
-        return "";
+    if (result >= 32) return "";
     std::string text = "error " + std::to_string(result);
     for (const ErrorText& known : errorTexts) {
-        if (known.code == result)
-            text = known.text;
+        if (known.code == result) text = known.text;
     }
     return "WinExec gives " + std::to_string(result) + " (" + std::string(text) + ")";
 }

@@ -25,8 +25,7 @@ constexpr std::size_t kMaxDirectoryLength = 66;
 // A number of at most maxDigits decimal digits, and nothing else.
 std::optional<int> digitsValue(std::string_view text, std::size_t maxDigits)
 {
-    if (text.empty() || text.size() > maxDigits)
-        return std::nullopt;
+    if (text.empty() || text.size() > maxDigits) return std::nullopt;
     if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int value = 0;
@@ -67,8 +66,7 @@ std::string applyScreen(std::string_view value, plat::MachineSettings& s)
 bool isDosName(std::string_view name)
 {
     constexpr std::string_view kRefused = "<>|\"*?:+,;=[]/";
-    if (name.find_first_not_of('.') == std::string_view::npos)
-        return false;
+    if (name.find_first_not_of('.') == std::string_view::npos) return false;
     return std::none_of(name.begin(), name.end(), [&](char c) {
         auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7F || kRefused.find(c) != std::string_view::npos;
@@ -85,8 +83,7 @@ std::string directoryProblem(std::string_view path)
     for (std::size_t at = 3; at < path.size();) {
         std::size_t end = std::min(path.find('\\', at), path.size());
         std::string_view name = path.substr(at, end - at);
-        if (!isDosName(name))
-            return "'" + std::string(name) + "' is not a name DOS accepts";
+        if (!isDosName(name)) return "'" + std::string(name) + "' is not a name DOS accepts";
         at = end + 1;
     }
     return {};
@@ -97,8 +94,7 @@ std::string applyWindowsDirectory(std::string_view value, plat::MachineSettings&
     std::string path(value);
     std::transform(path.begin(), path.end(), path.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-    if (path.size() > 3 && path.back() == '\\')
-        path.pop_back();
+    if (path.size() > 3 && path.back() == '\\') path.pop_back();
     if (std::string problem = directoryProblem(path); !problem.empty())
         return "windows-directory '" + std::string(value) +
                "' is not a full DOS path such as C:\\WINDOWS: " + problem;
@@ -120,8 +116,7 @@ constexpr SettingRule kSettings[] = {
 std::string_view trimmed(std::string_view text)
 {
     std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
@@ -129,11 +124,9 @@ std::string_view trimmed(std::string_view text)
 std::string applyLine(std::string_view line, bool& inSection, std::vector<std::string>& seen,
                       plat::MachineSettings& s)
 {
-    if (line.empty() || line.front() == ';' || line.front() == '#')
-        return {};
+    if (line.empty() || line.front() == ';' || line.front() == '#') return {};
     if (line.front() == '[') {
-        if (line.back() != ']')
-            return "a section header must end with ']'";
+        if (line.back() != ']') return "a section header must end with ']'";
         inSection = trimmed(line.substr(1, line.size() - 2)) == kSection;
         if (!inSection)
             return "unknown section " + std::string(line) + ": world.ini has [machine] only";
@@ -142,11 +135,9 @@ std::string applyLine(std::string_view line, bool& inSection, std::vector<std::s
     std::size_t equals = line.find('=');
     if (equals == std::string_view::npos)
         return "expected NAME=VALUE or [machine], found '" + std::string(line) + "'";
-    if (!inSection)
-        return "a setting must stand in the [machine] section";
+    if (!inSection) return "a setting must stand in the [machine] section";
     std::string name(trimmed(line.substr(0, equals)));
-    if (std::find(seen.begin(), seen.end(), name) != seen.end())
-        return name + " is given twice";
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) return name + " is given twice";
     seen.push_back(name);
     return applySetting(name, trimmed(line.substr(equals + 1)), s);
 }
@@ -164,8 +155,7 @@ std::string writeWholeFile(const fs::path& path, const void* data, std::size_t s
 std::string applySetting(std::string_view name, std::string_view value, plat::MachineSettings& s)
 {
     for (const SettingRule& rule : kSettings)
-        if (rule.name == name)
-            return rule.apply(value, s);
+        if (rule.name == name) return rule.apply(value, s);
     return "unknown setting '" + std::string(name) +
            "': the settings are windows-version, screen and windows-directory";
 }
@@ -174,14 +164,12 @@ std::string createWorld(const fs::path& dir)
 {
     std::error_code code;
     if (fs::exists(dir, code)) {
-        if (!fs::is_directory(dir, code))
-            return dir.string() + " is not a folder";
+        if (!fs::is_directory(dir, code)) return dir.string() + " is not a folder";
         if (!fs::is_empty(dir, code) || code)
             return dir.string() + " is not empty: a new world needs an empty or new folder";
     }
     fs::create_directories(dir, code);
-    if (code)
-        return "cannot make the folder " + dir.string() + ": " + code.message();
+    if (code) return "cannot make the folder " + dir.string() + ": " + code.message();
 
     const EmbeddedFile* files = defaultWorldFiles();
     for (std::size_t i = 0; i < defaultWorldFileCount(); ++i) {
@@ -201,14 +189,10 @@ std::string checkWorld(const fs::path& dir)
 {
     std::error_code code;
     std::string notAWorld = dir.string() + " is not a world: ";
-    if (!fs::exists(dir, code))
-        return notAWorld + "it does not exist";
-    if (!fs::is_directory(dir, code))
-        return notAWorld + "it is not a folder";
-    if (!fs::is_regular_file(dir / kSettingsFile, code))
-        return notAWorld + "it has no world.ini";
-    if (!fs::is_directory(drivesOf(dir), code))
-        return notAWorld + "it has no drives folder";
+    if (!fs::exists(dir, code)) return notAWorld + "it does not exist";
+    if (!fs::is_directory(dir, code)) return notAWorld + "it is not a folder";
+    if (!fs::is_regular_file(dir / kSettingsFile, code)) return notAWorld + "it has no world.ini";
+    if (!fs::is_directory(drivesOf(dir), code)) return notAWorld + "it has no drives folder";
     return {};
 }
 
@@ -216,8 +200,7 @@ std::string loadSettings(const fs::path& dir, plat::MachineSettings& settings)
 {
     fs::path file = dir / kSettingsFile;
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return "cannot read " + file.string();
+    if (!in) return "cannot read " + file.string();
 
     plat::MachineSettings loaded;
     bool inSection = false;
@@ -225,11 +208,9 @@ std::string loadSettings(const fs::path& dir, plat::MachineSettings& settings)
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string error = applyLine(trimmed(line), inSection, seen, loaded);
-        if (!error.empty())
-            return file.string() + ":" + std::to_string(number) + ": " + error;
+        if (!error.empty()) return file.string() + ":" + std::to_string(number) + ": " + error;
     }
-    if (in.bad())
-        return "cannot read " + file.string();
+    if (in.bad()) return "cannot read " + file.string();
     settings = loaded;
     return {};
 }

@@ -24,8 +24,7 @@ std::string openWorld(const std::filesystem::path& dir)
     if (std::filesystem::exists(dir, error)) {
         return checkWorld(dir);
     }
-    if (error)
-        return "cannot look at " + dir.string() + ": " + error.message();
+    if (error) return "cannot look at " + dir.string() + ": " + error.message();
     std::filesystem::path parent = dir.parent_path();
     if (!parent.empty() && !std::filesystem::create_directories(parent, error) && error)
         return failedAt(parent, error);
@@ -47,8 +46,7 @@ std::string shellWorldFolder(std::filesystem::path& dir)
 
 TemporaryWorld::~TemporaryWorld()
 {
-    if (folder_.empty())
-        return;
+    if (folder_.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
@@ -57,8 +55,7 @@ std::string TemporaryWorld::create()
 {
     std::error_code error;
     std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    if (error)
-        return "no folder for temporary files: " + error.message();
+    if (error) return "no folder for temporary files: " + error.message();
     std::string pattern = (base / "dorvalet-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         return "cannot make a temporary folder in " + base.string() + ": " + std::strerror(errno);

@@ -26,22 +26,17 @@ static void ReadStartupList()
 static void ReadSetting(const char* key, WORD* flag, char* scratch, int scratchSize)
 {
     GetProfileString(DORVALET_NAME, key, NULL, scratch, scratchSize);
-    if (strcmp(scratch, "1") == 0)
-        *flag = 1;
+    if (strcmp(scratch, "1") == 0) *flag = 1;
 }
 
 static int16_t ReadDecimal(const char* text)
 {
-    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
-        ++text;
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
     int negative = *text == '-';
-    if (*text == '-' || *text == '+')
-        ++text;
+    if (*text == '-' || *text == '+') ++text;
     uint32_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text)
-        value = value * 10 + (uint32_t)(*text - '0');
-    if (negative)
-        value = 0u - value;
+    for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + (uint32_t)(*text - '0');
+    if (negative) value = 0u - value;
     return (int16_t)(uint16_t)value;
 }
 
@@ -64,15 +59,13 @@ int16_t NextNumber(char** cursor)
 static BOOL ParseWindowValue(WindowEntry* entry)
 {
     char* cursor = strchr(valueBuffer, ' ');
-    if (cursor == NULL)
-        return 0;
+    if (cursor == NULL) return 0;
     *cursor++ = '\0';
     int16_t* fields[5] = {&entry->showCmd, &entry->rect.left, &entry->rect.top, &entry->rect.right,
                           &entry->rect.bottom};
     BOOL complete = 1;
     for (int i = 0; i < 5; ++i) {
-        if (*cursor == '\0')
-            complete = 0;
+        if (*cursor == '\0') complete = 0;
         *fields[i] = NextNumber(&cursor);
     }
     return CopyText(entry->modulePath, sizeof(entry->modulePath), valueBuffer) && complete;
@@ -82,16 +75,12 @@ static BOOL ParseWindowValue(WindowEntry* entry)
 // characters that the scratch buffer holds; without one, only the first test applies.
 static BOOL IsLeftToWindows(const char* modulePath, char* scratch, size_t scratchSize)
 {
-    if (strstr(startupList, modulePath) != NULL)
-        return 1;
+    if (strstr(startupList, modulePath) != NULL) return 1;
     const char* slash = strrchr(modulePath, '\\');
-    if (slash == NULL || !CopyText(scratch, scratchSize, slash + 1))
-        return 0;
-    if (IsStartedBySystem(scratch, startupList, modulePath))
-        return 1;
+    if (slash == NULL || !CopyText(scratch, scratchSize, slash + 1)) return 0;
+    if (IsStartedBySystem(scratch, startupList, modulePath)) return 1;
     char* dot = strchr(scratch, '.');
-    if (dot != NULL)
-        *dot = '\0';
+    if (dot != NULL) *dot = '\0';
     return IsStartedBySystem(scratch, startupList, modulePath);
 }
 
@@ -109,10 +98,8 @@ int16_t LoadSession()
         if (GetProfileString(DORVALET_NAME, scratch, NULL, valueBuffer, sizeof(valueBuffer)) == 0)
             break;
         WindowEntry* entry = &WindowTable[kept];
-        if (!ParseWindowValue(entry))
-            continue;
-        if (IsLeftToWindows(entry->modulePath, scratch, sizeof(scratch)))
-            continue;
+        if (!ParseWindowValue(entry)) continue;
+        if (IsLeftToWindows(entry->modulePath, scratch, sizeof(scratch))) continue;
         entry->hwnd = HWND_PENDING;
         ++kept;
     }
@@ -130,8 +117,7 @@ static BOOL LiesInWindowsDirectory(const char* path)
     char directory[PATH_SIZE];
     CopyText(directory, sizeof(directory), path);
     char* slash = strrchr(directory, '\\');
-    if (slash == NULL)
-        return 0;
+    if (slash == NULL) return 0;
     *slash = '\0';
     char windowsDirectory[PATH_SIZE] = "";
     GetWindowsDirectory(windowsDirectory, sizeof(windowsDirectory) - 1);
@@ -141,11 +127,9 @@ static BOOL LiesInWindowsDirectory(const char* path)
 BOOL IsStartedBySystem(const char* name, const char* list, const char* path)
 {
     for (const char* at = strstr(list, name); at != NULL; at = strstr(at + 1, name)) {
-        if (IsDelimited(list, at) && LiesInWindowsDirectory(path))
-            return 1;
+        if (IsDelimited(list, at) && LiesInWindowsDirectory(path)) return 1;
         // An empty name is found at the end of the list too, and there the search must stop.
-        if (*at == '\0')
-            break;
+        if (*at == '\0') break;
     }
     return 0;
 }

@@ -33,8 +33,7 @@ static const char* const launchErrorText[19] = {
 
 void StartTimer(HWND hwnd, WORD id, UINT milliseconds)
 {
-    if (SetTimer(hwnd, id, milliseconds, NULL) == 0)
-        PostMessage(hwnd, WM_TIMER, id, 0);
+    if (SetTimer(hwnd, id, milliseconds, NULL) == 0) PostMessage(hwnd, WM_TIMER, id, 0);
 }
 
 static void RunRestoreTick(HWND hwnd)
@@ -56,10 +55,8 @@ static void RunCursorTick(HWND hwnd)
 
 LRESULT HandleTimer(HWND hwnd, WPARAM wParam)
 {
-    if (restoreDone == 0 && wParam == ID_RESTORE_TIMER)
-        RunRestoreTick(hwnd);
-    if (cursorResetDone == 0 && wParam == ID_CURSOR_TIMER)
-        RunCursorTick(hwnd);
+    if (restoreDone == 0 && wParam == ID_RESTORE_TIMER) RunRestoreTick(hwnd);
+    if (cursorResetDone == 0 && wParam == ID_CURSOR_TIMER) RunCursorTick(hwnd);
     return 0;
 }
 
@@ -105,8 +102,7 @@ static int PlaceWindows(int16_t count)
 static int16_t ScaleDelay(int16_t delayMs, int placed)
 {
     uint32_t product = (uint32_t)(uint16_t)delayMs * (uint32_t)placed;
-    if (product > 0xFFFF)
-        product = 0xFFFF;
+    if (product > 0xFFFF) product = 0xFFFF;
     return (int16_t)(uint16_t)product;
 }
 
@@ -146,8 +142,7 @@ void EnterProgramDirectory(const char* path)
     char directory[PATH_SIZE];
     CopyText(directory, sizeof(directory), path);
     char* slash = strrchr(directory, '\\');
-    if (slash == NULL)
-        return;
+    if (slash == NULL) return;
     if (slash == directory + 2)
         slash[1] = '\0';
     else

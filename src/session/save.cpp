@@ -16,12 +16,10 @@ static thread_local WindowEntry restoreTable[MAX_WINDOWS];
 static void SaveDesktop()
 {
     WORD keepRestoreTable = restoreRunning;
-    if (keepRestoreTable)
-        memcpy(restoreTable, WindowTable, sizeof(restoreTable));
+    if (keepRestoreTable) memcpy(restoreTable, WindowTable, sizeof(restoreTable));
     CaptureWindows();
     SaveSession();
-    if (keepRestoreTable)
-        memcpy(WindowTable, restoreTable, sizeof(WindowTable));
+    if (keepRestoreTable) memcpy(WindowTable, restoreTable, sizeof(WindowTable));
 }
 
 LRESULT AnswerEndOfSession(HWND hwnd)
@@ -48,8 +46,7 @@ static BOOL IsEligible(const char* modulePath)
 static int FindLastUsedEntry()
 {
     for (int i = 1; i < MAX_WINDOWS; ++i)
-        if (WindowTable[i].hwnd == NULL)
-            return i - 1;
+        if (WindowTable[i].hwnd == NULL) return i - 1;
     return MAX_WINDOWS - 1;
 }
 
@@ -57,10 +54,8 @@ static int FindLastUsedEntry()
 static int ShowCommandOf(HWND hwnd)
 {
     int showCmd = SW_SHOWNORMAL;
-    if (IsIconic(hwnd))
-        showCmd = SW_SHOWMINNOACTIVE;
-    if (IsZoomed(hwnd))
-        showCmd = SW_SHOWMAXIMIZED;
+    if (IsIconic(hwnd)) showCmd = SW_SHOWMINNOACTIVE;
+    if (IsZoomed(hwnd)) showCmd = SW_SHOWMAXIMIZED;
     return showCmd;
 }
 
@@ -85,6 +80,5 @@ void SaveSession()
     // restore starts its program last.
     int16_t count = 0;
     for (int i = FindLastUsedEntry(); i >= 0; --i)
-        if (IsEligible(WindowTable[i].modulePath))
-            WriteWindowKey(count++, &WindowTable[i]);
+        if (IsEligible(WindowTable[i].modulePath)) WriteWindowKey(count++, &WindowTable[i]);
 }

@@ -13,8 +13,7 @@ void CaptureWindows()
         GetModuleFileName(GetClassWord(entry->hwnd, GCW_HMODULE), entry->modulePath,
                           sizeof(entry->modulePath) - 1);
         HWND next = GetNextWindow(entry->hwnd, GW_HWNDNEXT);
-        if (next == NULL || i == MAX_WINDOWS - 1)
-            return;
+        if (next == NULL || i == MAX_WINDOWS - 1) return;
         WindowTable[i + 1].hwnd = next;
     }
 }
@@ -22,8 +21,7 @@ void CaptureWindows()
 BOOL IsClaimedWindow(HWND hwnd)
 {
     for (int i = 0; i < MAX_WINDOWS; ++i)
-        if (WindowTable[i].hwnd == hwnd)
-            return 1;
+        if (WindowTable[i].hwnd == hwnd) return 1;
     return 0;
 }
 
@@ -32,14 +30,12 @@ HWND FindWindowOfModule(const char* path)
     char name[PATH_SIZE] = "";
     HWND h = GetWindow(GetDesktopWindow(), GW_CHILD);
     for (int visited = 0; visited < MAX_WINDOWS; ++visited) {
-        if (h == NULL)
-            return NULL;
+        if (h == NULL) return NULL;
         if (!IsClaimedWindow(h)) {
             // A failed lookup must not leave the previous window's name to be matched again.
             name[0] = '\0';
             GetModuleFileName(GetClassWord(h, GCW_HMODULE), name, sizeof(name) - 1);
-            if (strcmp(path, name) == 0)
-                return h;
+            if (strcmp(path, name) == 0) return h;
         }
         h = GetNextWindow(h, GW_HWNDNEXT);
     }

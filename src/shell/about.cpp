@@ -8,8 +8,7 @@ BOOL CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
     switch (message) {
     case WM_INITDIALOG: return TRUE; // the focus goes to the OK button, the only tab stop
     case WM_COMMAND:
-        if (wParam != IDOK && wParam != IDCANCEL)
-            return FALSE;
+        if (wParam != IDOK && wParam != IDCANCEL) return FALSE;
         EndDialog(hDlg, 1);
         return TRUE;
     }

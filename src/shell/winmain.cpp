@@ -45,15 +45,13 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     // Both are stored before the window exists: WM_CREATE reads hPrevInst.
     hPrevInst = hPrevInstance;
     hInst = hInstance;
-    if (hPrevInstance == NULL)
-        RegisterMainClass(hInstance);
+    if (hPrevInstance == NULL) RegisterMainClass(hInstance);
     hcurArrow = LoadCursor(NULL, IDC_ARROW);
     hcurWait = LoadCursor(NULL, IDC_WAIT);
     hwndMain =
         CreateWindow(DORVALET_NAME, "Session Saver", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, NULL, NULL, hInstance, NULL);
-    if (hwndMain == NULL)
-        return 1;
+    if (hwndMain == NULL) return 1;
     SetUpSystemMenu();
     ShowWindow(hwndMain, SW_SHOWMINIMIZED);
     UpdateWindow(hwndMain);

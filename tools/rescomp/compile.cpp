@@ -15,8 +15,7 @@ std::string quoted(const std::string& text)
 {
     std::string literal = "\"";
     for (char c : text) {
-        if (c == '"' || c == '\\')
-            literal += '\\';
+        if (c == '"' || c == '\\') literal += '\\';
         literal += c;
     }
     return literal + "\"";
@@ -50,8 +49,7 @@ void compileIconGroup(const IconGroupStatement& group, const std::filesystem::pa
                            static_cast<uint16_t>(nextId - images.size() + i)});
     out.push_back({"RT_GROUP_ICON", quoted(group.name), "icon group " + group.name,
                    encodeIconGroup(members)});
-    for (CompiledResource& image : imageResources)
-        out.push_back(std::move(image));
+    for (CompiledResource& image : imageResources) out.push_back(std::move(image));
 }
 
 } // namespace
@@ -59,8 +57,7 @@ void compileIconGroup(const IconGroupStatement& group, const std::filesystem::pa
 std::string readTextFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.filename().string());
+    if (!in) throw std::runtime_error("cannot read " + path.filename().string());
     std::ostringstream contents;
     contents << in.rdbuf();
     return contents.str();

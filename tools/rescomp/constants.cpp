@@ -45,8 +45,7 @@ const ControlKind kControlKinds[] = {
 std::optional<uint32_t> findConstant(std::string_view name)
 {
     for (const NamedConstant& constant : kConstants)
-        if (name == constant.name)
-            return constant.value;
+        if (name == constant.name) return constant.value;
     return std::nullopt;
 }
 

@@ -19,8 +19,7 @@ class ByteWriter {
     }
     void text(const std::string& value)
     {
-        for (char c : value)
-            byte(static_cast<uint8_t>(c));
+        for (char c : value) byte(static_cast<uint8_t>(c));
         byte(0);
     }
     void append(const Bytes& more) { bytes_.insert(bytes_.end(), more.begin(), more.end()); }

@@ -31,8 +31,7 @@ class Lexer {
     std::vector<Token> run()
     {
         std::vector<Token> tokens;
-        while (skipBlanksAndComments())
-            tokens.push_back(next());
+        while (skipBlanksAndComments()) tokens.push_back(next());
         tokens.push_back(Token{TokenKind::Finish, "", 0, line_});
         return tokens;
     }
@@ -54,8 +53,7 @@ class Lexer {
             } else if (std::isspace(static_cast<unsigned char>(c))) {
                 ++at_;
             } else if (c == '/' && peek(1) == '/') {
-                while (at_ < source_.size() && peek() != '\n')
-                    ++at_;
+                while (at_ < source_.size() && peek() != '\n') ++at_;
             } else if (c == '/' && peek(1) == '*') {
                 skipBlockComment();
             } else {
@@ -70,10 +68,8 @@ class Lexer {
         int opened = line_;
         at_ += 2;
         while (!(peek() == '*' && peek(1) == '/')) {
-            if (at_ >= source_.size())
-                failAt(file_, opened, "comment is not closed");
-            if (peek() == '\n')
-                ++line_;
+            if (at_ >= source_.size()) failAt(file_, opened, "comment is not closed");
+            if (peek() == '\n') ++line_;
             ++at_;
         }
         at_ += 2;
@@ -82,20 +78,13 @@ class Lexer {
     Token next()
     {
         char c = peek();
-        if (c == ',')
-            return mark(TokenKind::Comma);
-        if (c == '|')
-            return mark(TokenKind::Bar);
-        if (c == '{')
-            return mark(TokenKind::Begin);
-        if (c == '}')
-            return mark(TokenKind::End);
-        if (c == '"')
-            return text();
-        if (isDigit(c) || (c == '-' && isDigit(peek(1))))
-            return number();
-        if (isWordStart(c))
-            return word();
+        if (c == ',') return mark(TokenKind::Comma);
+        if (c == '|') return mark(TokenKind::Bar);
+        if (c == '{') return mark(TokenKind::Begin);
+        if (c == '}') return mark(TokenKind::End);
+        if (c == '"') return text();
+        if (isDigit(c) || (c == '-' && isDigit(peek(1)))) return number();
+        if (isWordStart(c)) return word();
         failAt(file_, line_, std::string("unexpected character '") + c + "'");
     }
 
@@ -108,13 +97,10 @@ class Lexer {
     Token word()
     {
         size_t start = at_;
-        while (isWordChar(peek()))
-            ++at_;
+        while (isWordChar(peek())) ++at_;
         Token token{TokenKind::Word, std::string(source_.substr(start, at_ - start)), 0, line_};
-        if (strcasecmp(token.text.c_str(), "BEGIN") == 0)
-            token.kind = TokenKind::Begin;
-        if (strcasecmp(token.text.c_str(), "END") == 0)
-            token.kind = TokenKind::End;
+        if (strcasecmp(token.text.c_str(), "BEGIN") == 0) token.kind = TokenKind::Begin;
+        if (strcasecmp(token.text.c_str(), "END") == 0) token.kind = TokenKind::End;
         return token;
     }
 
@@ -122,8 +108,7 @@ class Lexer {
     {
         size_t start = at_;
         bool negative = peek() == '-';
-        if (negative)
-            ++at_;
+        if (negative) ++at_;
         int base = 10;
         if (peek() == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
             base = 16;
@@ -133,8 +118,7 @@ class Lexer {
         while (std::isxdigit(static_cast<unsigned char>(peek())) && (base == 16 || isDigit(peek())))
             ++at_;
         std::string digits(source_.substr(digitsAt, at_ - digitsAt));
-        if (peek() == 'L' || peek() == 'l')
-            ++at_;
+        if (peek() == 'L' || peek() == 'l') ++at_;
         std::string written(source_.substr(start, at_ - start));
         if (digits.empty() || isWordChar(peek()))
             failAt(file_, line_, "malformed number '" + written + "'");
@@ -155,8 +139,7 @@ class Lexer {
         ++at_;
         for (;;) {
             char c = peek();
-            if (at_ >= source_.size() || c == '\n')
-                failAt(file_, opened, "text is not closed");
+            if (at_ >= source_.size() || c == '\n') failAt(file_, opened, "text is not closed");
             ++at_;
             if (c == '"' && peek() == '"') {
                 value += '"';

@@ -21,8 +21,7 @@ void writeFile(const std::filesystem::path& path, const std::string& contents)
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << contents;
-        if (!out.flush())
-            throw std::runtime_error("cannot write " + temporary.string());
+        if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
     }
     std::filesystem::rename(temporary, path);
 }

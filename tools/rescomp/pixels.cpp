@@ -35,11 +35,9 @@ std::vector<Line> splitLines(std::string_view source)
     while (!source.empty() || number == 1) {
         size_t end = source.find('\n');
         std::string_view text = source.substr(0, end);
-        if (!text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         lines.push_back({text, number++});
-        if (end == std::string_view::npos)
-            break;
+        if (end == std::string_view::npos) break;
         source.remove_prefix(end + 1);
     }
     return lines;
@@ -54,8 +52,7 @@ bool isSkipped(std::string_view text)
 std::string_view trimmed(std::string_view text)
 {
     size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     size_t last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
 }
@@ -70,8 +67,7 @@ class PixelReader {
     PixelImage run()
     {
         readColourCount();
-        while (nextStatement() != "pixels")
-            readLegendEntry();
+        while (nextStatement() != "pixels") readLegendEntry();
         readRows();
         return image_;
     }
@@ -80,10 +76,8 @@ class PixelReader {
     // The next line that is neither blank nor a comment, trimmed; fails at the end of the file.
     std::string_view nextStatement()
     {
-        while (at_ < lines_.size() && isSkipped(lines_[at_].text))
-            ++at_;
-        if (at_ >= lines_.size())
-            fail(lastLine(), "the file ends before its 'pixels' line");
+        while (at_ < lines_.size() && isSkipped(lines_[at_].text)) ++at_;
+        if (at_ >= lines_.size()) fail(lastLine(), "the file ends before its 'pixels' line");
         return trimmed(lines_[at_].text);
     }
 
@@ -102,8 +96,7 @@ class PixelReader {
         } else {
             fail(lines_[at_].number, "expected 'colours 2' or 'colours 16' first");
         }
-        for (const NamedColour& colour : colours_)
-            image_.palette.push_back(colour.rgb);
+        for (const NamedColour& colour : colours_) image_.palette.push_back(colour.rgb);
         ++at_;
     }
 
@@ -114,19 +107,16 @@ class PixelReader {
         if (entry.size() < 3 || (entry[1] != ' ' && entry[1] != '\t'))
             fail(line, "expected a legend entry: one character, a blank and a colour name");
         unsigned char symbol = static_cast<unsigned char>(entry[0]);
-        if (legend_[symbol])
-            fail(line, std::string("'") + entry[0] + "' is already in the legend");
+        if (legend_[symbol]) fail(line, std::string("'") + entry[0] + "' is already in the legend");
         legend_[symbol] = colourIndex(trimmed(entry.substr(2)), line);
         ++at_;
     }
 
     int colourIndex(std::string_view name, int line) const
     {
-        if (name == "transparent")
-            return kTransparent;
+        if (name == "transparent") return kTransparent;
         for (size_t i = 0; i < colours_.size(); ++i)
-            if (name == colours_[i].name)
-                return static_cast<int>(i);
+            if (name == colours_[i].name) return static_cast<int>(i);
         std::string known;
         for (const NamedColour& colour : colours_)
             known += std::string(known.empty() ? "" : ", ") + colour.name;

@@ -25,8 +25,7 @@ class Parser {
     ResourceScript run()
     {
         ResourceScript script;
-        while (peek().kind != TokenKind::Finish)
-            statement(script);
+        while (peek().kind != TokenKind::Finish) statement(script);
         return script;
     }
 
@@ -38,15 +37,13 @@ class Parser {
 
     Token expect(TokenKind kind, const std::string& what)
     {
-        if (peek().kind != kind)
-            failHere("expected " + what + ", found " + describe(peek()));
+        if (peek().kind != kind) failHere("expected " + what + ", found " + describe(peek()));
         return take();
     }
 
     bool takeComma()
     {
-        if (peek().kind != TokenKind::Comma)
-            return false;
+        if (peek().kind != TokenKind::Comma) return false;
         take();
         return true;
     }
@@ -101,8 +98,7 @@ class Parser {
         }
         expect(TokenKind::Begin, "STYLE, CAPTION, BEGIN or {");
         while (peek().kind != TokenKind::End) {
-            if (peek().kind == TokenKind::Finish)
-                failHere("the dialog has no END");
+            if (peek().kind == TokenKind::Finish) failHere("the dialog has no END");
             dialog.controls.push_back(control());
         }
         take();
@@ -149,20 +145,17 @@ class Parser {
         control.id = identifier();
         control.x = afterComma("the control's x");
         control.y = afterComma("the control's y");
-        if (kind->sizeOptional && peek().kind != TokenKind::Comma)
-            return control;
+        if (kind->sizeOptional && peek().kind != TokenKind::Comma) return control;
         control.cx = afterComma("the control's width");
         control.cy = afterComma("the control's height");
-        if (takeComma())
-            control.style |= styleExpression();
+        if (takeComma()) control.style |= styleExpression();
         return control;
     }
 
     // A number or a constant, whole.
     long value(const std::string& what)
     {
-        if (peek().kind == TokenKind::Number)
-            return take().number;
+        if (peek().kind == TokenKind::Number) return take().number;
         if (peek().kind == TokenKind::Word) {
             if (std::optional<uint32_t> constant = findConstant(peek().text)) {
                 take();
@@ -176,8 +169,7 @@ class Parser {
     int coordinate(const std::string& what)
     {
         long number = value(what);
-        if (number < -32768 || number > 32767)
-            failHere(what + " does not fit in 16 bits");
+        if (number < -32768 || number > 32767) failHere(what + " does not fit in 16 bits");
         return static_cast<int>(number);
     }
 
@@ -185,8 +177,7 @@ class Parser {
     int identifier()
     {
         long number = value("the control's id");
-        if (number < -32768 || number > 65535)
-            failHere("the control's id does not fit in 16 bits");
+        if (number < -32768 || number > 65535) failHere("the control's id does not fit in 16 bits");
         return static_cast<int>(number & 0xFFFF);
     }
 

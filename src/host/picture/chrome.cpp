@@ -49,8 +49,7 @@ Colour captionColour(bool active)
 void drawSizingNotches(SvgCanvas& canvas, const plat::Rect& r)
 {
     constexpr int corner = kCaptionBar + kSizingFrame + 1;
-    if (widthOf(r) <= 2 * corner + 2 || heightOf(r) <= 2 * corner + 2)
-        return;
+    if (widthOf(r) <= 2 * corner + 2 || heightOf(r) <= 2 * corner + 2) return;
     for (int x : {r.left + corner, r.right - corner - 1}) {
         canvas.fill({x, r.top, x + 1, r.top + kSizingFrame}, kBlack);
         canvas.fill({x, r.bottom - kSizingFrame, x + 1, r.bottom}, kBlack);
@@ -147,10 +146,8 @@ plat::Rect drawCaption(SvgCanvas& canvas, const plat::Rect& inner, const Chrome&
         textRight -= kCaptionButton + 1;
         canvas.fill({textRight, bar.top, textRight + 1, bar.bottom}, kBlack);
     };
-    if (chrome.maximizeBox)
-        addButton(maximized ? CaptionButton::Restore : CaptionButton::Maximize);
-    if (chrome.minimizeBox)
-        addButton(CaptionButton::Minimize);
+    if (chrome.maximizeBox) addButton(maximized ? CaptionButton::Restore : CaptionButton::Maximize);
+    if (chrome.minimizeBox) addButton(CaptionButton::Minimize);
 
     canvas.beginClip({textLeft, bar.top, textRight, bar.bottom});
     TextStyle style{window.active ? kActiveCaptionText : kInactiveCaptionText};
@@ -166,8 +163,7 @@ plat::Rect drawNonClient(SvgCanvas& canvas, const plat::WindowView& window)
 {
     const Chrome chrome = chromeOf(window);
     plat::Rect client = drawFrame(canvas, window.rect, chrome.frame, window.active);
-    if (chrome.caption)
-        client = drawCaption(canvas, client, chrome, window);
+    if (chrome.caption) client = drawCaption(canvas, client, chrome, window);
     canvas.fill(client, kWindow);
     return client;
 }

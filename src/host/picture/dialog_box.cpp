@@ -113,8 +113,7 @@ void drawGroupBox(SvgCanvas& canvas, const plat::ControlView& control)
     const plat::Rect& r = control.rect;
     canvas.frame({r.left, r.top + kLineHeight / 2, r.right, r.bottom}, 1, kBlack);
     const Label label = parseMnemonic(control.text);
-    if (label.text.empty())
-        return;
+    if (label.text.empty()) return;
     const int right = std::min(r.right - 8, r.left + 8 + textWidth(label.text) + 4);
     const plat::Rect caption{r.left + 8, r.top, right, r.top + kLineHeight};
     canvas.fill(caption, kWindow);
@@ -165,8 +164,7 @@ void drawDialogBox(SvgCanvas& canvas, const plat::WindowView& dialog)
 {
     const plat::Rect client = drawNonClient(canvas, dialog);
     canvas.beginClip(client);
-    for (const plat::ControlView& control : dialog.controls)
-        drawControl(canvas, control);
+    for (const plat::ControlView& control : dialog.controls) drawControl(canvas, control);
     canvas.endClip();
 }
 

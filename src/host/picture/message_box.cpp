@@ -26,8 +26,7 @@ int drawButtonRow(SvgCanvas& canvas, const plat::Rect& client,
 {
     const int top = client.bottom - kMargin / 2 - 4 - kButtonHeight;
     int total = 0;
-    for (const std::string& button : buttons)
-        total += buttonWidth(button) + kButtonGap;
+    for (const std::string& button : buttons) total += buttonWidth(button) + kButtonGap;
     int left = (client.left + client.right - (total - kButtonGap)) / 2;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int width = buttonWidth(buttons[i]);
@@ -44,8 +43,7 @@ void drawBoxText(SvgCanvas& canvas, const plat::WindowView& box, const plat::Rec
     const std::vector<std::string> lines = wrapText(box.boxText, widthOf(area));
     const int textHeight = static_cast<int>(lines.size()) * kLineHeight;
     int top = area.top;
-    if (hasIcon && textHeight < kIconSize)
-        top += (kIconSize - textHeight) / 2;
+    if (hasIcon && textHeight < kIconSize) top += (kIconSize - textHeight) / 2;
     const TextStyle style{kWindowText};
     for (const std::string& line : lines) {
         canvas.text({area.left, top + kFontAscent}, line, style);

@@ -16,10 +16,8 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 char32_t codePointOf(unsigned char byte)
 {
-    if (byte < 0x20 || byte == 0x7F)
-        return 0;
-    if (byte >= 0x80 && byte < 0xA0)
-        return kHighControls[byte - 0x80];
+    if (byte < 0x20 || byte == 0x7F) return 0;
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
     return byte;
 }
 
@@ -88,8 +86,7 @@ void appendXmlText(std::string& out, std::string_view cp1252)
         case '\'': out += "&apos;"; continue;
         case '\t': out += ' '; continue;
         }
-        if (char32_t code = codePointOf(byte))
-            appendUtf8(out, code);
+        if (char32_t code = codePointOf(byte)) appendUtf8(out, code);
     }
 }
 
@@ -109,8 +106,7 @@ SvgCanvas::SvgCanvas(int width, int height)
 
 void SvgCanvas::fill(const plat::Rect& rect, Colour colour, double opacity)
 {
-    if (isEmpty(rect))
-        return;
+    if (isEmpty(rect)) return;
     out_ += "<rect";
     appendBox(out_, rect);
     out_ += " fill=\"";

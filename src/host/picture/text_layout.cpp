@@ -21,8 +21,7 @@ constexpr int kFallbackScale = 122;
 
 int advanceOf(unsigned char byte)
 {
-    if (byte >= ' ' && byte <= '~')
-        return kAdvance[byte - ' '];
+    if (byte >= ' ' && byte <= '~') return kAdvance[byte - ' '];
     return byte < ' ' ? 0 : kOtherAdvance;
 }
 
@@ -31,11 +30,9 @@ std::vector<std::string_view> splitLines(std::string_view text)
     std::vector<std::string_view> lines;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
+        if (text[i] != '\r' && text[i] != '\n') continue;
         lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
     lines.push_back(text.substr(start));
@@ -67,8 +64,7 @@ void wrapParagraph(std::string_view paragraph, int maxWidth, int fontSize,
             lineHasWords = true;
             continue;
         }
-        if (lineHasWords)
-            lines.push_back(line);
+        if (lineHasWords) lines.push_back(line);
         line = word;
         lineHasWords = true;
         while (line.size() > 1 && textWidth(line, fontSize) > maxWidth) {
@@ -85,8 +81,7 @@ void wrapParagraph(std::string_view paragraph, int maxWidth, int fontSize,
 int textWidth(std::string_view cp1252, int fontSize)
 {
     int thousandths = 0;
-    for (unsigned char byte : cp1252)
-        thousandths += advanceOf(byte);
+    for (unsigned char byte : cp1252) thousandths += advanceOf(byte);
     return (thousandths * fontSize * kFallbackScale / 100 + 999) / 1000;
 }
 

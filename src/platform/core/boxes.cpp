@@ -62,15 +62,13 @@ LRESULT CALLBACK messageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 LRESULT CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     BoxState* box = boxOf(hwnd);
-    if (box && box->dialogProc && box->dialogProc(hwnd, message, wParam, lParam))
-        return 1;
+    if (box && box->dialogProc && box->dialogProc(hwnd, message, wParam, lParam)) return 1;
     if (message == WM_CLOSE) {
         // The dialog manager turns Close into Cancel, as Escape would.
         PostMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
         return 0;
     }
-    if (message == WM_INITDIALOG)
-        return 0;
+    if (message == WM_INITDIALOG) return 0;
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -122,15 +120,13 @@ int runModal(HWND hwnd)
     Window* window = m.desktop.find(hwnd);
     HWND owner = window->owner;
     bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (owner)
-        EnableWindow(owner, FALSE);
+    if (owner) EnableWindow(owner, FALSE);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     window->box->modal = true;
     MSG msg;
     for (;;) {
         BoxState* box = boxOf(hwnd);
-        if (!box || box->ended)
-            break;
+        if (!box || box->ended) break;
         if (!getMessage(*task, &msg, 0, 0, 0)) {
             PostQuitMessage(int(msg.wParam)); // the quit is for the loop outside
             break;
@@ -139,10 +135,8 @@ int runModal(HWND hwnd)
     }
     BoxState* box = boxOf(hwnd);
     int result = box ? box->result : 0;
-    if (box)
-        box->modal = false;
-    if (owner && ownerWasEnabled)
-        EnableWindow(owner, TRUE);
+    if (box) box->modal = false;
+    if (owner && ownerWasEnabled) EnableWindow(owner, TRUE);
     DestroyWindow(hwnd);
     return result;
 }
@@ -192,8 +186,7 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
     MachineState& m = machine();
     Task* task = currentTask();
     WindowClass* windowClass = dialogClass();
-    if (!task || !windowClass)
-        return 0;
+    if (!task || !windowClass) return 0;
     std::string body = text ? text : "";
     std::string title = caption ? caption : "Error";
     std::vector<int> buttons = buttonsFor(flags);
@@ -201,8 +194,7 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
     Rect rect = messageBoxRect(body, icon != 0, buttons.size());
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     HWND hwnd = createWindowOfClass(*windowClass, title.c_str(), style, rect, owner, 0, task);
-    if (!hwnd)
-        return 0;
+    if (!hwnd) return 0;
     Window* window = m.desktop.find(hwnd);
     window->proc = messageBoxProc;
     window->box = std::make_unique<BoxState>();
@@ -211,8 +203,7 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
     window->box->buttons = buttons;
 
     std::string line = "box " + inQuotes(title) + ": " + inQuotes(body);
-    for (int id : buttons)
-        line += std::string(" [") + buttonName(id) + "]";
+    for (int id : buttons) line += std::string(" [") + buttonName(id) + "]";
     m.say(line);
     return runModal(hwnd);
 }
@@ -227,8 +218,7 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
     std::optional<DialogTemplate> dialog =
         resource ? parseDialogTemplate(resource->data, resource->size) : std::nullopt;
     WindowClass* windowClass = dialogClass();
-    if (!task || !dialog || !windowClass)
-        return -1;
+    if (!task || !dialog || !windowClass) return -1;
 
     // The template gives the client area, in dialog units from the owner's client area (the
     // screen, when the owner is an icon or hidden).
@@ -246,8 +236,7 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
               clientLeft + dialogX(dialog->cx) + frame, clientTop + dialogY(dialog->cy) + frame};
     HWND hwnd = createWindowOfClass(*windowClass, dialog->caption.c_str(), dialog->style | WS_POPUP,
                                     rect, owner, 0, task);
-    if (!hwnd)
-        return -1;
+    if (!hwnd) return -1;
     Window* window = m.desktop.find(hwnd);
     window->box = std::make_unique<BoxState>();
     window->box->isDialog = true;
@@ -256,8 +245,7 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
     std::string line = "dialog " + inQuotes(dialog->caption) + ":";
     for (const DialogItem& item : dialog->items) {
         WindowClass* controlClass = m.modules.findClass(item.className, m.userModule);
-        if (!controlClass)
-            continue;
+        if (!controlClass) continue;
         int left = clientLeft + dialogX(item.x), top = clientTop + dialogY(item.y);
         bool icon = item.className == "STATIC" && (item.style & 0x0F) == SS_ICON;
         int width = icon && item.cx == 0 ? Desktop::kIcon : dialogX(item.cx);
@@ -267,13 +255,11 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
                                 {left, top, left + width, top + height}, hwnd, item.id, task);
         if (icon && control)
             m.desktop.find(control)->controlIcon = LoadIcon(instance, item.text.c_str());
-        if (icon)
-            continue;
+        if (icon) continue;
         line += item.className == "BUTTON" ? " [" + item.text + "]" : " " + inQuotes(item.text);
     }
     m.say(line);
-    if (proc)
-        proc(hwnd, WM_INITDIALOG, 0, 0);
+    if (proc) proc(hwnd, WM_INITDIALOG, 0, 0);
     return runModal(hwnd);
 }
 
@@ -288,8 +274,7 @@ void WINAPI EndDialog(HWND dialog, int result)
 HWND WINAPI GetDlgItem(HWND dialog, int id)
 {
     Window* window = machine().desktop.find(dialog);
-    if (!window)
-        return 0;
+    if (!window) return 0;
     for (HWND child : window->children)
         if (Window* control = machine().desktop.find(child); control && control->controlId == id)
             return child;

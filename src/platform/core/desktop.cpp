@@ -20,8 +20,7 @@ void Desktop::reset(int width, int height)
     cascadeCount_ = 0;
     width_ = width;
     height_ = height;
-    if (desktopHandle_)
-        handles_.release(desktopHandle_);
+    if (desktopHandle_) handles_.release(desktopHandle_);
     desktopHandle_ = handles_.allocate();
 }
 
@@ -30,8 +29,7 @@ Window& Desktop::create(std::unique_ptr<Window> window)
     window->handle = handles_.allocate();
     Window& made = *window;
     if (made.parent) {
-        if (Window* parent = find(made.parent))
-            parent->children.push_back(made.handle);
+        if (Window* parent = find(made.parent)) parent->children.push_back(made.handle);
     } else {
         zOrder_.insert(zOrder_.begin(), made.handle);
     }
@@ -43,23 +41,17 @@ Window& Desktop::create(std::unique_ptr<Window> window)
 void Desktop::remove(HWND hwnd)
 {
     Window* window = find(hwnd);
-    if (!window)
-        return;
-    for (HWND child : std::vector<HWND>(window->children))
-        remove(child);
-    if (window->state == ShowState::Minimized)
-        leaveMinimized(*window);
+    if (!window) return;
+    for (HWND child : std::vector<HWND>(window->children)) remove(child);
+    if (window->state == ShowState::Minimized) leaveMinimized(*window);
     if (window->parent) {
-        if (Window* parent = find(window->parent))
-            std::erase(parent->children, hwnd);
+        if (Window* parent = find(window->parent)) std::erase(parent->children, hwnd);
     } else {
         std::erase(zOrder_, hwnd);
     }
     validate(hwnd);
-    if (active_ == hwnd)
-        activateNext(hwnd);
-    if (active_ == hwnd)
-        active_ = 0;
+    if (active_ == hwnd) activateNext(hwnd);
+    if (active_ == hwnd) active_ = 0;
     byHandle_[hwnd] = nullptr;
     windows_.erase(hwnd);
     handles_.release(hwnd);
@@ -78,18 +70,15 @@ const Window* Desktop::find(HWND hwnd) const
 HWND Desktop::below(HWND hwnd) const
 {
     const Window* window = find(hwnd);
-    if (!window)
-        return 0;
+    if (!window) return 0;
     const std::vector<HWND>* list = &zOrder_;
     if (window->parent) {
         const Window* parent = find(window->parent);
-        if (!parent)
-            return 0;
+        if (!parent) return 0;
         list = &parent->children;
     }
     auto at = std::find(list->begin(), list->end(), hwnd);
-    if (at == list->end() || ++at == list->end())
-        return 0;
+    if (at == list->end() || ++at == list->end()) return 0;
     return *at;
 }
 
@@ -97,42 +86,36 @@ std::vector<HWND> Desktop::windowsOf(const Task* task) const
 {
     std::vector<HWND> found;
     for (const auto& [handle, window] : windows_)
-        if (window->task == task)
-            found.push_back(handle);
+        if (window->task == task) found.push_back(handle);
     return found;
 }
 
 void Desktop::raise(HWND hwnd)
 {
     auto at = std::find(zOrder_.begin(), zOrder_.end(), hwnd);
-    if (at == zOrder_.end())
-        return;
+    if (at == zOrder_.end()) return;
     zOrder_.erase(at);
     zOrder_.insert(zOrder_.begin(), hwnd);
     // Owned windows stay above their owner: bring them along, keeping their own order.
     std::vector<HWND> owned;
     for (HWND candidate : zOrder_) {
         const Window* window = find(candidate);
-        if (window && window->owner == hwnd)
-            owned.push_back(candidate);
+        if (window && window->owner == hwnd) owned.push_back(candidate);
     }
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-        raise(*it);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) raise(*it);
 }
 
 void Desktop::activate(HWND hwnd)
 {
     Window* window = find(hwnd);
-    if (!window || window->parent)
-        return;
+    if (!window || window->parent) return;
     raise(hwnd);
     active_ = hwnd;
 }
 
 void Desktop::activateNext(HWND leaving)
 {
-    if (active_ != leaving)
-        return;
+    if (active_ != leaving) return;
     active_ = 0;
     for (HWND candidate : zOrder_) {
         const Window* window = find(candidate);
@@ -146,8 +129,7 @@ void Desktop::activateNext(HWND leaving)
 
 void Desktop::minimizeInto(Window& window)
 {
-    if (window.state == ShowState::Minimized)
-        return;
+    if (window.state == ShowState::Minimized) return;
     window.restoreToMaximized = window.state == ShowState::Maximized;
     window.state = ShowState::Minimized;
     window.iconPlaced = false;
@@ -170,12 +152,10 @@ void Desktop::leaveMinimized(Window& window)
 bool Desktop::show(HWND hwnd, int cmdShow)
 {
     Window* window = find(hwnd);
-    if (!window)
-        return false;
+    if (!window) return false;
     bool wasVisible = window->visible;
     auto restoreTo = [&](ShowState state) {
-        if (window->state == ShowState::Minimized)
-            leaveMinimized(*window);
+        if (window->state == ShowState::Minimized) leaveMinimized(*window);
         window->state = state;
     };
     switch (cmdShow) {
@@ -200,11 +180,9 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     default: restoreTo(ShowState::Normal); break;
     }
     window->visible = true;
-    if (!window->needsPaint)
-        unpainted_.push_back(hwnd);
+    if (!window->needsPaint) unpainted_.push_back(hwnd);
     window->needsPaint = true;
-    if (window->parent)
-        return wasVisible;
+    if (window->parent) return wasVisible;
     switch (cmdShow) {
     case SW_SHOWNOACTIVATE:
     case SW_SHOWMINNOACTIVE:
@@ -218,8 +196,7 @@ bool Desktop::show(HWND hwnd, int cmdShow)
 void Desktop::move(HWND hwnd, Rect rect)
 {
     Window* window = find(hwnd);
-    if (!window)
-        return;
+    if (!window) return;
     if (window->visible && window->state == ShowState::Minimized && !window->parent) {
         window->iconPlaced = true;
         window->iconLeft = rect.left;
@@ -246,8 +223,7 @@ Rect Desktop::iconRect(const Window& window) const
 
 Rect Desktop::windowRect(const Window& window) const
 {
-    if (window.parent)
-        return window.normal;
+    if (window.parent) return window.normal;
     switch (window.state) {
     case ShowState::Minimized: return iconRect(window);
     case ShowState::Maximized: {
@@ -263,8 +239,7 @@ Rect Desktop::windowRect(const Window& window) const
 
 void Desktop::validate(HWND hwnd)
 {
-    if (Window* window = find(hwnd))
-        window->needsPaint = false;
+    if (Window* window = find(hwnd)) window->needsPaint = false;
     std::erase(unpainted_, hwnd);
 }
 

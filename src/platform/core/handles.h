@@ -22,10 +22,8 @@ class HandleAllocator {
         for (;;) {
             uint16_t handle = next_;
             next_ = static_cast<uint16_t>(next_ + kStep);
-            if (next_ < kFirst || next_ >= 0xFFF0)
-                next_ = kFirst;
-            if (handle != 0 && handle != 0xFFFF && live_.insert(handle).second)
-                return handle;
+            if (next_ < kFirst || next_ >= 0xFFF0) next_ = kFirst;
+            if (handle != 0 && handle != 0xFFFF && live_.insert(handle).second) return handle;
         }
     }
 

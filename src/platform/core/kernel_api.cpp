@@ -12,8 +12,7 @@ namespace {
 // Copies text into a caller's buffer of size bytes, cut to size - 1 and NUL-terminated.
 int copyOut(std::string_view text, LPSTR buffer, int size)
 {
-    if (!buffer || size <= 0)
-        return 0;
+    if (!buffer || size <= 0) return 0;
     std::size_t count = std::min(text.size(), std::size_t(size - 1));
     std::memcpy(buffer, text.data(), count);
     buffer[count] = '\0';
@@ -23,8 +22,7 @@ int copyOut(std::string_view text, LPSTR buffer, int size)
 // Windows' directory calls give the length needed, without copying, when the buffer is short.
 UINT copyDirectory(const std::string& directory, LPSTR buffer, UINT size)
 {
-    if (!buffer || directory.size() + 1 > size)
-        return UINT(directory.size() + 1);
+    if (!buffer || directory.size() + 1 > size) return UINT(directory.size() + 1);
     std::memcpy(buffer, directory.c_str(), directory.size() + 1);
     return UINT(directory.size());
 }
@@ -50,21 +48,17 @@ int WINAPI GetModuleFileName(HINSTANCE module, LPSTR buffer, int size)
 
 HMODULE WINAPI GetModuleHandle(LPCSTR moduleName)
 {
-    if (!moduleName)
-        return 0;
+    if (!moduleName) return 0;
     MachineState& m = machine();
-    if (Module* module = m.modules.byPath(moduleName))
-        return module->handle;
+    if (Module* module = m.modules.byPath(moduleName)) return module->handle;
     // A bare module name matches the base name of a loaded module's file.
     std::string wanted = upperCased(moduleName);
     for (const auto& task : m.scheduler->tasks()) {
-        if (!task->module)
-            continue;
+        if (!task->module) continue;
         std::string path = task->module->path;
         std::string base = path.substr(path.find_last_of('\\') + 1);
         base = base.substr(0, base.find('.'));
-        if (base == wanted)
-            return task->module->handle;
+        if (base == wanted) return task->module->handle;
     }
     return 0;
 }
@@ -75,16 +69,13 @@ HINSTANCE WINAPI LoadLibrary(LPCSTR fileName)
     Task* task = currentTask();
     DiskError error = DiskError::None;
     std::optional<DosPath> path = fileName ? m.disk.parse(fileName, &error) : std::nullopt;
-    if (!path)
-        return 2;
+    if (!path) return 2;
     if (!m.disk.locate(*path, &error) || !m.disk.isFile(*path))
         return error == DiskError::PathNotFound ? 3 : 2;
     Module& module = m.modules.load(path->text(), nullptr, true, false);
-    if (!module.library)
-        return 11;
+    if (!module.library) return 11;
     ++module.libraryLoads;
-    if (task)
-        task->libraries.push_back(module.libraryInstance);
+    if (task) task->libraries.push_back(module.libraryInstance);
     return module.libraryInstance;
 }
 
@@ -92,13 +83,11 @@ void WINAPI FreeLibrary(HINSTANCE library)
 {
     MachineState& m = machine();
     Module* module = m.modules.byHandle(library);
-    if (!module || !module->library || module->libraryLoads == 0)
-        return;
+    if (!module || !module->library || module->libraryLoads == 0) return;
     --module->libraryLoads;
     if (Task* task = currentTask()) {
         auto at = std::find(task->libraries.begin(), task->libraries.end(), library);
-        if (at != task->libraries.end())
-            task->libraries.erase(at);
+        if (at != task->libraries.end()) task->libraries.erase(at);
     }
     m.modules.releaseIfUnused(*module);
 }
@@ -125,8 +114,7 @@ HFILE WINAPI _lopen(LPCSTR path, int)
     MachineState& m = machine();
     std::optional<DosPath> parsed = path ? m.disk.parse(path) : std::nullopt;
     OpenFile file;
-    if (!parsed || m.disk.readFile(*parsed, file.contents) != DiskError::None)
-        return HFILE_ERROR;
+    if (!parsed || m.disk.readFile(*parsed, file.contents) != DiskError::None) return HFILE_ERROR;
     HFILE handle = m.handles.allocate();
     m.files[handle] = std::move(file);
     return handle;
@@ -136,8 +124,7 @@ UINT WINAPI _lread(HFILE handle, LPVOID buffer, UINT count)
 {
     MachineState& m = machine();
     auto found = m.files.find(handle);
-    if (found == m.files.end() || !buffer)
-        return UINT(-1);
+    if (found == m.files.end() || !buffer) return UINT(-1);
     OpenFile& file = found->second;
     std::size_t available = file.contents.size() - file.position;
     std::size_t taken = std::min<std::size_t>(count, available);
@@ -149,8 +136,7 @@ UINT WINAPI _lread(HFILE handle, LPVOID buffer, UINT count)
 HFILE WINAPI _lclose(HFILE handle)
 {
     MachineState& m = machine();
-    if (!m.files.erase(handle))
-        return HFILE_ERROR;
+    if (!m.files.erase(handle)) return HFILE_ERROR;
     m.handles.release(handle);
     return 0;
 }
@@ -167,8 +153,7 @@ int WINAPI DosSelectDisk(int drive)
 
 int WINAPI DosChangeDirectory(LPCSTR path)
 {
-    if (!path)
-        return 3;
+    if (!path) return 3;
     return machine().disk.changeDirectory(path) == DiskError::None ? 0 : 3;
 }
 
@@ -193,12 +178,10 @@ UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc)
     Task* task = currentTask();
     if (hwnd) {
         Window* window = m.desktop.find(hwnd);
-        if (!window)
-            return 0;
+        if (!window) return 0;
         task = window->task;
     }
-    if (!task)
-        return 0;
+    if (!task) return 0;
     return m.timers.set(task, hwnd, id, elapse, proc, m.clock);
 }
 
@@ -210,12 +193,9 @@ BOOL WINAPI KillTimer(HWND hwnd, UINT id)
 HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name)
 {
     MachineState& m = machine();
-    if (instance)
-        return 0; // programs here bring no cursors of their own
-    if (name == IDC_ARROW)
-        return m.arrowCursor;
-    if (name == IDC_WAIT)
-        return m.waitCursor;
+    if (instance) return 0; // programs here bring no cursors of their own
+    if (name == IDC_ARROW) return m.arrowCursor;
+    if (name == IDC_WAIT) return m.waitCursor;
     return 0;
 }
 
@@ -230,14 +210,11 @@ HCURSOR WINAPI SetCursor(HCURSOR cursor)
 HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name)
 {
     MachineState& m = machine();
-    if (!instance)
-        return name == IDI_APPLICATION ? m.applicationIcon : 0;
+    if (!instance) return name == IDI_APPLICATION ? m.applicationIcon : 0;
     Module* module = m.modules.byHandle(instance);
-    if (!module)
-        return 0;
+    if (!module) return 0;
     std::optional<IconImage> image = decodeIconGroup(module->resources, name);
-    if (!image)
-        return 0;
+    if (!image) return 0;
     HICON icon = m.handles.allocate();
     m.icons[icon] = std::move(*image);
     return icon;
@@ -246,7 +223,6 @@ HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name)
 HGDIOBJ WINAPI GetStockObject(int object)
 {
     MachineState& m = machine();
-    if (object < 0 || object >= int(std::size(m.stockObjects)))
-        return 0;
+    if (object < 0 || object >= int(std::size(m.stockObjects))) return 0;
     return m.stockObjects[object];
 }

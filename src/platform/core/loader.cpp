@@ -17,16 +17,14 @@ std::string ProgramFile::value(const std::string& key) const
 
 std::optional<ProgramFile> parseProgramFile(std::string_view contents)
 {
-    if (contents.substr(0, 2) != "MZ")
-        return std::nullopt;
+    if (contents.substr(0, 2) != "MZ") return std::nullopt;
     ProgramFile file;
     std::size_t at = contents.find('\n');
     while (at != std::string_view::npos && at < contents.size()) {
         std::size_t end = contents.find('\n', at + 1);
         std::string_view line = contents.substr(
             at + 1, end == std::string_view::npos ? std::string_view::npos : end - at - 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::size_t equals = line.find('=');
         if (equals != std::string_view::npos) {
             std::string key(line.substr(0, equals));
@@ -55,8 +53,7 @@ std::optional<DosPath> findProgram(std::string_view name, UINT& error)
     std::size_t base = wanted.find_last_of("\\/:");
     std::string_view fileName =
         std::string_view(wanted).substr(base == std::string::npos ? 0 : base + 1);
-    if (fileName.find('.') == std::string_view::npos)
-        wanted += ".EXE";
+    if (fileName.find('.') == std::string_view::npos) wanted += ".EXE";
 
     std::vector<std::string> candidates{wanted};
     if (base == std::string::npos) {
@@ -71,10 +68,8 @@ std::optional<DosPath> findProgram(std::string_view name, UINT& error)
             error = 3;
             continue;
         }
-        if (m.disk.locate(*path, &diskError) && m.disk.isFile(*path))
-            return path;
-        if (candidates.size() == 1)
-            error = errorFor(diskError);
+        if (m.disk.locate(*path, &diskError) && m.disk.isFile(*path)) return path;
+        if (candidates.size() == 1) error = errorFor(diskError);
     }
     return std::nullopt;
 }
@@ -82,8 +77,7 @@ std::optional<DosPath> findProgram(std::string_view name, UINT& error)
 const BuiltinProgram* builtinNamed(std::string_view name)
 {
     for (const BuiltinProgram& program : machine().builtins)
-        if (equalFolded(program.name, name))
-            return &program;
+        if (equalFolded(program.name, name)) return &program;
     return nullptr;
 }
 
@@ -100,37 +94,30 @@ const char* showName(int cmdShow)
 UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
 {
     MachineState& m = machine();
-    if (!m.booted)
-        return 0;
+    if (!m.booted) return 0;
     std::size_t blank = commandLine.find_first_of(" \t");
     std::string_view name = commandLine.substr(0, blank);
     std::string arguments(blank == std::string_view::npos ? "" : commandLine.substr(blank + 1));
     UINT error = 2;
     std::optional<DosPath> path = name.empty() ? std::nullopt : findProgram(name, error);
-    if (!path)
-        return error;
+    if (!path) return error;
 
     std::string contents;
-    if (m.disk.readFile(*path, contents) != DiskError::None)
-        return 2;
+    if (m.disk.readFile(*path, contents) != DiskError::None) return 2;
     std::optional<ProgramFile> file = parseProgramFile(contents);
-    if (!file || file->value("library") == "yes")
-        return 11;
+    if (!file || file->value("library") == "yes") return 11;
     if (std::string code = file->value("error"); !code.empty()) {
         int value = 0;
         auto [end, problem] = std::from_chars(code.data(), code.data() + code.size(), value);
-        if (problem == std::errc() && value >= 0 && value < 32)
-            return UINT(value);
+        if (problem == std::errc() && value >= 0 && value < 32) return UINT(value);
     }
     std::string builtin = file->value("builtin");
     const BuiltinProgram* program = builtinNamed(builtin.empty() ? "STANDIN" : builtin);
-    if (!program || !program->entry)
-        return 11;
+    if (!program || !program->entry) return 11;
 
     std::string modulePath = path->text();
     Module* running = m.modules.byPath(modulePath);
-    if (running && !running->tasks.empty() && file->value("single") == "yes")
-        return 16;
+    if (running && !running->tasks.empty() && file->value("single") == "yes") return 16;
 
     Module& module = m.modules.load(modulePath, program->resources, false, false);
     auto task = std::make_unique<Task>();
@@ -152,8 +139,7 @@ UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
     Task& started = m.scheduler->spawn(std::move(task), kTaskStackBytes);
     if (parent) {
         parent->awaitedChild = &started;
-        while (!started.firstYielded && !started.ended)
-            m.scheduler->block(*parent, TaskWait::Exec);
+        while (!started.firstYielded && !started.ended) m.scheduler->block(*parent, TaskWait::Exec);
         parent->awaitedChild = nullptr;
     }
     return instance;
@@ -162,8 +148,7 @@ UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
 void endTask(Task& task, int exitCode)
 {
     MachineState& m = machine();
-    for (HWND hwnd : m.desktop.windowsOf(&task))
-        discardWindow(hwnd);
+    for (HWND hwnd : m.desktop.windowsOf(&task)) discardWindow(hwnd);
     m.timers.killTask(&task);
     abandonSends(task);
     for (HINSTANCE library : task.libraries) {

@@ -20,8 +20,7 @@ void Machine::Impl::settle()
 {
     for (;;) {
         state.scheduler->runUntilIdle();
-        if (state.endSession && advanceEndSession())
-            continue;
+        if (state.endSession && advanceEndSession()) continue;
         break;
     }
     state.profile.flush();
@@ -41,8 +40,7 @@ Outcome Machine::writeFile(std::string_view dosPath, std::string_view contents)
     MachineState& m = impl_->state;
     DiskError error = DiskError::None;
     std::optional<DosPath> path = m.disk.parse(dosPath, &error);
-    if (path)
-        error = m.disk.writeFile(*path, contents);
+    if (path) error = m.disk.writeFile(*path, contents);
     if (error != DiskError::None)
         return Outcome::failure("cannot write " + std::string(dosPath) + ": " +
                                 diskErrorText(error));
@@ -54,8 +52,7 @@ Outcome Machine::removeFile(std::string_view dosPath)
     MachineState& m = impl_->state;
     DiskError error = DiskError::None;
     std::optional<DosPath> path = m.disk.parse(dosPath, &error);
-    if (path)
-        error = m.disk.removeFile(*path);
+    if (path) error = m.disk.removeFile(*path);
     if (error != DiskError::None)
         return Outcome::failure("cannot remove " + std::string(dosPath) + ": " +
                                 diskErrorText(error));
@@ -70,8 +67,7 @@ Outcome Machine::profileWrite(std::string_view section, std::optional<std::strin
     bool written = m.profile.writeString(sectionText.c_str(), key ? keyText.c_str() : nullptr,
                                          value ? valueText.c_str() : nullptr);
     m.profile.flush();
-    if (!written)
-        return Outcome::failure("WIN.INI refused the write to [" + sectionText + "]");
+    if (!written) return Outcome::failure("WIN.INI refused the write to [" + sectionText + "]");
     return {};
 }
 
@@ -98,8 +94,7 @@ Outcome Machine::profileText(std::string& text)
     std::optional<DosPath> path = m.disk.parse(dosPath);
     text.clear();
     DiskError error = path ? m.disk.readFile(*path, text) : DiskError::InvalidPath;
-    if (error == DiskError::FileNotFound)
-        return {};
+    if (error == DiskError::FileNotFound) return {};
     if (error != DiskError::None)
         return Outcome::failure("cannot read " + dosPath + ": " + diskErrorText(error));
     return {};
@@ -108,8 +103,7 @@ Outcome Machine::profileText(std::string& text)
 std::string Machine::profilePath() const
 {
     std::string directory = impl_->state.settings.windowsDirectory;
-    if (directory.empty() || directory.back() != '\\')
-        directory += '\\';
+    if (directory.empty() || directory.back() != '\\') directory += '\\';
     return directory + "WIN.INI";
 }
 
@@ -128,11 +122,9 @@ std::vector<std::string> startupNames(MachineState& m, const char* key)
     std::string name;
     for (const char* c = line;; ++c) {
         if (*c == '\0' || *c == ' ' || *c == '\t' || *c == ',') {
-            if (!name.empty())
-                names.push_back(name);
+            if (!name.empty()) names.push_back(name);
             name.clear();
-            if (*c == '\0')
-                break;
+            if (*c == '\0') break;
         } else {
             name.push_back(*c);
         }
@@ -181,8 +173,7 @@ void Machine::boot()
     m.icons.clear();
     m.files.clear();
     m.shownMenus.clear();
-    for (auto& [path, record] : m.records)
-        record.started = 0;
+    for (auto& [path, record] : m.records) record.started = 0;
     m.endSession.reset();
     // A WIN.INI with no place on the disk leaves the store without a file, never with the last one.
     m.profile.setFile(m.profileHostPath().value_or(std::filesystem::path()));
@@ -194,8 +185,7 @@ void Machine::boot()
     m.waitCursor = m.handles.allocate();
     m.cursor = m.arrowCursor;
     m.applicationIcon = m.handles.allocate();
-    for (HGDIOBJ& object : m.stockObjects)
-        object = m.handles.allocate();
+    for (HGDIOBJ& object : m.stockObjects) object = m.handles.allocate();
     m.booted = true;
     m.say("Windows " + std::to_string(m.settings.versionMajor) + "." +
           (m.settings.versionMinor < 10 ? "0" : "") + std::to_string(m.settings.versionMinor) +
@@ -214,8 +204,7 @@ void Machine::boot()
 UINT Machine::start(std::string_view commandLine)
 {
     MachineState& m = impl_->state;
-    if (!m.booted)
-        return 0;
+    if (!m.booted) return 0;
     UINT result = execProgram(commandLine, SW_SHOWNORMAL, nullptr);
     impl_->settle();
     return result;
@@ -232,12 +221,10 @@ void Machine::Impl::finishSession()
 
 bool continueEndSession(MachineState& m)
 {
-    if (!m.endSession)
-        return false;
+    if (!m.endSession) return false;
     EndSessionProcedure& procedure = *m.endSession;
     if (procedure.pending) {
-        if (!procedure.pending->done)
-            return false;
+        if (!procedure.pending->done) return false;
         LRESULT answer = procedure.pending->result;
         HWND window = procedure.pendingWindow;
         procedure.pending.reset();
@@ -246,8 +233,7 @@ bool continueEndSession(MachineState& m)
             if (Window* refusing = m.desktop.find(window); refusing && refusing->windowClass)
                 who = refusing->windowClass->module->path;
             m.say("the session goes on: " + who + " refused to end it");
-            for (HWND agreed : procedure.agreed)
-                sendFromSystem(agreed, WM_ENDSESSION, FALSE, 0);
+            for (HWND agreed : procedure.agreed) sendFromSystem(agreed, WM_ENDSESSION, FALSE, 0);
             m.endSession.reset();
             return true;
         }
@@ -255,8 +241,7 @@ bool continueEndSession(MachineState& m)
     }
     while (procedure.next < procedure.windows.size()) {
         HWND window = procedure.windows[procedure.next++];
-        if (!m.desktop.find(window))
-            continue;
+        if (!m.desktop.find(window)) continue;
         procedure.pending = sendFromSystem(window, WM_QUERYENDSESSION, 0, 0);
         procedure.pendingWindow = window;
         return true;
@@ -267,14 +252,11 @@ bool continueEndSession(MachineState& m)
 bool Machine::Impl::advanceEndSession()
 {
     MachineState& m = state;
-    if (continueEndSession(m))
-        return true;
+    if (continueEndSession(m)) return true;
     EndSessionProcedure& procedure = *m.endSession;
-    if (procedure.pending)
-        return false; // a box waits for the user
+    if (procedure.pending) return false; // a box waits for the user
     for (HWND agreed : procedure.agreed)
-        if (m.desktop.find(agreed))
-            sendFromSystem(agreed, WM_ENDSESSION, TRUE, 0);
+        if (m.desktop.find(agreed)) sendFromSystem(agreed, WM_ENDSESSION, TRUE, 0);
     m.scheduler->runUntilIdle();
     m.endSession.reset();
     finishSession();
@@ -285,8 +267,7 @@ bool Machine::Impl::advanceEndSession()
 bool Machine::endSession()
 {
     MachineState& m = impl_->state;
-    if (!m.booted)
-        return true;
+    if (!m.booted) return true;
     if (!m.endSession) {
         EndSessionProcedure procedure;
         for (HWND hwnd : m.desktop.zOrder())
@@ -308,23 +289,19 @@ void Machine::wait(std::optional<uint32_t> ms)
     MachineState& m = impl_->state;
     Impl& impl = *impl_;
     impl.settle();
-    if (!m.booted)
-        return;
+    if (!m.booted) return;
     uint64_t limit = m.clock + (ms ? *ms : 60000);
     auto boxWaits = [&] { return topBox().has_value(); };
     while (!boxWaits()) {
-        if (!ms && m.timers.empty())
-            return;
+        if (!ms && m.timers.empty()) return;
         Timer* timer = m.timers.nextDue(limit);
-        if (!timer)
-            break;
+        if (!timer) break;
         if (timer->due > m.clock) {
             m.clock = timer->due;
             m.say("time " + std::to_string(m.clock) + " ms");
         }
         m.timers.fire(*timer);
-        if (timer->task)
-            m.scheduler->markMayRun(*timer->task);
+        if (timer->task) m.scheduler->markMayRun(*timer->task);
         impl.settle();
     }
     if (!boxWaits() && m.clock < limit) {

@@ -19,8 +19,7 @@ Outcome Machine::Impl::userCanReach(uint16_t hwnd, Window*& window)
     window = topLevel(hwnd);
     char handle[8];
     std::snprintf(handle, sizeof handle, "0x%04X", hwnd);
-    if (!window)
-        return Outcome::failure(std::string("no top-level window ") + handle);
+    if (!window) return Outcome::failure(std::string("no top-level window ") + handle);
     if (!window->visible)
         return Outcome::failure("the window " + std::string(handle) + " is hidden");
     if (!window->enabled)
@@ -32,8 +31,7 @@ Outcome Machine::Impl::userCanReach(uint16_t hwnd, Window*& window)
 Outcome Machine::Impl::postSystemCommand(uint16_t hwnd, WPARAM command)
 {
     Window* window = nullptr;
-    if (Outcome reach = userCanReach(hwnd, window); !reach)
-        return reach;
+    if (Outcome reach = userCanReach(hwnd, window); !reach) return reach;
     postMessage(hwnd, WM_SYSCOMMAND, command, 0);
     settle();
     return {};
@@ -47,8 +45,7 @@ std::optional<WindowView> Machine::topBox() const
         if (window && window->box && window->box->modal && !window->box->ended) {
             DesktopView view = desktop();
             for (WindowView& candidate : view.windows)
-                if (candidate.handle == hwnd)
-                    return candidate;
+                if (candidate.handle == hwnd) return candidate;
         }
     }
     return std::nullopt;
@@ -58,8 +55,7 @@ Outcome Machine::answer(std::string_view button)
 {
     MachineState& m = impl_->state;
     std::optional<WindowView> box = topBox();
-    if (!box)
-        return Outcome::failure("no box waits for the user");
+    if (!box) return Outcome::failure("no box waits for the user");
     Window* window = m.desktop.find(box->handle);
     int command = -1;
     HWND control = 0;
@@ -77,20 +73,17 @@ Outcome Machine::answer(std::string_view button)
                 break;
             }
         }
-        if (command == -1 && equalFolded(button, "Cancel"))
-            command = IDCANCEL;
+        if (command == -1 && equalFolded(button, "Cancel")) command = IDCANCEL;
         if (command == -1)
             return Outcome::failure("the dialog \"" + window->caption + "\" has no button " +
                                     std::string(button));
     } else {
         command = -1;
         for (int id : window->box->buttons)
-            if (equalFolded(buttonName(id), button))
-                command = id;
+            if (equalFolded(buttonName(id), button)) command = id;
         if (command == -1) {
             std::string buttons;
-            for (const std::string& name : box->buttons)
-                buttons += " [" + name + "]";
+            for (const std::string& name : box->buttons) buttons += " [" + name + "]";
             return Outcome::failure("the box \"" + window->caption + "\" has no button " +
                                     std::string(button) + "; it has" + buttons);
         }
@@ -104,24 +97,18 @@ Outcome Machine::openMenu(uint16_t hwnd, std::optional<std::string_view> item)
 {
     MachineState& m = impl_->state;
     Window* window = nullptr;
-    if (Outcome reach = impl_->userCanReach(hwnd, window); !reach)
-        return reach;
+    if (Outcome reach = impl_->userCanReach(hwnd, window); !reach) return reach;
     HMENU menu = GetSystemMenu(hwnd, FALSE);
-    if (!menu)
-        return Outcome::failure("the window \"" + window->caption + "\" has no system menu");
+    if (!menu) return Outcome::failure("the window \"" + window->caption + "\" has no system menu");
     m.menus.updateSystemMenu(menu, window->state);
     SentMessagePtr initMenu = sendFromSystem(hwnd, WM_INITMENU, menu, 0);
     impl_->settle();
-    if (!m.desktop.find(hwnd))
-        return {};
+    if (!m.desktop.find(hwnd)) return {};
     m.shownMenus[hwnd] = m.menus.view(menu);
-    if (!item)
-        return {};
+    if (!item) return {};
     for (const MenuItemView& entry : m.shownMenus[hwnd]) {
-        if (entry.separator || !equalFolded(menuItemLabel(entry.text), *item))
-            continue;
-        if (entry.grayed)
-            return Outcome::failure("the item " + std::string(*item) + " is grayed");
+        if (entry.separator || !equalFolded(menuItemLabel(entry.text), *item)) continue;
+        if (entry.grayed) return Outcome::failure("the item " + std::string(*item) + " is grayed");
         postMessage(hwnd, WM_SYSCOMMAND, entry.id, 0);
         impl_->settle();
         return {};
@@ -158,8 +145,7 @@ Outcome Machine::close(uint16_t hwnd)
 Outcome Machine::activate(uint16_t hwnd)
 {
     Window* window = nullptr;
-    if (Outcome reach = impl_->userCanReach(hwnd, window); !reach)
-        return reach;
+    if (Outcome reach = impl_->userCanReach(hwnd, window); !reach) return reach;
     impl_->state.desktop.activate(hwnd);
     impl_->settle();
     return {};
@@ -168,8 +154,7 @@ Outcome Machine::activate(uint16_t hwnd)
 Outcome Machine::move(uint16_t hwnd, Rect rect)
 {
     Window* window = nullptr;
-    if (Outcome reach = impl_->userCanReach(hwnd, window); !reach)
-        return reach;
+    if (Outcome reach = impl_->userCanReach(hwnd, window); !reach) return reach;
     if (window->state == ShowState::Maximized)
         return Outcome::failure("the window \"" + window->caption +
                                 "\" is maximized: restore it before moving it");

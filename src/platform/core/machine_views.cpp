@@ -25,13 +25,11 @@ WindowView viewOf(const MachineState& m, const Window& window)
         view.waitsForUser = window.box->modal && !window.box->ended;
         view.boxText = window.box->text;
         view.boxIcon = window.box->icon;
-        for (int id : window.box->buttons)
-            view.buttons.push_back(buttonName(id));
+        for (int id : window.box->buttons) view.buttons.push_back(buttonName(id));
     }
     for (HWND child : window.children) {
         const Window* control = m.desktop.find(child);
-        if (!control)
-            continue;
+        if (!control) continue;
         ControlView item;
         item.className = control->windowClass ? control->windowClass->name : "";
         item.text = control->caption;
@@ -61,8 +59,7 @@ DesktopView Machine::desktop() const
     view.cursor = cursor();
     view.timeMs = uint32_t(m.clock);
     for (HWND hwnd : m.desktop.zOrder())
-        if (const Window* window = m.desktop.find(hwnd))
-            view.windows.push_back(viewOf(m, *window));
+        if (const Window* window = m.desktop.find(hwnd)) view.windows.push_back(viewOf(m, *window));
     return view;
 }
 
@@ -70,18 +67,15 @@ std::optional<std::vector<MenuItemView>> Machine::lastShownMenu(uint16_t hwnd) c
 {
     const MachineState& m = impl_->state;
     auto found = m.shownMenus.find(hwnd);
-    if (found == m.shownMenus.end())
-        return std::nullopt;
+    if (found == m.shownMenus.end()) return std::nullopt;
     return found->second;
 }
 
 CursorShape Machine::cursor() const
 {
     const MachineState& m = impl_->state;
-    if (m.cursor && m.cursor == m.waitCursor)
-        return CursorShape::Wait;
-    if (m.cursor && m.cursor == m.arrowCursor)
-        return CursorShape::Arrow;
+    if (m.cursor && m.cursor == m.waitCursor) return CursorShape::Wait;
+    if (m.cursor && m.cursor == m.arrowCursor) return CursorShape::Arrow;
     return CursorShape::Other;
 }
 

@@ -4,8 +4,7 @@ namespace plat {
 
 void MenuTable::reset()
 {
-    for (auto& [handle, menu] : menus_)
-        handles_.release(handle);
+    for (auto& [handle, menu] : menus_) handles_.release(handle);
     menus_.clear();
 }
 
@@ -17,15 +16,11 @@ HMENU MenuTable::createSystemMenu(HWND window, DWORD style)
     auto add = [&](UINT id, const char* text) { menu.items.push_back({MF_STRING, id, text}); };
     auto separator = [&] { menu.items.push_back({MF_SEPARATOR, 0, ""}); };
     bool overlapped = (style & WS_CAPTION) == WS_CAPTION;
-    if (overlapped && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)))
-        add(SC_RESTORE, "&Restore");
+    if (overlapped && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) add(SC_RESTORE, "&Restore");
     add(SC_MOVE, "&Move");
-    if (style & WS_THICKFRAME)
-        add(SC_SIZE, "&Size");
-    if (overlapped && (style & WS_MINIMIZEBOX))
-        add(SC_MINIMIZE, "Mi&nimize");
-    if (overlapped && (style & WS_MAXIMIZEBOX))
-        add(SC_MAXIMIZE, "Ma&ximize");
+    if (style & WS_THICKFRAME) add(SC_SIZE, "&Size");
+    if (overlapped && (style & WS_MINIMIZEBOX)) add(SC_MINIMIZE, "Mi&nimize");
+    if (overlapped && (style & WS_MAXIMIZEBOX)) add(SC_MAXIMIZE, "Ma&ximize");
     separator();
     add(SC_CLOSE, "&Close\tAlt+F4");
     if (overlapped && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) {
@@ -39,8 +34,7 @@ HMENU MenuTable::createSystemMenu(HWND window, DWORD style)
 
 void MenuTable::destroy(HMENU menu)
 {
-    if (menus_.erase(menu))
-        handles_.release(menu);
+    if (menus_.erase(menu)) handles_.release(menu);
 }
 
 Menu* MenuTable::find(HMENU menu)
@@ -52,13 +46,10 @@ Menu* MenuTable::find(HMENU menu)
 MenuItem* MenuTable::item(HMENU handle, UINT id, UINT flags)
 {
     Menu* menu = find(handle);
-    if (!menu)
-        return nullptr;
-    if (flags & MF_BYPOSITION)
-        return id < menu->items.size() ? &menu->items[id] : nullptr;
+    if (!menu) return nullptr;
+    if (flags & MF_BYPOSITION) return id < menu->items.size() ? &menu->items[id] : nullptr;
     for (MenuItem& item : menu->items)
-        if (!(item.flags & MF_SEPARATOR) && item.id == id)
-            return &item;
+        if (!(item.flags & MF_SEPARATOR) && item.id == id) return &item;
     return nullptr;
 }
 
@@ -66,8 +57,7 @@ bool MenuTable::remove(HMENU handle, UINT position, UINT flags)
 {
     Menu* menu = find(handle);
     MenuItem* target = item(handle, position, flags);
-    if (!menu || !target)
-        return false;
+    if (!menu || !target) return false;
     menu->items.erase(menu->items.begin() + (target - menu->items.data()));
     return true;
 }
@@ -75,8 +65,7 @@ bool MenuTable::remove(HMENU handle, UINT position, UINT flags)
 bool MenuTable::append(HMENU handle, UINT flags, UINT id, LPCSTR text)
 {
     Menu* menu = find(handle);
-    if (!menu)
-        return false;
+    if (!menu) return false;
     if (flags & MF_SEPARATOR)
         menu->items.push_back({MF_SEPARATOR, 0, ""});
     else
@@ -87,8 +76,7 @@ bool MenuTable::append(HMENU handle, UINT flags, UINT id, LPCSTR text)
 int MenuTable::check(HMENU handle, UINT id, UINT flags)
 {
     MenuItem* target = item(handle, id, flags);
-    if (!target)
-        return -1;
+    if (!target) return -1;
     int previous = (target->flags & MF_CHECKED) ? MF_CHECKED : MF_UNCHECKED;
     if (flags & MF_CHECKED)
         target->flags |= MF_CHECKED;
@@ -100,8 +88,7 @@ int MenuTable::check(HMENU handle, UINT id, UINT flags)
 void MenuTable::updateSystemMenu(HMENU handle, ShowState state)
 {
     Menu* menu = find(handle);
-    if (!menu)
-        return;
+    if (!menu) return;
     for (MenuItem& item : menu->items) {
         bool gray = false;
         switch (item.id) {
@@ -112,8 +99,7 @@ void MenuTable::updateSystemMenu(HMENU handle, ShowState state)
         case SC_MAXIMIZE: gray = state == ShowState::Maximized; break;
         default: continue;
         }
-        if (item.flags & MF_SEPARATOR)
-            continue;
+        if (item.flags & MF_SEPARATOR) continue;
         if (gray)
             item.flags |= MF_GRAYED;
         else
@@ -136,10 +122,8 @@ std::string menuItemLabel(std::string_view text)
 {
     std::string label;
     for (char c : text) {
-        if (c == '\t')
-            break;
-        if (c != '&')
-            label.push_back(c);
+        if (c == '\t') break;
+        if (c != '&') label.push_back(c);
     }
     return label;
 }

@@ -7,16 +7,13 @@ HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert)
 {
     MachineState& m = machine();
     Window* window = m.desktop.find(hwnd);
-    if (!window || !(window->style & WS_SYSMENU))
-        return 0;
+    if (!window || !(window->style & WS_SYSMENU)) return 0;
     if (revert) {
-        if (window->systemMenu)
-            m.menus.destroy(window->systemMenu);
+        if (window->systemMenu) m.menus.destroy(window->systemMenu);
         window->systemMenu = 0;
         return 0;
     }
-    if (!window->systemMenu)
-        window->systemMenu = m.menus.createSystemMenu(hwnd, window->style);
+    if (!window->systemMenu) window->systemMenu = m.menus.createSystemMenu(hwnd, window->style);
     return window->systemMenu;
 }
 
@@ -44,8 +41,7 @@ int WINAPI GetMenuItemCount(HMENU menu)
 UINT WINAPI GetMenuItemID(HMENU menu, int position)
 {
     Menu* found = machine().menus.find(menu);
-    if (!found || position < 0 || position >= int(found->items.size()))
-        return UINT(-1);
+    if (!found || position < 0 || position >= int(found->items.size())) return UINT(-1);
     return found->items[position].id;
 }
 
@@ -58,8 +54,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags)
 int WINAPI GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags)
 {
     MenuItem* item = machine().menus.item(menu, id, flags);
-    if (!buffer || size <= 0)
-        return 0;
+    if (!buffer || size <= 0) return 0;
     std::string text = item ? item->text : "";
     int count = int(std::min<std::size_t>(text.size(), std::size_t(size - 1)));
     text.copy(buffer, std::size_t(count));

@@ -7,8 +7,7 @@ using namespace plat;
 BOOL WINAPI GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last)
 {
     Task* task = currentTask();
-    if (!msg || !task)
-        return FALSE;
+    if (!msg || !task) return FALSE;
     return getMessage(*task, msg, hwnd, first, last) ? TRUE : FALSE;
 }
 
@@ -19,8 +18,7 @@ BOOL WINAPI TranslateMessage(const MSG*)
 
 LONG WINAPI DispatchMessage(const MSG* msg)
 {
-    if (msg)
-        dispatchMessage(*msg);
+    if (msg) dispatchMessage(*msg);
     return 0;
 }
 
@@ -53,8 +51,7 @@ LRESULT defaultSystemCommand(HWND hwnd, WPARAM command)
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); return 0;
     case SC_RESTORE:
         // Opening an icon asks the window first; a window that says no stays an icon.
-        if (IsIconic(hwnd) && !SendMessage(hwnd, WM_QUERYOPEN, 0, 0))
-            return 0;
+        if (IsIconic(hwnd) && !SendMessage(hwnd, WM_QUERYOPEN, 0, 0)) return 0;
         ShowWindow(hwnd, SW_RESTORE);
         return 0;
     }

@@ -10,10 +10,8 @@ namespace {
 
 bool matchesFilter(const Message& message, HWND filter, UINT first, UINT last)
 {
-    if (filter && message.hwnd != filter)
-        return false;
-    if (first == 0 && last == 0)
-        return true;
+    if (filter && message.hwnd != filter) return false;
+    if (first == 0 && last == 0) return true;
     return message.message >= first && message.message <= last;
 }
 
@@ -43,8 +41,7 @@ void fill(MSG* msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 void answered(SentMessage& sent)
 {
     sent.done = true;
-    if (sent.sender)
-        machine().scheduler->markMayRun(*sent.sender);
+    if (sent.sender) machine().scheduler->markMayRun(*sent.sender);
 }
 
 } // namespace
@@ -52,8 +49,7 @@ void answered(SentMessage& sent)
 LRESULT callWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* window = machine().desktop.find(hwnd);
-    if (!window || !window->proc)
-        return 0;
+    if (!window || !window->proc) return 0;
     return window->proc(hwnd, message, wParam, lParam);
 }
 
@@ -62,8 +58,7 @@ LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     MachineState& m = machine();
     Window* window = m.desktop.find(hwnd);
     Task* sender = currentTask();
-    if (!window)
-        return 0;
+    if (!window) return 0;
     if (!sender || window->task == sender || !window->task)
         return callWindowProc(hwnd, message, wParam, lParam);
 
@@ -75,8 +70,7 @@ LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     sender->awaitedReply = sent;
     while (!sent->done) {
         handleIncomingSends(*sender);
-        if (sent->done)
-            break;
+        if (sent->done) break;
         sender->awaitedReply = sent;
         m.scheduler->block(*sender, TaskWait::Reply);
     }
@@ -114,10 +108,8 @@ void handleIncomingSends(Task& task)
 
 void abandonSends(Task& task)
 {
-    for (auto& sent : task.incoming)
-        answered(*sent);
-    for (auto& sent : task.handling)
-        answered(*sent);
+    for (auto& sent : task.incoming) answered(*sent);
+    for (auto& sent : task.handling) answered(*sent);
     task.incoming.clear();
     task.handling.clear();
 }
@@ -128,12 +120,10 @@ bool postMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     Task* task = currentTask();
     if (hwnd) {
         Window* window = m.desktop.find(hwnd);
-        if (!window || !window->task)
-            return false;
+        if (!window || !window->task) return false;
         task = window->task;
     }
-    if (!task)
-        return false;
+    if (!task) return false;
     task->posted.push_back({hwnd, message, wParam, lParam});
     m.scheduler->markMayRun(*task);
     return true;
@@ -144,10 +134,8 @@ bool hasQueuedWork(const Task& task)
     for (const Message& message : task.posted)
         if (matchesFilter(message, task.filterWindow, task.filterFirst, task.filterLast))
             return true;
-    if (task.quitPosted)
-        return true;
-    if (paintPending(task, task.filterWindow))
-        return true;
+    if (task.quitPosted) return true;
+    if (paintPending(task, task.filterWindow)) return true;
     return machine().timers.pendingFor(&task, task.filterWindow) != nullptr;
 }
 
@@ -201,8 +189,7 @@ void dispatchMessage(const MSG& msg)
             return;
         }
     }
-    if (msg.hwnd)
-        callWindowProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    if (msg.hwnd) callWindowProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
 } // namespace plat

@@ -8,13 +8,11 @@ namespace plat {
 
 bool equalFolded(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i] >= 'a' && a[i] <= 'z' ? char(a[i] - 32) : a[i];
         char y = b[i] >= 'a' && b[i] <= 'z' ? char(b[i] - 32) : b[i];
-        if (x != y)
-            return false;
+        if (x != y) return false;
     }
     return true;
 }
@@ -23,8 +21,7 @@ std::string upperCased(std::string_view text)
 {
     std::string upper(text);
     for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 32);
+        if (c >= 'a' && c <= 'z') c = char(c - 32);
     return upper;
 }
 
@@ -32,11 +29,9 @@ void ModuleTable::reset()
 {
     for (auto& module : modules_) {
         handles_.release(module->handle);
-        if (module->libraryInstance)
-            handles_.release(module->libraryInstance);
+        if (module->libraryInstance) handles_.release(module->libraryInstance);
     }
-    for (auto& [instance, owner] : instances_)
-        handles_.release(instance);
+    for (auto& [instance, owner] : instances_) handles_.release(instance);
     modules_.clear();
     byHandle_.clear();
     byPath_.clear();
@@ -47,19 +42,16 @@ void ModuleTable::reset()
 Module& ModuleTable::load(std::string_view path, LPRESOURCETABLE resources, bool library,
                           bool system)
 {
-    if (Module* loaded = byPath(path))
-        return *loaded;
+    if (Module* loaded = byPath(path)) return *loaded;
     auto module = std::make_unique<Module>();
     module->handle = handles_.allocate();
     module->path = upperCased(path);
     module->resources = resources;
     module->library = library;
     module->system = system;
-    if (library)
-        module->libraryInstance = handles_.allocate();
+    if (library) module->libraryInstance = handles_.allocate();
     byHandle_[module->handle] = module.get();
-    if (module->libraryInstance)
-        byHandle_[module->libraryInstance] = module.get();
+    if (module->libraryInstance) byHandle_[module->libraryInstance] = module.get();
     byPath_[module->path] = module.get();
     modules_.push_back(std::move(module));
     return *modules_.back();
@@ -73,10 +65,8 @@ Module* ModuleTable::byPath(std::string_view path)
 
 Module* ModuleTable::byHandle(WORD handle)
 {
-    if (handle == 0)
-        return nullptr;
-    if (auto module = byHandle_.find(handle); module != byHandle_.end())
-        return module->second;
+    if (handle == 0) return nullptr;
+    if (auto module = byHandle_.find(handle); module != byHandle_.end()) return module->second;
     auto found = instances_.find(handle);
     return found == instances_.end() ? nullptr : found->second.first;
 }
@@ -98,8 +88,7 @@ HINSTANCE ModuleTable::addTaskInstance(Module& module, Task& task)
 void ModuleTable::removeTaskInstance(HINSTANCE instance)
 {
     auto found = instances_.find(instance);
-    if (found == instances_.end())
-        return;
+    if (found == instances_.end()) return;
     auto [module, task] = found->second;
     std::erase(module->tasks, task);
     instances_.erase(found);
@@ -109,8 +98,7 @@ void ModuleTable::removeTaskInstance(HINSTANCE instance)
 
 void ModuleTable::releaseIfUnused(Module& module)
 {
-    if (module.system || !module.tasks.empty() || module.libraryLoads > 0)
-        return;
+    if (module.system || !module.tasks.empty() || module.libraryLoads > 0) return;
     std::erase_if(classes_,
                   [&](const auto& windowClass) { return windowClass->module == &module; });
     handles_.release(module.handle);
@@ -125,12 +113,10 @@ void ModuleTable::releaseIfUnused(Module& module)
 
 bool ModuleTable::registerClass(const WNDCLASS& wc, Module& module)
 {
-    if (!wc.lpszClassName || !wc.lpfnWndProc)
-        return false;
+    if (!wc.lpszClassName || !wc.lpfnWndProc) return false;
     std::string_view name = wc.lpszClassName;
     for (auto& windowClass : classes_)
-        if (windowClass->module == &module && equalFolded(windowClass->name, name))
-            return false;
+        if (windowClass->module == &module && equalFolded(windowClass->name, name)) return false;
     auto windowClass = std::make_unique<WindowClass>();
     windowClass->name = std::string(name);
     windowClass->wc = wc;
@@ -155,8 +141,7 @@ WindowClass* ModuleTable::findClass(std::string_view name, Module* module)
         if (windowClass->module == module && equalFolded(windowClass->name, name))
             return windowClass.get();
     for (auto& windowClass : classes_)
-        if (windowClass->global && equalFolded(windowClass->name, name))
-            return windowClass.get();
+        if (windowClass->global && equalFolded(windowClass->name, name)) return windowClass.get();
     for (auto& windowClass : classes_)
         if (windowClass->module->system && equalFolded(windowClass->name, name))
             return windowClass.get();

@@ -22,8 +22,7 @@ class Reader {
     bool ok() const { return ok_; }
     unsigned byte()
     {
-        if (at_ + 1 > size_)
-            return fail();
+        if (at_ + 1 > size_) return fail();
         return data_[at_++];
     }
     unsigned word()
@@ -41,16 +40,14 @@ class Reader {
         std::string text;
         while (ok_) {
             unsigned c = byte();
-            if (!ok_ || c == 0)
-                break;
+            if (!ok_ || c == 0) break;
             text.push_back(char(c));
         }
         return text;
     }
     void skip(unsigned count)
     {
-        if (at_ + count > size_)
-            fail();
+        if (at_ + count > size_) fail();
         at_ += count;
     }
 
@@ -84,8 +81,7 @@ std::optional<IconImage> decodeIconImage(const BYTE* data, DWORD size)
     DWORD andStride = ((width + 31) / 32) * 4;
     DWORD xorAt = paletteAt + colours * 4;
     DWORD andAt = xorAt + xorStride * height;
-    if (andAt + andStride * height > size)
-        return std::nullopt;
+    if (andAt + andStride * height > size) return std::nullopt;
 
     IconImage image;
     image.width = width;
@@ -113,19 +109,16 @@ std::optional<IconImage> decodeIconImage(const BYTE* data, DWORD size)
 
 const RESOURCEENTRY* findResource(LPRESOURCETABLE table, LPCSTR type, LPCSTR name)
 {
-    if (!table || !name)
-        return nullptr;
+    if (!table || !name) return nullptr;
     for (const RESOURCEENTRY* entry = table; entry->type; ++entry)
-        if (sameName(entry->type, type) && sameName(entry->name, name))
-            return entry;
+        if (sameName(entry->type, type) && sameName(entry->name, name)) return entry;
     return nullptr;
 }
 
 std::optional<IconImage> decodeIconGroup(LPRESOURCETABLE table, LPCSTR name)
 {
     const RESOURCEENTRY* group = findResource(table, RT_GROUP_ICON, name);
-    if (!group)
-        return std::nullopt;
+    if (!group) return std::nullopt;
     Reader directory(group->data, group->size);
     directory.word();
     directory.word();
@@ -142,11 +135,9 @@ std::optional<IconImage> decodeIconGroup(LPRESOURCETABLE table, LPCSTR name)
             bestId = id;
         }
     }
-    if (!bestId)
-        return std::nullopt;
+    if (!bestId) return std::nullopt;
     const RESOURCEENTRY* image = findResource(table, RT_ICON, MAKEINTRESOURCE(bestId));
-    if (!image)
-        return std::nullopt;
+    if (!image) return std::nullopt;
     return decodeIconImage(image->data, image->size);
 }
 
@@ -184,8 +175,7 @@ std::optional<DialogTemplate> parseDialogTemplate(const BYTE* data, DWORD size)
         reader.skip(reader.byte());
         dialog.items.push_back(std::move(item));
     }
-    if (!reader.ok())
-        return std::nullopt;
+    if (!reader.ok()) return std::nullopt;
     return dialog;
 }
 

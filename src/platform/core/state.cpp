@@ -36,8 +36,7 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
     scheduler = std::make_unique<Scheduler>(std::move(hooks));
     profile.lookOncePerTurn();
-    if (auto path = profileHostPath())
-        profile.setFile(*path);
+    if (auto path = profileHostPath()) profile.setFile(*path);
 }
 
 MachineState::~MachineState()
@@ -48,8 +47,7 @@ MachineState::~MachineState()
 
 void MachineState::say(std::string_view line) const
 {
-    if (transcript)
-        transcript(line);
+    if (transcript) transcript(line);
 }
 
 std::string MachineState::windowsDirectory() const
@@ -60,19 +58,16 @@ std::string MachineState::windowsDirectory() const
 std::string MachineState::systemDirectory() const
 {
     std::string directory = settings.windowsDirectory;
-    if (directory.empty() || directory.back() != '\\')
-        directory += '\\';
+    if (directory.empty() || directory.back() != '\\') directory += '\\';
     return directory + "SYSTEM";
 }
 
 std::optional<std::filesystem::path> MachineState::profileHostPath()
 {
     std::string directory = settings.windowsDirectory;
-    if (directory.empty() || directory.back() != '\\')
-        directory += '\\';
+    if (directory.empty() || directory.back() != '\\') directory += '\\';
     std::optional<DosPath> path = disk.parse(directory + "WIN.INI");
-    if (!path)
-        return std::nullopt;
+    if (!path) return std::nullopt;
     return disk.hostPathFor(*path);
 }
 

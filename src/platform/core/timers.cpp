@@ -7,10 +7,8 @@ namespace plat {
 UINT TimerTable::set(Task* task, HWND hwnd, UINT id, uint32_t interval, TIMERPROC proc,
                      uint64_t now)
 {
-    if (!hwnd)
-        id = nextThreadTimerId_++;
-    if (id == 0)
-        return 0;
+    if (!hwnd) id = nextThreadTimerId_++;
+    if (id == 0) return 0;
     Timer* timer = find(hwnd, id);
     if (!timer) {
         timers_.push_back({});
@@ -23,8 +21,7 @@ UINT TimerTable::set(Task* task, HWND hwnd, UINT id, uint32_t interval, TIMERPRO
 Timer* TimerTable::find(HWND hwnd, UINT id)
 {
     for (Timer& timer : timers_)
-        if (timer.hwnd == hwnd && timer.id == id)
-            return &timer;
+        if (timer.hwnd == hwnd && timer.id == id) return &timer;
     return nullptr;
 }
 
@@ -62,8 +59,7 @@ void TimerTable::fire(Timer& timer)
 Timer* TimerTable::pendingFor(const Task* task, HWND hwnd)
 {
     for (Timer& timer : timers_)
-        if (timer.pending && timer.task == task && (!hwnd || timer.hwnd == hwnd))
-            return &timer;
+        if (timer.pending && timer.task == task && (!hwnd || timer.hwnd == hwnd)) return &timer;
     return nullptr;
 }
 

@@ -42,8 +42,9 @@ struct Window {
     bool visible = false;
     bool enabled = true;
     bool needsPaint = false;
-    int iconSlot = -1;       // the slot of a minimized window along the bottom of the screen
-    bool iconPlaced = false; // a minimized window the user dragged: iconLeft, iconTop hold its place
+    int iconSlot = -1; // the slot of a minimized window along the bottom of the screen
+    bool iconPlaced =
+        false; // a minimized window the user dragged: iconLeft, iconTop hold its place
     bool restoreToMaximized = false; // minimized from the maximized state
     int iconLeft = 0;
     int iconTop = 0;

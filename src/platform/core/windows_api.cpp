@@ -25,8 +25,7 @@ bool showWindow(Window& window, int cmdShow)
 {
     MachineState& m = machine();
     bool wasVisible = m.desktop.show(window.handle, cmdShow);
-    if (window.task && cmdShow != SW_HIDE)
-        m.scheduler->markMayRun(*window.task);
+    if (window.task && cmdShow != SW_HIDE) m.scheduler->markMayRun(*window.task);
     return wasVisible;
 }
 
@@ -47,8 +46,7 @@ HWND createWindowOfClass(WindowClass& windowClass, LPCSTR caption, DWORD style, 
 {
     MachineState& m = machine();
     bool child = (style & WS_CHILD) != 0;
-    if (child && !windowOf(parent))
-        return 0;
+    if (child && !windowOf(parent)) return 0;
     auto window = std::make_unique<Window>();
     window->task = task;
     window->windowClass = &windowClass;
@@ -65,8 +63,7 @@ HWND createWindowOfClass(WindowClass& windowClass, LPCSTR caption, DWORD style, 
         DestroyWindow(hwnd);
         return 0;
     }
-    if (Window* made = windowOf(hwnd); made && (style & WS_VISIBLE))
-        showWindow(*made, SW_SHOW);
+    if (Window* made = windowOf(hwnd); made && (style & WS_VISIBLE)) showWindow(*made, SW_SHOW);
     return windowOf(hwnd) ? hwnd : 0;
 }
 
@@ -74,13 +71,10 @@ void discardWindow(HWND hwnd)
 {
     MachineState& m = machine();
     Window* window = windowOf(hwnd);
-    if (!window)
-        return;
-    for (HWND child : std::vector<HWND>(window->children))
-        discardWindow(child);
+    if (!window) return;
+    for (HWND child : std::vector<HWND>(window->children)) discardWindow(child);
     m.timers.killWindow(hwnd);
-    if (window->systemMenu)
-        m.menus.destroy(window->systemMenu);
+    if (window->systemMenu) m.menus.destroy(window->systemMenu);
     m.shownMenus.erase(hwnd);
     m.desktop.remove(hwnd);
 }
@@ -91,11 +85,9 @@ using namespace plat;
 
 ATOM WINAPI RegisterClass(const WNDCLASS* wndClass)
 {
-    if (!wndClass)
-        return 0;
+    if (!wndClass) return 0;
     Module* module = machine().modules.byHandle(wndClass->hInstance);
-    if (!module)
-        return 0;
+    if (!module) return 0;
     static ATOM nextAtom = 0xC000;
     return machine().modules.registerClass(*wndClass, *module) ? nextAtom++ : 0;
 }
@@ -111,12 +103,10 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
 {
     MachineState& m = machine();
     Task* task = currentTask();
-    if (!className || !task)
-        return 0;
+    if (!className || !task) return 0;
     Module* module = m.modules.byHandle(instance);
     WindowClass* windowClass = m.modules.findClass(className, module ? module : task->module);
-    if (!windowClass)
-        return 0;
+    if (!windowClass) return 0;
 
     Rect rect;
     bool child = (style & WS_CHILD) != 0;
@@ -131,8 +121,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     }
     if (child) {
         Window* parentWindow = windowOf(parent);
-        if (!parentWindow)
-            return 0;
+        if (!parentWindow) return 0;
         x += parentWindow->normal.left;
         y += parentWindow->normal.top;
     }
@@ -144,20 +133,17 @@ BOOL WINAPI DestroyWindow(HWND hwnd)
 {
     MachineState& m = machine();
     Window* window = windowOf(hwnd);
-    if (!window || window->destroying)
-        return FALSE;
+    if (!window || window->destroying) return FALSE;
     window->destroying = true;
     // Windows it owns go first, as they would on Windows.
     for (HWND candidate : std::vector<HWND>(m.desktop.zOrder())) {
         Window* owned = windowOf(candidate);
-        if (owned && owned->owner == hwnd)
-            DestroyWindow(candidate);
+        if (owned && owned->owner == hwnd) DestroyWindow(candidate);
     }
     m.desktop.show(hwnd, SW_HIDE);
     sendMessage(hwnd, WM_DESTROY, 0, 0);
     if (Window* still = windowOf(hwnd))
-        for (HWND child : std::vector<HWND>(still->children))
-            sendMessage(child, WM_DESTROY, 0, 0);
+        for (HWND child : std::vector<HWND>(still->children)) sendMessage(child, WM_DESTROY, 0, 0);
     discardWindow(hwnd);
     return TRUE;
 }
@@ -171,24 +157,21 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
 void WINAPI UpdateWindow(HWND hwnd)
 {
     Window* window = windowOf(hwnd);
-    if (!window || !window->visible || !window->needsPaint)
-        return;
+    if (!window || !window->visible || !window->needsPaint) return;
     machine().desktop.validate(hwnd);
     sendMessage(hwnd, WM_PAINT, 0, 0);
 }
 
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL)
 {
-    if (!windowOf(hwnd))
-        return FALSE;
+    if (!windowOf(hwnd)) return FALSE;
     machine().desktop.move(hwnd, {clamp16(x), clamp16(y), clamp16(x + width), clamp16(y + height)});
     return TRUE;
 }
 
 void WINAPI GetWindowRect(HWND hwnd, LPRECT rect)
 {
-    if (!rect)
-        return;
+    if (!rect) return;
     Window* window = windowOf(hwnd);
     Rect found = window ? machine().desktop.windowRect(*window) : Rect{};
     *rect =
@@ -221,8 +204,7 @@ BOOL WINAPI IsWindowVisible(HWND hwnd)
 BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable)
 {
     Window* window = windowOf(hwnd);
-    if (!window)
-        return FALSE;
+    if (!window) return FALSE;
     BOOL wasDisabled = !window->enabled;
     window->enabled = enable != FALSE;
     return wasDisabled;
@@ -257,11 +239,9 @@ HWND WINAPI GetWindow(HWND hwnd, UINT relation)
     if (hwnd && hwnd == m.desktop.desktopWindow())
         return relation == GW_CHILD ? m.desktop.top() : 0;
     Window* window = windowOf(hwnd);
-    if (!window)
-        return 0;
+    if (!window) return 0;
     const std::vector<HWND>* list = &m.desktop.zOrder();
-    if (window->parent)
-        list = &windowOf(window->parent)->children;
+    if (window->parent) list = &windowOf(window->parent)->children;
     switch (relation) {
     case GW_CHILD: return window->children.empty() ? 0 : window->children.front();
     case GW_HWNDNEXT: return m.desktop.below(hwnd);
@@ -284,8 +264,7 @@ HWND WINAPI GetNextWindow(HWND hwnd, UINT relation)
 WORD WINAPI GetClassWord(HWND hwnd, int index)
 {
     Window* window = windowOf(hwnd);
-    if (!window || !window->windowClass)
-        return 0;
+    if (!window || !window->windowClass) return 0;
     const WindowClass& windowClass = *window->windowClass;
     switch (index) {
     case GCW_HMODULE: return windowClass.module->handle;
@@ -300,19 +279,16 @@ WORD WINAPI GetClassWord(HWND hwnd, int index)
 int WINAPI GetWindowText(HWND hwnd, LPSTR buffer, int size)
 {
     Window* window = windowOf(hwnd);
-    if (!buffer || size <= 0)
-        return 0;
+    if (!buffer || size <= 0) return 0;
     std::size_t count = window ? std::min(window->caption.size(), std::size_t(size - 1)) : 0;
-    if (count)
-        std::memcpy(buffer, window->caption.data(), count);
+    if (count) std::memcpy(buffer, window->caption.data(), count);
     buffer[count] = '\0';
     return int(count);
 }
 
 void WINAPI SetWindowText(HWND hwnd, LPCSTR text)
 {
-    if (Window* window = windowOf(hwnd))
-        window->caption = text ? text : "";
+    if (Window* window = windowOf(hwnd)) window->caption = text ? text : "";
 }
 
 HINSTANCE WINAPI GetWindowInstance(HWND hwnd)

@@ -17,15 +17,13 @@ constexpr int kDriveCount = 26;
 
 template <typename T> std::optional<T> fail(DiskError* error, DiskError code)
 {
-    if (error)
-        *error = code;
+    if (error) *error = code;
     return std::nullopt;
 }
 
 DiskError report(DiskError* error, DiskError code)
 {
-    if (error)
-        *error = code;
+    if (error) *error = code;
     return code;
 }
 
@@ -43,8 +41,7 @@ bool isWellFormed(const DosPath& path)
 // What stands at path, or why it cannot be reached.
 DiskError lookUp(const fs::path& root, const DosPath& path, HostEntry& entry)
 {
-    if (!isWellFormed(path))
-        return DiskError::InvalidPath;
+    if (!isWellFormed(path)) return DiskError::InvalidPath;
     return walkTo(root, path, false, entry);
 }
 
@@ -67,8 +64,7 @@ Disk::Disk(fs::path drivesRoot) : root_(std::move(drivesRoot)) {}
 
 std::optional<DosPath> Disk::parse(std::string_view dosPath, DiskError* error) const
 {
-    if (dosPath.empty())
-        return fail<DosPath>(error, DiskError::InvalidPath);
+    if (dosPath.empty()) return fail<DosPath>(error, DiskError::InvalidPath);
     DosPath path;
     path.drive = currentDrive_;
     if (dosPath.size() >= 2 && dosPath[1] == ':') {
@@ -79,8 +75,7 @@ std::optional<DosPath> Disk::parse(std::string_view dosPath, DiskError* error) c
     }
     if (dosPath.empty() || !isDosSeparator(dosPath.front()))
         appendDosParts(currentDirs_[path.drive - 'A'], path.parts);
-    if (!appendDosParts(dosPath, path.parts))
-        return fail<DosPath>(error, DiskError::InvalidPath);
+    if (!appendDosParts(dosPath, path.parts)) return fail<DosPath>(error, DiskError::InvalidPath);
     report(error, DiskError::None);
     return path;
 }
@@ -89,12 +84,10 @@ std::optional<fs::path> Disk::locate(const DosPath& path, DiskError* error) cons
 {
     HostEntry entry;
     DiskError found = lookUp(root_, path, entry);
-    if (found == DiskError::None && entry.kind == EntryKind::Link)
-        found = DiskError::AccessDenied;
+    if (found == DiskError::None && entry.kind == EntryKind::Link) found = DiskError::AccessDenied;
     if (found == DiskError::None && entry.kind == EntryKind::Missing)
         found = path.parts.empty() ? DiskError::PathNotFound : DiskError::FileNotFound;
-    if (found != DiskError::None)
-        return fail<fs::path>(error, found);
+    if (found != DiskError::None) return fail<fs::path>(error, found);
     report(error, DiskError::None);
     return entry.path;
 }
@@ -119,8 +112,7 @@ bool Disk::driveExists(char drive) const
 DiskError Disk::readFile(const DosPath& path, std::string& contents) const
 {
     HostEntry entry;
-    if (DiskError error = lookUp(root_, path, entry); error != DiskError::None)
-        return error;
+    if (DiskError error = lookUp(root_, path, entry); error != DiskError::None) return error;
     switch (entry.kind) {
     case EntryKind::File: return readHostFile(entry.path, contents);
     case EntryKind::Missing:
@@ -131,11 +123,9 @@ DiskError Disk::readFile(const DosPath& path, std::string& contents) const
 
 DiskError Disk::writeFile(const DosPath& path, std::string_view contents)
 {
-    if (!isWellFormed(path) || path.parts.empty())
-        return DiskError::InvalidPath;
+    if (!isWellFormed(path) || path.parts.empty()) return DiskError::InvalidPath;
     HostEntry entry;
-    if (DiskError error = walkTo(root_, path, true, entry); error != DiskError::None)
-        return error;
+    if (DiskError error = walkTo(root_, path, true, entry); error != DiskError::None) return error;
     if (entry.kind != EntryKind::File && entry.kind != EntryKind::Missing)
         return DiskError::AccessDenied;
     return writeHostFile(entry.path, contents);
@@ -144,12 +134,10 @@ DiskError Disk::writeFile(const DosPath& path, std::string_view contents)
 DiskError Disk::removeFile(const DosPath& path)
 {
     HostEntry entry;
-    if (DiskError error = lookUp(root_, path, entry); error != DiskError::None)
-        return error;
+    if (DiskError error = lookUp(root_, path, entry); error != DiskError::None) return error;
     if (entry.kind == EntryKind::Missing)
         return path.parts.empty() ? DiskError::PathNotFound : DiskError::FileNotFound;
-    if (entry.kind != EntryKind::File)
-        return DiskError::AccessDenied;
+    if (entry.kind != EntryKind::File) return DiskError::AccessDenied;
     std::error_code code;
     fs::remove(entry.path, code);
     return code ? diskErrorOf(code) : DiskError::None;
@@ -159,20 +147,17 @@ std::optional<fs::path> Disk::hostPathFor(const DosPath& path, DiskError* error)
 {
     HostEntry entry;
     DiskError found = lookUp(root_, path, entry);
-    if (found == DiskError::None && entry.kind == EntryKind::Link)
-        found = DiskError::AccessDenied;
+    if (found == DiskError::None && entry.kind == EntryKind::Link) found = DiskError::AccessDenied;
     if (found == DiskError::None && entry.kind == EntryKind::Missing && path.parts.empty())
         found = DiskError::PathNotFound;
-    if (found != DiskError::None)
-        return fail<fs::path>(error, found);
+    if (found != DiskError::None) return fail<fs::path>(error, found);
     report(error, DiskError::None);
     return entry.path;
 }
 
 int Disk::selectDisk(int drive)
 {
-    if (drive >= 0 && drive < kDriveCount)
-        currentDrive_ = char('A' + drive);
+    if (drive >= 0 && drive < kDriveCount) currentDrive_ = char('A' + drive);
     return kDriveCount;
 }
 
@@ -180,8 +165,7 @@ int Disk::selectDisk(int drive)
 DiskError Disk::changeDirectory(std::string_view dosPath)
 {
     std::optional<DosPath> path = parse(dosPath);
-    if (!path || !isDirectory(*path))
-        return DiskError::PathNotFound;
+    if (!path || !isDirectory(*path)) return DiskError::PathNotFound;
     currentDirs_[path->drive - 'A'] = joinDosParts(path->parts, path->parts.size());
     return DiskError::None;
 }
@@ -199,8 +183,7 @@ std::string Disk::currentDirectory() const
 void Disk::resetDosState(const DosPath& directory)
 {
     assert(isWellFormed(directory));
-    if (!isWellFormed(directory))
-        return;
+    if (!isWellFormed(directory)) return;
     std::fill(std::begin(currentDirs_), std::end(currentDirs_), std::string());
     currentDrive_ = directory.drive;
     currentDirs_[currentDrive_ - 'A'] = joinDosParts(directory.parts, directory.parts.size());

@@ -25,8 +25,7 @@ bool isDosSeparator(char c)
 bool isValidDosName(std::string_view name)
 {
     constexpr std::string_view kRefused = "<>|\"*?:+,;=[]";
-    if (name.find_first_not_of('.') == std::string_view::npos)
-        return false;
+    if (name.find_first_not_of('.') == std::string_view::npos) return false;
     return std::none_of(name.begin(), name.end(), [&](char c) {
         auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7F || kRefused.find(c) != std::string_view::npos;
@@ -39,16 +38,13 @@ bool appendDosParts(std::string_view text, std::vector<std::string>& parts)
         auto end = std::find_if(text.begin(), text.end(), isDosSeparator);
         std::string_view name = text.substr(0, std::size_t(end - text.begin()));
         text.remove_prefix(name.size() + (end == text.end() ? 0 : 1));
-        if (name.empty() || name == ".")
-            continue;
+        if (name.empty() || name == ".") continue;
         if (name == "..") {
-            if (parts.empty())
-                return false;
+            if (parts.empty()) return false;
             parts.pop_back();
             continue;
         }
-        if (!isValidDosName(name))
-            return false;
+        if (!isValidDosName(name)) return false;
         parts.push_back(upperDos(name));
     }
     return true;
@@ -58,8 +54,7 @@ std::string joinDosParts(const std::vector<std::string>& parts, std::size_t coun
 {
     std::string joined;
     for (std::size_t i = 0; i < count && i < parts.size(); ++i) {
-        if (i > 0)
-            joined += '\\';
+        if (i > 0) joined += '\\';
         joined += parts[i];
     }
     return joined;

@@ -28,8 +28,7 @@ class Descriptor {
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -52,11 +51,9 @@ constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 DiskError openRegular(const std::filesystem::path& path, int flags, int& fd)
 {
     fd = ::open(path.c_str(), flags | kOpenFlags, 0666);
-    if (fd < 0)
-        return errorOfErrno(errno);
+    if (fd < 0) return errorOfErrno(errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return errorOfErrno(errno);
+    if (::fstat(fd, &info) != 0) return errorOfErrno(errno);
     return S_ISREG(info.st_mode) ? DiskError::None : DiskError::AccessDenied;
 }
 
@@ -67,18 +64,14 @@ DiskError readHostFile(const std::filesystem::path& path, std::string& contents)
     int fd = -1;
     DiskError error = openRegular(path, O_RDONLY, fd);
     Descriptor file(fd);
-    if (error != DiskError::None)
-        return error;
+    if (error != DiskError::None) return error;
     std::string read;
     char buffer[8192];
     for (;;) {
         ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return errorOfErrno(errno);
-        if (count == 0)
-            break;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return errorOfErrno(errno);
+        if (count == 0) break;
         read.append(buffer, std::size_t(count));
     }
     contents = std::move(read);
@@ -90,14 +83,11 @@ DiskError writeHostFile(const std::filesystem::path& path, std::string_view cont
     int fd = -1;
     DiskError error = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, fd);
     Descriptor file(fd);
-    if (error != DiskError::None)
-        return error;
+    if (error != DiskError::None) return error;
     while (!contents.empty()) {
         ssize_t count = ::write(file.get(), contents.data(), contents.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return errorOfErrno(errno);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return errorOfErrno(errno);
         contents.remove_prefix(std::size_t(count));
     }
     return file.close() ? DiskError::None : errorOfErrno(errno);

@@ -25,8 +25,7 @@ DiskError entryAt(const fs::path& path, HostEntry& found)
 {
     std::error_code code;
     fs::file_status status = fs::symlink_status(path, code);
-    if (code && status.type() != fs::file_type::not_found)
-        return diskErrorOf(code);
+    if (code && status.type() != fs::file_type::not_found) return diskErrorOf(code);
     found = HostEntry{path, kindOf(status)};
     return DiskError::None;
 }
@@ -40,8 +39,7 @@ DiskError enterFolder(const HostEntry& entry, bool makeFolders)
     case EntryKind::Missing: break;
     default: return DiskError::PathNotFound;
     }
-    if (!makeFolders)
-        return DiskError::PathNotFound;
+    if (!makeFolders) return DiskError::PathNotFound;
     std::error_code code;
     fs::create_directory(entry.path, code);
     return code ? diskErrorOf(code) : DiskError::None;
@@ -61,18 +59,15 @@ DiskError diskErrorOf(const std::error_code& code)
 DiskError findEntry(const fs::path& folder, std::string_view name, HostEntry& found)
 {
     DiskError error = entryAt(folder / name, found);
-    if (error != DiskError::None || found.kind != EntryKind::Missing)
-        return error;
+    if (error != DiskError::None || found.kind != EntryKind::Missing) return error;
 
     std::error_code code;
     std::string best;
     for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
         std::string candidate = it->path().filename().string();
-        if (upperDos(candidate) == name && (best.empty() || candidate < best))
-            best = candidate;
+        if (upperDos(candidate) == name && (best.empty() || candidate < best)) best = candidate;
     }
-    if (code)
-        return diskErrorOf(code);
+    if (code) return diskErrorOf(code);
     return best.empty() ? DiskError::None : entryAt(folder / best, found);
 }
 
@@ -80,10 +75,8 @@ DiskError walkTo(const fs::path& root, const DosPath& path, bool makeFolders, Ho
 {
     DiskError error = findEntry(root, std::string(1, path.drive), last);
     for (const std::string& part : path.parts) {
-        if (error == DiskError::None)
-            error = enterFolder(last, makeFolders);
-        if (error != DiskError::None)
-            return error;
+        if (error == DiskError::None) error = enterFolder(last, makeFolders);
+        if (error != DiskError::None) return error;
         fs::path folder = last.path;
         error = findEntry(folder, part, last);
     }

@@ -45,15 +45,13 @@ void Document::indexKey(Section& section, LineRef line, std::string_view name,
     std::string folded = foldName(name);
     KeyRef key = section.keys.insert(section.keys.end(), KeyLine{line, folded, valueStart});
     auto [same, added] = section.byName.try_emplace(std::move(folded), SameName{key, {}});
-    if (!added)
-        same->second.later.push_back(key);
+    if (!added) same->second.later.push_back(key);
 }
 
 std::string Document::text() const
 {
     std::size_t size = 0;
-    for (const Line& line : lines_)
-        size += line.text.size() + line.end.size();
+    for (const Line& line : lines_) size += line.text.size() + line.end.size();
     std::string text;
     text.reserve(size);
     for (const Line& line : lines_) {
@@ -91,8 +89,7 @@ std::optional<std::string_view> Document::value(std::string_view section,
 {
     const Section* found = findSection(section);
     const KeyLine* keyLine = found ? findKey(*found, key) : nullptr;
-    if (keyLine == nullptr)
-        return std::nullopt;
+    if (keyLine == nullptr) return std::nullopt;
     return valueOfKeyLine(keyLine->line->text, keyLine->valueStart);
 }
 
@@ -100,8 +97,7 @@ std::vector<std::string_view> Document::keyNames(std::string_view section) const
 {
     std::vector<std::string_view> names;
     const Section* found = findSection(section);
-    if (found == nullptr)
-        return names;
+    if (found == nullptr) return names;
     for (auto key = found->keys.begin(); key != found->keys.end(); ++key) {
         if (found->byName.at(key->folded).first == key)
             names.push_back(readLine(key->line->text).name);
@@ -111,16 +107,14 @@ std::vector<std::string_view> Document::keyNames(std::string_view section) const
 
 Document::LineRef Document::insertLineAfter(LineRef anchor, std::string text)
 {
-    if (anchor->end.empty())
-        anchor->end = kNewLineEnd;
+    if (anchor->end.empty()) anchor->end = kNewLineEnd;
     return lines_.insert(std::next(anchor), Line{std::move(text), std::string(kNewLineEnd)});
 }
 
 void Document::appendSection(std::string_view section, std::string_view key, std::string_view value)
 {
     std::string name(trimBlanks(section));
-    if (!lines_.empty() && lines_.back().end.empty())
-        lines_.back().end = kNewLineEnd;
+    if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = kNewLineEnd;
     LineRef header = lines_.insert(lines_.end(), Line{'[' + name + ']', std::string(kNewLineEnd)});
     sections_[foldName(name)].push_back(Section{header, {}, {}});
     setValue(section, key, value);
@@ -136,8 +130,7 @@ bool Document::setValue(std::string_view section, std::string_view key, std::str
     auto existing = found->byName.find(foldName(key));
     if (existing != found->byName.end()) {
         KeyLine& keyLine = *existing->second.first;
-        if (valueOfKeyLine(keyLine.line->text, keyLine.valueStart) == value)
-            return false;
+        if (valueOfKeyLine(keyLine.line->text, keyLine.valueStart) == value) return false;
         // The line keeps all that comes before its value: indent, spelling and spacing.
         keyLine.line->text.resize(keyLine.valueStart);
         appendEncodedValue(keyLine.line->text, value);
@@ -158,11 +151,9 @@ bool Document::setValue(std::string_view section, std::string_view key, std::str
 bool Document::removeKey(std::string_view section, std::string_view key)
 {
     Section* found = findSection(section);
-    if (found == nullptr)
-        return false;
+    if (found == nullptr) return false;
     auto existing = found->byName.find(foldName(key));
-    if (existing == found->byName.end())
-        return false;
+    if (existing == found->byName.end()) return false;
     // Every line of that name goes: a deleted key must not give way to a forgotten copy of it.
     SameName& lines = existing->second;
     lines.later.insert(lines.later.begin(), lines.first);
@@ -177,14 +168,12 @@ bool Document::removeKey(std::string_view section, std::string_view key)
 bool Document::removeSection(std::string_view section)
 {
     auto found = sections_.find(foldName(section));
-    if (found == sections_.end())
-        return false;
+    if (found == sections_.end()) return false;
     // Every section of that name goes, so that a removed section does not give way to an old copy
     // further down the file (the session section is rewritten whole). Comments and other lines
     // that are no keys stay where they are.
     for (Section& copy : found->second) {
-        for (const KeyLine& key : copy.keys)
-            lines_.erase(key.line);
+        for (const KeyLine& key : copy.keys) lines_.erase(key.line);
         lines_.erase(copy.header);
     }
     sections_.erase(found);

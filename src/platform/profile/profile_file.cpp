@@ -45,11 +45,9 @@ bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         ssize_t written = fileOps().write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
-            if (written == 0)
-                errno = EIO;
+            if (written == 0) errno = EIO;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -59,8 +57,7 @@ bool writeAll(int fd, std::string_view bytes)
 
 bool isReadOnly(const std::filesystem::path& file, const FileIdentity& identity)
 {
-    if (identity.kind != FileIdentity::Kind::Regular)
-        return false;
+    if (identity.kind != FileIdentity::Kind::Regular) return false;
     // The write bits are looked at too, since access() grants everything to the superuser.
     return (identity.mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
@@ -71,8 +68,7 @@ std::optional<ReplaceFailure> writeTemporary(const std::filesystem::path& tempor
 {
     const FileOps& ops = fileOps();
     int fd = ops.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return failure("creating a temporary copy", errno);
+    if (fd < 0) return failure("creating a temporary copy", errno);
     std::optional<ReplaceFailure> failed;
     if (!writeAll(fd, bytes))
         failed = failure("writing a temporary copy", errno);
@@ -83,8 +79,7 @@ std::optional<ReplaceFailure> writeTemporary(const std::filesystem::path& tempor
     } else if (ops.close(fd) != 0) {
         failed = failure("closing a temporary copy", errno);
     }
-    if (failed)
-        ops.unlink(temporary.c_str());
+    if (failed) ops.unlink(temporary.c_str());
     return failed;
 }
 
@@ -93,15 +88,13 @@ std::optional<ReplaceFailure> flushFolder(const std::filesystem::path& folder)
 {
     const FileOps& ops = fileOps();
     int fd = ops.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0)
-        return failure("opening its folder to flush it", errno, true);
+    if (fd < 0) return failure("opening its folder to flush it", errno, true);
     if (ops.fsync(fd) != 0) {
         int error = errno;
         ops.close(fd);
         return failure("flushing its folder to disk", error, true);
     }
-    if (ops.close(fd) != 0)
-        return failure("closing its folder", errno, true);
+    if (ops.close(fd) != 0) return failure("closing its folder", errno, true);
     return std::nullopt;
 }
 
@@ -111,8 +104,7 @@ FileIdentity probeFile(const std::filesystem::path& file)
 {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return {};
+        if (errno == ENOENT || errno == ENOTDIR) return {};
         return FileIdentity{FileIdentity::Kind::Unreadable, errno};
     }
     FileIdentity identity;
@@ -145,15 +137,13 @@ ReadResult readFile(const std::filesystem::path& file)
     char chunk[64 * 1024];
     for (;;) {
         ssize_t got = ops.read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             result.error = errno;
             result.bytes.clear();
             break;
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         result.bytes.append(chunk, static_cast<std::size_t>(got));
     }
     ops.close(fd);
@@ -163,12 +153,10 @@ ReadResult readFile(const std::filesystem::path& file)
 std::optional<ReplaceFailure> replaceFile(const std::filesystem::path& file, std::string_view bytes)
 {
     FileIdentity old = probeFile(file);
-    if (isReadOnly(file, old))
-        return ReplaceFailure{"the file is read-only", false};
+    if (isReadOnly(file, old)) return ReplaceFailure{"the file is read-only", false};
     mode_t mode = old.kind == FileIdentity::Kind::Regular ? (old.mode & 0777) : kNewFileMode;
     std::filesystem::path temporary = temporaryBeside(file);
-    if (auto failed = writeTemporary(temporary, bytes, mode))
-        return failed;
+    if (auto failed = writeTemporary(temporary, bytes, mode)) return failed;
     if (fileOps().rename(temporary.c_str(), file.c_str()) != 0) {
         int error = errno;
         fileOps().unlink(temporary.c_str());

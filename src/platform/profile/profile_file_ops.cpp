@@ -59,15 +59,13 @@ struct FaultInjector::State {
     bool admit(std::string_view operation)
     {
         ++steps;
-        if (hook)
-            hook(steps, operation);
+        if (hook) hook(steps, operation);
         int error = 0;
         if (steps == failStep)
             error = failStepError;
         else if (operation == failOperation)
             error = failOperationError;
-        if (error == 0)
-            return true;
+        if (error == 0) return true;
         errno = error;
         return false;
     }
@@ -116,15 +114,13 @@ FileOps FaultInjector::ops()
             return s->admit("read") ? s->under.read(fd, data, size) : -1;
         },
         [s](int fd, const void* data, std::size_t size) -> ssize_t {
-            if (s->writeLimit != 0 && size > s->writeLimit)
-                size = s->writeLimit;
+            if (s->writeLimit != 0 && size > s->writeLimit) size = s->writeLimit;
             return s->admit("write") ? s->under.write(fd, data, size) : -1;
         },
         [s](int fd) { return s->admit("fsync") ? s->under.fsync(fd) : -1; },
         // A close that fails has still released the descriptor, as on Linux.
         [s](int fd) {
-            if (s->admit("close"))
-                return s->under.close(fd);
+            if (s->admit("close")) return s->under.close(fd);
             int error = errno;
             s->under.close(fd);
             errno = error;

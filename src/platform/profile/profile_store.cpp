@@ -26,10 +26,8 @@ struct PendingWrite {
 
 bool apply(Document& document, const PendingWrite& write)
 {
-    if (!write.key)
-        return document.removeSection(write.section);
-    if (!write.value)
-        return document.removeKey(write.section, *write.key);
+    if (!write.key) return document.removeSection(write.section);
+    if (!write.value) return document.removeKey(write.section, *write.key);
     return document.setValue(write.section, *write.key, *write.value);
 }
 
@@ -71,8 +69,7 @@ unsigned leadingNumber(std::string_view text)
 {
     unsigned number = 0;
     for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
+        if (c < '0' || c > '9') break;
         number = number * 10 + static_cast<unsigned>(c - '0');
     }
     return number;
@@ -120,8 +117,7 @@ struct ProfileStore::Impl {
 
     void report(std::string_view message)
     {
-        if (reporter)
-            reporter(message);
+        if (reporter) reporter(message);
     }
     std::string fileName() const { return file.empty() ? "WIN.INI" : file.filename().string(); }
 
@@ -136,13 +132,11 @@ struct ProfileStore::Impl {
 // where it would be): it reads as empty and is never written, so that nothing is made elsewhere.
 void ProfileStore::Impl::sync(bool always)
 {
-    if (oncePerTurn && lookedThisTurn && !always)
-        return;
+    if (oncePerTurn && lookedThisTurn && !always) return;
     lookedThisTurn = true;
     FileIdentity identity = file.empty() ? FileIdentity{FileIdentity::Kind::Unreadable, EACCES}
                                          : profile::probeFile(file);
-    if (seen && *seen == identity && readError == 0)
-        return;
+    if (seen && *seen == identity && readError == 0) return;
     reload(identity);
 }
 
@@ -154,28 +148,24 @@ void ProfileStore::Impl::reload(const FileIdentity& identity)
     if (identity.kind == FileIdentity::Kind::Regular) {
         profile::ReadResult read = profile::readFile(file);
         readError = read.error;
-        if (readError == 0)
-            document = Document(read.bytes);
+        if (readError == 0) document = Document(read.bytes);
     }
     if (readError != 0) {
         std::string message = fileName() + " cannot be read (" +
                               std::system_category().message(readError) +
                               "): it reads as empty and is not written to until it can be read";
-        if (message != lastReadReport)
-            report(message);
+        if (message != lastReadReport) report(message);
         lastReadReport = std::move(message);
         return;
     }
     lastReadReport.clear();
-    for (const PendingWrite& write : pending)
-        apply(document, write);
+    for (const PendingWrite& write : pending) apply(document, write);
 }
 
 // With nothing pending there is nothing to make durable, and no reason to look at the file.
 bool ProfileStore::Impl::flush()
 {
-    if (pending.empty())
-        return true;
+    if (pending.empty()) return true;
     // Looked at again whatever the turn saw, so that an outside edit is not written over.
     sync(true);
     std::optional<profile::ReplaceFailure> failed;
@@ -183,8 +173,7 @@ bool ProfileStore::Impl::flush()
         failed = profile::ReplaceFailure{"the file cannot be read", false};
     else
         failed = profile::replaceFile(file, document.text());
-    if (!failed || failed->replaced)
-        seen = profile::probeFile(file);
+    if (!failed || failed->replaced) seen = profile::probeFile(file);
     if (!failed) {
         pending.clear();
         lastFlushReport.clear();
@@ -192,8 +181,7 @@ bool ProfileStore::Impl::flush()
     }
     std::string message = fileName() + ": the changes were not saved, " + failed->reason +
                           "; they are kept for the next try";
-    if (message != lastFlushReport)
-        report(message);
+    if (message != lastFlushReport) report(message);
     lastFlushReport = std::move(message);
     return false;
 }
@@ -201,18 +189,14 @@ bool ProfileStore::Impl::flush()
 std::optional<std::string_view> ProfileStore::Impl::refusal(const char* section, const char* key,
                                                             const char* value) const
 {
-    if (section == nullptr)
-        return "no section was named";
+    if (section == nullptr) return "no section was named";
     if (auto problem = profile::sectionNameProblem(profile::trimBlanks(section)); !problem.empty())
         return problem;
-    if (key == nullptr)
-        return std::nullopt;
+    if (key == nullptr) return std::nullopt;
     if (auto problem = profile::keyNameProblem(profile::trimBlanks(key)); !problem.empty())
         return problem;
-    if (value == nullptr)
-        return std::nullopt;
-    if (auto problem = profile::valueProblem(value); !problem.empty())
-        return problem;
+    if (value == nullptr) return std::nullopt;
+    if (auto problem = profile::valueProblem(value); !problem.empty()) return problem;
     return std::nullopt;
 }
 
@@ -258,12 +242,10 @@ int ProfileStore::getString(const char* section, const char* key, const char* de
                             char* buffer, int size)
 {
     impl_->sync();
-    if (buffer == nullptr || size <= 0)
-        return 0;
+    if (buffer == nullptr || size <= 0) return 0;
     if (key == nullptr) {
         std::vector<std::string_view> names;
-        if (section != nullptr)
-            names = impl_->document.keyNames(section);
+        if (section != nullptr) names = impl_->document.keyNames(section);
         return copyNameList(names, buffer, size);
     }
     std::optional<std::string_view> found =
@@ -276,8 +258,7 @@ unsigned ProfileStore::getInt(const char* section, const char* key, int defaultV
     impl_->sync();
     std::optional<std::string_view> found =
         section && key ? impl_->document.value(section, key) : std::nullopt;
-    if (!found || found->empty())
-        return static_cast<unsigned>(defaultValue);
+    if (!found || found->empty()) return static_cast<unsigned>(defaultValue);
     return leadingNumber(*found);
 }
 
@@ -289,15 +270,11 @@ bool ProfileStore::writeString(const char* section, const char* key, const char*
                       ": " + std::string(*problem));
         return false;
     }
-    if (impl_->readError != 0)
-        return false;
+    if (impl_->readError != 0) return false;
     PendingWrite write{std::string(profile::trimBlanks(section)), std::nullopt, std::nullopt};
-    if (key)
-        write.key = std::string(profile::trimBlanks(key));
-    if (key && value)
-        write.value = std::string(value);
-    if (apply(impl_->document, write))
-        impl_->pending.push_back(std::move(write));
+    if (key) write.key = std::string(profile::trimBlanks(key));
+    if (key && value) write.value = std::string(value);
+    if (apply(impl_->document, write)) impl_->pending.push_back(std::move(write));
     return true;
 }
 

@@ -21,8 +21,7 @@ bool holdsLineBreak(std::string_view text)
 
 std::size_t firstNonBlank(std::string_view text, std::size_t from)
 {
-    while (from < text.size() && isBlank(text[from]))
-        ++from;
+    while (from < text.size() && isBlank(text[from])) ++from;
     return from;
 }
 
@@ -37,8 +36,7 @@ std::string_view trimBlanks(std::string_view text)
 {
     std::size_t begin = firstNonBlank(text, 0);
     std::size_t end = text.size();
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
+    while (end > begin && isBlank(text[end - 1])) --end;
     return text.substr(begin, end - begin);
 }
 
@@ -46,8 +44,7 @@ std::string foldName(std::string_view name)
 {
     std::string folded(trimBlanks(name));
     for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return folded;
 }
@@ -55,22 +52,18 @@ std::string foldName(std::string_view name)
 LineReading readLine(std::string_view text)
 {
     std::size_t start = firstNonBlank(text, 0);
-    if (start == text.size() || text[start] == ';')
-        return {};
+    if (start == text.size() || text[start] == ';') return {};
     if (text[start] == '[') {
         std::string_view inside = text.substr(start + 1);
         std::size_t close = inside.find(']');
-        if (close != std::string_view::npos)
-            inside = inside.substr(0, close);
+        if (close != std::string_view::npos) inside = inside.substr(0, close);
         return {LineKind::Header, trimBlanks(inside), 0};
     }
     std::size_t equals = text.find('=', start);
-    if (equals == std::string_view::npos)
-        return {};
+    if (equals == std::string_view::npos) return {};
     std::string_view name = trimBlanks(text.substr(start, equals - start));
     // A key without a name could be neither asked for nor listed.
-    if (name.empty())
-        return {};
+    if (name.empty()) return {};
     return {LineKind::Key, name, firstNonBlank(text, equals + 1)};
 }
 
@@ -88,32 +81,25 @@ void appendEncodedValue(std::string& text, std::string_view value)
     bool wouldLoseQuotes =
         value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
     bool quoted = wouldBeTrimmed || wouldLoseQuotes;
-    if (quoted)
-        text.push_back('"');
+    if (quoted) text.push_back('"');
     text.append(value);
-    if (quoted)
-        text.push_back('"');
+    if (quoted) text.push_back('"');
 }
 
 std::string_view sectionNameProblem(std::string_view trimmedSection)
 {
-    if (trimmedSection.empty())
-        return "the section name is empty";
+    if (trimmedSection.empty()) return "the section name is empty";
     if (trimmedSection.find(']') != std::string_view::npos)
         return "a section name cannot hold \"]\"";
-    if (holdsLineBreak(trimmedSection))
-        return "a section name cannot hold a line break";
+    if (holdsLineBreak(trimmedSection)) return "a section name cannot hold a line break";
     return {};
 }
 
 std::string_view keyNameProblem(std::string_view trimmedKey)
 {
-    if (trimmedKey.empty())
-        return "the key name is empty";
-    if (trimmedKey.find('=') != std::string_view::npos)
-        return "a key name cannot hold \"=\"";
-    if (holdsLineBreak(trimmedKey))
-        return "a key name cannot hold a line break";
+    if (trimmedKey.empty()) return "the key name is empty";
+    if (trimmedKey.find('=') != std::string_view::npos) return "a key name cannot hold \"=\"";
+    if (holdsLineBreak(trimmedKey)) return "a key name cannot hold a line break";
     if (trimmedKey.front() == ';')
         return "a key name cannot begin with \";\", which starts a comment";
     if (trimmedKey.front() == '[')
@@ -123,8 +109,7 @@ std::string_view keyNameProblem(std::string_view trimmedKey)
 
 std::string_view valueProblem(std::string_view value)
 {
-    if (holdsLineBreak(value))
-        return "a value cannot hold a line break";
+    if (holdsLineBreak(value)) return "a value cannot hold a line break";
     return {};
 }
 

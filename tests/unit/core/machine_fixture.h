@@ -48,8 +48,7 @@ class MachineTest : public ::testing::Test {
     void program(const std::string& path, std::initializer_list<std::string> keys)
     {
         std::string text = "MZ Windows 3.x program\r\n";
-        for (const std::string& key : keys)
-            text += key + "\r\n";
+        for (const std::string& key : keys) text += key + "\r\n";
         ASSERT_TRUE(machine_ ? bool(machine_->writeFile(path, text)) : writeBeforeBoot(path, text));
     }
 
@@ -58,8 +57,7 @@ class MachineTest : public ::testing::Test {
     {
         std::vector<WindowView> found;
         for (const WindowView& window : machine_->desktop().windows)
-            if (window.module == module)
-                found.push_back(window);
+            if (window.module == module) found.push_back(window);
         return found;
     }
 

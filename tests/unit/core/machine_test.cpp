@@ -51,8 +51,7 @@ HWND MakeRecorderWindow(HINSTANCE instance)
 int RunLoop()
 {
     MSG msg;
-    while (GetMessage(&msg, 0, 0, 0))
-        DispatchMessage(&msg);
+    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
     return int(msg.wParam);
 }
 
@@ -232,8 +231,7 @@ TEST_F(MachineTest, NewWindowsOpenOnTopAndActivationBringsAWindowUp)
     m.start("C:\\APPS\\B.EXE");
     auto order = [&] {
         std::vector<std::string> captions;
-        for (const WindowView& window : m.desktop().windows)
-            captions.push_back(window.caption);
+        for (const WindowView& window : m.desktop().windows) captions.push_back(window.caption);
         return captions;
     };
     EXPECT_EQ(order(), (std::vector<std::string>{"B", "A", "Program Manager"}));

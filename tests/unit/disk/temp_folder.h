@@ -14,8 +14,7 @@ class TempFolder {
     TempFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "dorvalet-test-XXXXXX");
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }
     ~TempFolder()

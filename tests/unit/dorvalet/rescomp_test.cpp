@@ -44,8 +44,7 @@ std::string pixelFile(const std::string& legend, const std::string& rows)
 std::string blankRows(int count)
 {
     std::string rows;
-    for (int i = 0; i < count; ++i)
-        rows += std::string(32, '.') + "\n";
+    for (int i = 0; i < count; ++i) rows += std::string(32, '.') + "\n";
     return rows;
 }
 
@@ -69,8 +68,7 @@ std::string caseName(const testing::TestParamInfo<ErrorCase>& info)
 {
     std::string name = info.param.what;
     for (char& c : name)
-        if (c == ' ')
-            c = '_';
+        if (c == ' ') c = '_';
     return name;
 }
 

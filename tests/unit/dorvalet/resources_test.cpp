@@ -12,16 +12,14 @@ namespace {
 
 bool sameName(LPCSTR a, LPCSTR b)
 {
-    if (IS_INTRESOURCE(a) || IS_INTRESOURCE(b))
-        return a == b;
+    if (IS_INTRESOURCE(a) || IS_INTRESOURCE(b)) return a == b;
     return std::strcmp(a, b) == 0;
 }
 
 const RESOURCEENTRY* findResource(LPCSTR type, LPCSTR name)
 {
     for (const RESOURCEENTRY* entry = dorvaletResources; entry->type; ++entry)
-        if (sameName(entry->type, type) && sameName(entry->name, name))
-            return entry;
+        if (sameName(entry->type, type) && sameName(entry->name, name)) return entry;
     return nullptr;
 }
 
@@ -104,8 +102,7 @@ TEST_P(IconImageTest, TransparentPixelsHoldColourZero)
     unsigned stride = 32 * icon.bitCount / 8;
     for (int row = 0; row < 32; ++row)
         for (int x = 0; x < 32; ++x) {
-            if (!((mask[row * 4 + x / 8] >> (7 - x % 8)) & 1))
-                continue;
+            if (!((mask[row * 4 + x / 8] >> (7 - x % 8)) & 1)) continue;
             unsigned perByte = 8 / icon.bitCount;
             unsigned shift = 8 - icon.bitCount * (x % perByte + 1);
             unsigned colour =
@@ -161,8 +158,7 @@ class TemplateReader {
     std::string text()
     {
         std::string value;
-        for (unsigned c = byte(); c != 0 && !overrun_; c = byte())
-            value += char(c);
+        for (unsigned c = byte(); c != 0 && !overrun_; c = byte()) value += char(c);
         return value;
     }
     bool atEnd() const { return at_ == size_ && !overrun_; }

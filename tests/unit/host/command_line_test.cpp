@@ -11,8 +11,7 @@ std::string parse(std::vector<std::string> words, CommandLine& line)
 {
     words.insert(words.begin(), "dorvalet");
     std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
+    for (std::string& word : words) argv.push_back(word.data());
     return parseCommandLine(argv, line);
 }
 

@@ -96,15 +96,13 @@ class Svg {
     std::vector<std::string> strings(const std::string& path) const
     {
         std::vector<std::string> found;
-        if (!doc_)
-            return found;
+        if (!doc_) return found;
         std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(
             xmlXPathNewContext(doc_.get()), xmlXPathFreeContext);
         xmlXPathRegisterNs(context.get(), BAD_CAST "s", BAD_CAST "http://www.w3.org/2000/svg");
         std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> result(
             xmlXPathEvalExpression(BAD_CAST path.c_str(), context.get()), xmlXPathFreeObject);
-        if (!result || !result->nodesetval)
-            return found;
+        if (!result || !result->nodesetval) return found;
         for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
             xmlChar* content = xmlNodeGetContent(result->nodesetval->nodeTab[i]);
             found.emplace_back(content ? reinterpret_cast<const char*>(content) : "");
@@ -238,8 +236,7 @@ TEST(Picture, WrapsLongBoxTextOverSeveralLinesLosingNoWord)
                     "//s:text[not(ancestor::s:g[starts-with(@class, 'button')])])[position() > 1]");
     ASSERT_GT(lines.size(), 1u);
     std::string joined;
-    for (const std::string& line : lines)
-        joined += (joined.empty() ? "" : " ") + line;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : " ") + line;
     EXPECT_EQ(joined, text);
 }
 

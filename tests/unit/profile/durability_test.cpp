@@ -51,8 +51,7 @@ class Durability : public ProfileFixture {
             FaultInjector faults;
             faults.limitWrites(kWriteChunk);
             faults.beforeEach([step](int now, std::string_view) {
-                if (now == step)
-                    ::kill(::getpid(), SIGKILL);
+                if (now == step) ::kill(::getpid(), SIGKILL);
             });
             saveSession();
             ScopedFileOps use(faults.ops());
