@@ -279,11 +279,6 @@ bool Machine::endSession()
     return !m.booted;
 }
 
-bool Machine::endSessionPending() const
-{
-    return impl_->state.endSession.has_value();
-}
-
 void Machine::wait(std::optional<uint32_t> ms)
 {
     MachineState& m = impl_->state;

@@ -62,11 +62,6 @@ Task* Scheduler::scanRunnable() const
     return nullptr;
 }
 
-bool Scheduler::anyRunnable()
-{
-    return pickRunnable() != nullptr;
-}
-
 void Scheduler::markMayRun(Task& task)
 {
     if (!task.ended) mayRun_.insert(&task);

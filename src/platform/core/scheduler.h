@@ -40,7 +40,6 @@ class Scheduler {
     // The operator's side. The thread that constructs the scheduler is the operator's and holds
     // the lock whenever it runs.
     void runUntilIdle();
-    bool anyRunnable();
     void killAll(); // every task ends at its next yield point; returns when all have
 
     // Creating a task: its thread starts, and waits for its turn.

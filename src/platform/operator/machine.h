@@ -89,7 +89,6 @@ class Machine {
     // Asks every task whether it may end; stops early at a box that waits for the user, and
     // goes on with the next answer. True once the session has ended.
     bool endSession();
-    bool endSessionPending() const;
 
     // A box that waits for the user, and its buttons.
     std::optional<WindowView> topBox() const;
