@@ -22,6 +22,7 @@ void Desktop::reset(int width, int height)
     height_ = height;
     if (desktopHandle_) handles_.release(desktopHandle_);
     desktopHandle_ = handles_.allocate();
+    notify(0, DesktopChange::Reset);
 }
 
 Window& Desktop::create(std::unique_ptr<Window> window)
@@ -35,6 +36,7 @@ Window& Desktop::create(std::unique_ptr<Window> window)
     }
     byHandle_[made.handle] = &made;
     windows_[made.handle] = std::move(window);
+    notify(made.handle, DesktopChange::Made);
     return made;
 }
 
@@ -52,9 +54,23 @@ void Desktop::remove(HWND hwnd)
     validate(hwnd);
     if (active_ == hwnd) activateNext(hwnd);
     if (active_ == hwnd) active_ = 0;
+    // A child going changes its parent's look; the parent is told before the handle is free.
+    notify(hwnd, DesktopChange::Gone);
     byHandle_[hwnd] = nullptr;
     windows_.erase(hwnd);
     handles_.release(hwnd);
+}
+
+void Desktop::notify(HWND hwnd, DesktopChange change)
+{
+    if (!observer_) return;
+    const Window* window = hwnd ? find(hwnd) : nullptr;
+    if (!window || !window->parent) {
+        observer_->desktopChanged(hwnd, change);
+        return;
+    }
+    while (window && window->parent) window = find(window->parent);
+    if (window) observer_->desktopChanged(window->handle, DesktopChange::Painted);
 }
 
 Window* Desktop::find(HWND hwnd)
@@ -96,6 +112,7 @@ void Desktop::raise(HWND hwnd)
     if (at == zOrder_.end()) return;
     zOrder_.erase(at);
     zOrder_.insert(zOrder_.begin(), hwnd);
+    notify(hwnd, DesktopChange::Stacked);
     // Owned windows stay above their owner: bring them along, keeping their own order.
     std::vector<HWND> owned;
     for (HWND candidate : zOrder_) {
@@ -109,14 +126,21 @@ void Desktop::activate(HWND hwnd)
 {
     Window* window = find(hwnd);
     if (!window || window->parent) return;
+    HWND previous = active_;
     raise(hwnd);
     active_ = hwnd;
+    // The caption bars of both windows change colour.
+    if (previous != hwnd) {
+        notify(previous, DesktopChange::Stacked);
+        notify(hwnd, DesktopChange::Stacked);
+    }
 }
 
 void Desktop::activateNext(HWND leaving)
 {
     if (active_ != leaving) return;
     active_ = 0;
+    notify(leaving, DesktopChange::Stacked);
     for (HWND candidate : zOrder_) {
         const Window* window = find(candidate);
         if (candidate != leaving && window && window->visible && window->enabled &&
@@ -161,6 +185,7 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     switch (cmdShow) {
     case SW_HIDE:
         window->visible = false;
+        notify(hwnd, DesktopChange::Shown);
         activateNext(hwnd);
         return wasVisible;
     case SW_SHOWNORMAL: restoreTo(ShowState::Normal); break;
@@ -182,6 +207,7 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     window->visible = true;
     if (!window->needsPaint) unpainted_.push_back(hwnd);
     window->needsPaint = true;
+    notify(hwnd, DesktopChange::Shown);
     if (window->parent) return wasVisible;
     switch (cmdShow) {
     case SW_SHOWNOACTIVATE:
@@ -201,9 +227,11 @@ void Desktop::move(HWND hwnd, Rect rect)
         window->iconPlaced = true;
         window->iconLeft = rect.left;
         window->iconTop = rect.top;
+        notify(hwnd, DesktopChange::Moved);
         return;
     }
     window->normal = rect;
+    notify(hwnd, DesktopChange::Moved);
 }
 
 Rect Desktop::iconRect(const Window& window) const

@@ -5,6 +5,7 @@
 // are kept by their parents.
 #pragma once
 
+#include "desktop_observer.h"
 #include "handles.h"
 #include "window.h"
 
@@ -20,6 +21,10 @@ class Desktop {
     explicit Desktop(HandleAllocator& handles);
 
     void reset(int width, int height); // at boot: no windows
+    // The observer is told of every change from then on; nullptr for none.
+    void setObserver(DesktopObserver* observer) { observer_ = observer; }
+    // Tells the observer that the window looks different (a new caption, enabled or not).
+    void touch(HWND hwnd) { notify(hwnd, DesktopChange::Painted); }
     int width() const { return width_; }
     int height() const { return height_; }
     HWND desktopWindow() const { return desktopHandle_; }
@@ -58,6 +63,8 @@ class Desktop {
     static constexpr int kIconSpacing = 75;
 
   private:
+    // A change to a child is a change of its top-level window's look.
+    void notify(HWND hwnd, DesktopChange change);
     void raise(HWND hwnd);
     void minimizeInto(Window& window);
     void leaveMinimized(Window& window);
@@ -74,6 +81,7 @@ class Desktop {
     HWND active_ = 0;
     int cascadeCount_ = 0;
     std::vector<HWND> unpainted_;
+    DesktopObserver* observer_ = nullptr;
 };
 
 } // namespace plat

@@ -49,6 +49,14 @@ Timer* TimerTable::nextDue(uint64_t limit)
     return first;
 }
 
+std::optional<uint64_t> TimerTable::earliestDue() const
+{
+    std::optional<uint64_t> first;
+    for (const Timer& timer : timers_)
+        if (!timer.pending && (!first || timer.due < *first)) first = timer.due;
+    return first;
+}
+
 void TimerTable::fire(Timer& timer)
 {
     timer.pending = true;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -33,6 +34,8 @@ class TimerTable {
 
     // The timer that falls due first, no later than limit, among those without a pending tick.
     Timer* nextDue(uint64_t limit);
+    // When the first timer without a pending tick falls due.
+    std::optional<uint64_t> earliestDue() const;
     void fire(Timer& timer); // marks the tick pending and sets the next due time
     // A pending tick for this task (for hwnd, or any of its windows when hwnd is 0).
     Timer* pendingFor(const Task* task, HWND hwnd);

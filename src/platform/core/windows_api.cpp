@@ -207,6 +207,7 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable)
     if (!window) return FALSE;
     BOOL wasDisabled = !window->enabled;
     window->enabled = enable != FALSE;
+    machine().desktop.touch(hwnd);
     return wasDisabled;
 }
 
@@ -288,7 +289,10 @@ int WINAPI GetWindowText(HWND hwnd, LPSTR buffer, int size)
 
 void WINAPI SetWindowText(HWND hwnd, LPCSTR text)
 {
-    if (Window* window = windowOf(hwnd)) window->caption = text ? text : "";
+    if (Window* window = windowOf(hwnd)) {
+        window->caption = text ? text : "";
+        machine().desktop.touch(hwnd);
+    }
 }
 
 HINSTANCE WINAPI GetWindowInstance(HWND hwnd)

@@ -5,6 +5,7 @@
 // here reaches a program's globals: the operator clicks, chooses, waits and looks, as a user would.
 #pragma once
 
+#include "desktop_observer.h"
 #include "views.h"
 
 #include <windows.h>
@@ -109,6 +110,17 @@ class Machine {
     // 60000 ms). Stops early when a box waits for the user.
     void wait(std::optional<uint32_t> ms);
     uint32_t now() const;
+
+    // A machine on a real display keeps the real clock: the display moves time on to `ms`
+    // (the milliseconds since boot), firing every timer that falls due by then, also while a box
+    // waits for the user, as a box's modal loop goes on delivering them. Nothing is written to
+    // the transcript for it.
+    void advanceClock(uint32_t ms);
+    // When the next timer falls due, in milliseconds since boot; nullopt when none is set.
+    std::optional<uint32_t> nextTimerDue() const;
+    // Told of every change to the desktop from then on (nullptr: none). The observer must
+    // outlive the machine or be taken away first.
+    void setDesktopObserver(DesktopObserver* observer);
 
     // Looking.
     DesktopView desktop() const;
