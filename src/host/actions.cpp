@@ -139,7 +139,10 @@ StepOutcome waitTime(SessionContext& context, Args args)
     if (!context.machine.booted()) return notRunning();
     std::optional<uint32_t> ms;
     if (!args.empty()) ms = static_cast<uint32_t>(checkedInteger(args[0].text));
-    context.machine.wait(ms);
+    if (context.screen)
+        context.screen->wait(ms);
+    else
+        context.machine.wait(ms);
     return StepOutcome::done();
 }
 
@@ -163,6 +166,14 @@ StepOutcome printProfile(SessionContext& context, Args args)
 StepOutcome drawPicture(SessionContext& context, Args args)
 {
     const std::string& file = args[0].text;
+    if (file.size() > 4 && equalsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".png")) {
+        if (!context.screen)
+            return StepOutcome::error("a PNG picture takes a real screen: run the script with "
+                                      "dorvalet x11, or draw FILE.svg");
+        if (std::string error = context.screen->savePicture(file); !error.empty())
+            return StepOutcome::error(error);
+        return StepOutcome::done();
+    }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (out) out << renderDesktopSvg(context.machine.desktop());
     if (out) out.close();

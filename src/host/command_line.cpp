@@ -139,6 +139,69 @@ std::string parseSubcommand(const Subcommand& subcommand, std::span<char* const>
     return "";
 }
 
+// WIDTHxHEIGHT, each 200 to 4096 pixels.
+std::string parseSize(std::string_view text, int& width, int& height)
+{
+    const std::string bad = "'" + std::string(text) +
+                            "' is not a screen size: give WIDTHxHEIGHT, each 200 to 4096, "
+                            "such as 800x600";
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return bad;
+    const auto number = [](std::string_view digits, int& value) {
+        if (digits.empty() || digits.size() > 4) return false;
+        value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        return value >= 200 && value <= 4096;
+    };
+    if (!number(text.substr(0, x), width) || !number(text.substr(x + 1), height)) return bad;
+    return "";
+}
+
+// x11 [--display :N] [--world DIR] [--size WxH] [SCRIPT...], or x11 end [--display :N].
+std::string parseX11(std::span<char* const> args, CommandLine& line)
+{
+    const Options options = optionsOf(
+        {{"display", 'd', true}, {"world", 'w', true}, {"size", 's', true}, {"help", 'h', false}},
+        false);
+    X11Options& x11 = line.x11;
+    bool help = false;
+    std::string sizeError;
+    bool sizeGiven = false;
+    std::vector<std::string> words;
+    std::string error = readOptions(
+        args, options,
+        [&](char letter, const char* value) {
+            switch (letter) {
+            case 'h': help = true; break;
+            case 'd': x11.display = value; break;
+            case 'w': x11.world = value; break;
+            case 's':
+                sizeGiven = true;
+                if (sizeError.empty()) sizeError = parseSize(value, x11.width, x11.height);
+                break;
+            }
+        },
+        words);
+    if (!error.empty()) return error;
+    if (help) {
+        line.command = Command::Help;
+        return "";
+    }
+    if (!sizeError.empty()) return sizeError;
+    if (!words.empty() && words[0] == "end") {
+        if (words.size() > 1 || x11.world || sizeGiven)
+            return "wrong arguments for x11 end; it is written dorvalet x11 end [--display :N]";
+        x11.end = true;
+    } else {
+        x11.scripts = std::move(words);
+    }
+    line.command = Command::X11;
+    return "";
+}
+
 } // namespace
 
 std::string parseCommandLine(std::span<char* const> args, CommandLine& line)
@@ -156,12 +219,13 @@ std::string parseCommandLine(std::span<char* const> args, CommandLine& line)
     if (!error.empty()) return error;
     line.command = help ? Command::Help : Command::Version;
     if (help || version) return "";
-    if (words.empty()) return "a command is needed: demo, run, shell or init";
+    if (words.empty()) return "a command is needed: demo, run, shell, init or x11";
     std::size_t at = args.size() - words.size();
+    if (words[0] == "x11") return parseX11(args.subspan(at), line);
     for (const Subcommand& subcommand : subcommands) {
         if (subcommand.name == words[0]) return parseSubcommand(subcommand, args.subspan(at), line);
     }
-    return "unknown command '" + words[0] + "' (demo, run, shell or init)";
+    return "unknown command '" + words[0] + "' (demo, run, shell, init or x11)";
 }
 
 std::string helpText()
@@ -183,6 +247,20 @@ std::string helpText()
         "                               $XDG_DATA_HOME/dorvalet/world (or\n"
         "                               ~/.local/share/dorvalet/world) unless --world names one\n"
         "  init DIR                     writes the default world into DIR, which must be empty\n"
+        "  x11 [--display :N] [--world DIR] [--size WxH] [SCRIPT...]\n"
+        "                               Windows on a real X display, the machine its window\n"
+        "                               manager: a nested Xephyr window on your desktop when\n"
+        "                               $DISPLAY runs one (WxH, 640x480 unless --size), Xvfb\n"
+        "                               when there is no display, or the server --display names\n"
+        "                               (exit 2 when another window manager runs there). Without\n"
+        "                               scripts Windows boots and runs until its session ends\n"
+        "                               (Program Manager's Close, dorvalet x11 end, SIGTERM,\n"
+        "                               SIGINT or SIGHUP); with scripts they run on the live\n"
+        "                               display, where time is the real clock, `await`\n"
+        "                               waits up to 20 s for an expectation to hold and\n"
+        "                               `picture FILE.png` takes the screen\n"
+        "  x11 end [--display :N]       asks the machine on that display ($DISPLAY unless\n"
+        "                               given) to end the Windows session\n"
         "\n"
         "Options:\n"
         "  -h, --help     shows this help\n"

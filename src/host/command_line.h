@@ -5,6 +5,7 @@
 #include "demo.h"
 #include "run_scripts.h"
 #include "shell.h"
+#include "x11_command.h"
 
 #include <filesystem>
 #include <span>
@@ -13,11 +14,12 @@
 namespace host {
 
 struct CommandLine {
-    enum class Command { Help, Version, Demo, Run, Shell, Init };
+    enum class Command { Help, Version, Demo, Run, Shell, Init, X11 };
     Command command = Command::Help;
     DemoOptions demo;
     RunOptions run;
     ShellOptions shell;
+    X11Options x11;
     std::filesystem::path initFolder;
 };
 

@@ -25,13 +25,15 @@ std::string checkProgram(std::span<const Word> args)
     return checkProgramKeys(keyValues);
 }
 
+// An SVG picture anywhere; a PNG of the screen only on a display, which the action checks.
 std::string checkSvgFile(std::string_view file)
 {
-    constexpr std::string_view extension = ".svg";
-    if (file.size() > extension.size() &&
-        equalsIgnoringCase(file.substr(file.size() - extension.size()), extension))
-        return "";
-    return "'" + std::string(file) + "' is not a picture file name ending in .svg";
+    for (std::string_view extension : {".svg", ".png"}) {
+        if (file.size() > extension.size() &&
+            equalsIgnoringCase(file.substr(file.size() - extension.size()), extension))
+            return "";
+    }
+    return "'" + std::string(file) + "' is not a picture file name ending in .svg or .png";
 }
 
 std::string checkArgument(ArgKind kind, const Word& word)
@@ -137,7 +139,8 @@ const std::vector<CommandSyntax>& commandSyntaxes()
             {}, 0},
         {"profile-print", "[SECTION]", "shows WIN.INI, or one section of it",
             {K::Text}, 0},
-        {"picture", "FILE.svg", "draws the desktop into a picture",
+        {"picture", "FILE.svg|FILE.png",
+            "draws the desktop into a picture; on a display, FILE.png takes the screen",
             {K::SvgFile}, 1},
         {"expect box", "[CAPTION] TEXT", "the top-most box that waits shows TEXT",
             {K::Text, K::Text}, 1},
@@ -188,9 +191,10 @@ std::string parseLine(const std::vector<Word>& words, ParsedLine& parsed)
     if (words.empty()) return "no command";
     std::string name = words[0].text;
     std::size_t argStart = 1;
-    if (name == "expect") {
-        if (words.size() < 2) return "expect needs what to expect, as in: expect no-box";
-        name += " " + words[1].text;
+    const bool awaited = name == "await" && !words[0].quoted;
+    if (name == "expect" || awaited) {
+        if (words.size() < 2) return name + " needs what to expect, as in: " + name + " no-box";
+        name = "expect " + words[1].text;
         argStart = 2;
     }
     const CommandSyntax* command = words[0].quoted ? nullptr : findCommand(name);
@@ -201,6 +205,7 @@ std::string parseLine(const std::vector<Word>& words, ParsedLine& parsed)
     if (std::string error = checkArguments(*command, args); !error.empty()) return error;
     parsed.command = command;
     parsed.args.assign(args.begin(), args.end());
+    parsed.awaited = awaited;
     return "";
 }
 

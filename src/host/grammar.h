@@ -47,6 +47,7 @@ std::string usageOf(const CommandSyntax& command); // "move WINDOW L T R B"
 struct ParsedLine {
     const CommandSyntax* command = nullptr;
     std::vector<Word> args;
+    bool awaited = false; // `await` an expectation: on a real screen, until it holds
 };
 
 // Finds the line's command and checks its arguments; the reason when the line is bad. A line

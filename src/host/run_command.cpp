@@ -38,6 +38,7 @@ int runCommandLine(int argc, char** argv)
     case Command::Run: return runScripts(line.run);
     case Command::Shell: return runShell(line.shell);
     case Command::Init: return initWorld(line.initFolder);
+    case Command::X11: return runX11(line.x11);
     }
     return kExitBadCall;
 }

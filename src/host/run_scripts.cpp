@@ -11,10 +11,8 @@
 
 namespace host {
 
-namespace {
-
 // Every bad line of every script is told, so that one run shows them all.
-bool readAll(const std::vector<std::string>& files, std::vector<Script>& scripts)
+bool readAllScripts(const std::vector<std::string>& files, std::vector<Script>& scripts)
 {
     bool allGood = true;
     for (const std::string& file : files) {
@@ -32,22 +30,12 @@ bool readAll(const std::vector<std::string>& files, std::vector<Script>& scripts
     return allGood;
 }
 
-std::string prepareWorld(const RunOptions& options, TemporaryWorld& temporary,
-                         std::filesystem::path& world)
-{
-    if (options.world) {
-        world = *options.world;
-        return openWorld(world);
-    }
-    std::string error = temporary.create();
-    world = temporary.path();
-    return error;
-}
-
-int runAll(Session& session, const std::vector<Script>& scripts)
+int runSteps(Session& session, const std::vector<Script>& scripts,
+             const std::function<bool()>& keepGoing)
 {
     for (const Script& script : scripts) {
         for (const Step& step : script.steps) {
+            if (keepGoing && !keepGoing()) return kExitFailed;
             std::cout << "> " << step.text << '\n';
             StepOutcome outcome = session.perform(step.parsed);
             if (outcome.kind != StepOutcome::Kind::Done) {
@@ -60,12 +48,26 @@ int runAll(Session& session, const std::vector<Script>& scripts)
     return kExitHeld;
 }
 
+namespace {
+
+std::string prepareWorld(const RunOptions& options, TemporaryWorld& temporary,
+                         std::filesystem::path& world)
+{
+    if (options.world) {
+        world = *options.world;
+        return openWorld(world);
+    }
+    std::string error = temporary.create();
+    world = temporary.path();
+    return error;
+}
+
 } // namespace
 
 int runScripts(const RunOptions& options)
 {
     std::vector<Script> scripts;
-    if (!readAll(options.scripts, scripts)) return kExitBadCall;
+    if (!readAllScripts(options.scripts, scripts)) return kExitBadCall;
     TemporaryWorld temporary;
     std::filesystem::path world;
     plat::MachineSettings settings;
@@ -76,7 +78,7 @@ int runScripts(const RunOptions& options)
         return kExitBadCall;
     }
     Session session(world, std::move(settings), std::cout);
-    return runAll(session, scripts);
+    return runSteps(session, scripts);
 }
 
 } // namespace host

@@ -6,6 +6,7 @@
 #include "world.h"
 
 #include <cassert>
+#include <chrono>
 
 namespace host {
 
@@ -19,6 +20,25 @@ plat::TranscriptSink indentedInto(std::ostream& out)
         out << "  " << line << '\n';
         if (line.starts_with("warning: ")) std::cerr << "dorvalet: " << line << '\n';
     };
+}
+
+// On a real screen the person may still be on the way: an awaited expectation is tried again
+// while the screen takes input, until it holds or the time is up. On the simulated machine
+// nothing else can happen, so it is tried once.
+constexpr auto kAwaitLimit = std::chrono::seconds(20);
+constexpr int kAwaitStepMs = 20;
+
+StepOutcome awaitHolding(SessionContext& context, const Action& action, std::span<const Word> args,
+                         StepOutcome outcome)
+{
+    if (!context.screen) return outcome;
+    const auto deadline = std::chrono::steady_clock::now() + kAwaitLimit;
+    while (outcome.kind == StepOutcome::Kind::Failed &&
+           std::chrono::steady_clock::now() < deadline) {
+        context.screen->pump(kAwaitStepMs);
+        outcome = action.run(context, args);
+    }
+    return outcome;
 }
 
 } // namespace
@@ -43,8 +63,10 @@ StepOutcome Session::perform(const ParsedLine& line)
 {
     const Action* action = findAction(line.command->name);
     assert(action && "every command of the table has an action");
-    SessionContext context{machine_, world_, settings_, out_};
+    SessionContext context{machine_, world_, settings_, out_, screen_};
     StepOutcome outcome = action->run(context, line.args);
+    if (line.awaited) outcome = awaitHolding(context, *action, line.args, outcome);
+    if (screen_) screen_->pump(0);
     out_.flush();
     return outcome;
 }

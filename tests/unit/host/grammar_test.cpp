@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "'colour' is not a program key (title, windows, class-module, single, error, "
                 "dos, refuse-end)"},
         BadLine{"program C:\\A.EXE title=a title=b", "the program key title is given twice"},
-        BadLine{"picture desk.png", "'desk.png' is not a picture file name ending in .svg"},
+        BadLine{"picture desk.gif", "'desk.gif' is not a picture file name ending in .svg or .png"},
         BadLine{"expect running EDIT.EXE 1",
                 "'EDIT.EXE' is not a module's full file name (a drive, a colon and a path, as "
                 "C:\\APPS\\EDIT.EXE)"}));

@@ -1,0 +1,166 @@
+#include "x11_command.h"
+
+#include "exit_codes.h"
+#include "reporting.h"
+#include "run_scripts.h"
+#include "script.h"
+#include "session.h"
+#include "world.h"
+#include "world_folder.h"
+
+#include "display.h"
+#include "servers.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+namespace host {
+namespace {
+
+constexpr std::string_view kWho = "dorvalet x11";
+constexpr uint32_t kLongestWaitMs = 60000;
+
+// The display the session runs on: the one named, or a server of its own, nested in the
+// user's desktop when there is one.
+struct Screen {
+    std::unique_ptr<x11::Server> server;
+    std::unique_ptr<x11::LiveDisplay> display;
+};
+
+int openScreen(const X11Options& options, Screen& screen)
+{
+    std::string error;
+    std::string name;
+    if (options.display) {
+        name = *options.display;
+    } else {
+        const x11::ServerKind kind = x11::displayAnswers(std::getenv("DISPLAY")) ? x11::ServerKind::Xephyr
+                                                                        : x11::ServerKind::Xvfb;
+        screen.server = x11::Server::start(kind, options.width, options.height, error);
+        if (!screen.server) {
+            reportError(std::cerr, kWho, error);
+            return kExitFailed;
+        }
+        name = screen.server->displayName();
+    }
+    x11::LiveDisplay::Refusal refusal = x11::LiveDisplay::Refusal::None;
+    screen.display = x11::LiveDisplay::open(name, error, refusal);
+    if (!screen.display) {
+        reportError(std::cerr, kWho, error);
+        return refusal == x11::LiveDisplay::Refusal::OtherWindowManager ? kExitBadCall
+                                                                        : kExitFailed;
+    }
+    // The programs the machine starts on the host find the display by it.
+    setenv("DISPLAY", name.c_str(), 1);
+    return kExitHeld;
+}
+
+// Real time on the display: the person's input and the timers go on while the script waits.
+LiveScreen liveScreenOf(x11::LiveDisplay& display, plat::Machine& machine)
+{
+    LiveScreen screen;
+    screen.pump = [&display](int ms) { display.pump(ms); };
+    screen.wait = [&display, &machine](std::optional<uint32_t> ms) {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::milliseconds(ms.value_or(kLongestWaitMs));
+        display.pump(0);
+        while (!display.broken() && machine.booted() && !machine.topBox()) {
+            if (!ms && !machine.nextTimerDue()) return;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            if (left <= 0) return;
+            display.pump(int(std::min<int64_t>(left, 100)));
+        }
+    };
+    screen.savePicture = [&display](const std::filesystem::path& file) {
+        return display.savePicture(file);
+    };
+    return screen;
+}
+
+int reportLostDisplay(const x11::LiveDisplay& display)
+{
+    reportError(std::cerr, kWho, "the X display " + display.displayName() + " went away");
+    return kExitFailed;
+}
+
+// Windows runs until its session ends: Program Manager's Close, `dorvalet x11 end`, or a
+// signal; every task is asked first, and a box waits for the person on the screen.
+int runUntilTheEnd(Session& session, x11::LiveDisplay& display)
+{
+    plat::Machine& machine = session.machine();
+    while (machine.booted()) {
+        display.pump(250);
+        if (display.broken()) return reportLostDisplay(display);
+        if (display.takeEndRequest()) {
+            machine.endSession();
+            display.sync();
+        }
+    }
+    return kExitHeld;
+}
+
+int prepareWorld(const X11Options& options, std::filesystem::path& world,
+                 plat::MachineSettings& settings)
+{
+    std::string error;
+    if (options.world)
+        world = *options.world;
+    else
+        error = shellWorldFolder(world);
+    if (error.empty()) error = openWorld(world);
+    if (error.empty()) error = loadSettings(world, settings);
+    if (!error.empty()) {
+        reportError(std::cerr, kWho, error);
+        return kExitBadCall;
+    }
+    return kExitHeld;
+}
+
+} // namespace
+
+int runX11(const X11Options& options)
+{
+    if (options.end) {
+        const char* fromEnvironment = std::getenv("DISPLAY");
+        std::string name = options.display.value_or(fromEnvironment ? fromEnvironment : "");
+        if (name.empty()) {
+            reportError(std::cerr, "dorvalet x11 end", "no X display: give --display :N");
+            return kExitFailed;
+        }
+        if (std::string error = x11::requestEndOfSession(name); !error.empty()) {
+            reportError(std::cerr, "dorvalet x11 end", error);
+            return kExitFailed;
+        }
+        return kExitHeld;
+    }
+    std::vector<Script> scripts;
+    if (!readAllScripts(options.scripts, scripts)) return kExitBadCall;
+    std::filesystem::path world;
+    plat::MachineSettings settings;
+    if (int status = prepareWorld(options, world, settings); status != kExitHeld) return status;
+
+    Screen screen;
+    if (int status = openScreen(options, screen); status != kExitHeld) return status;
+    x11::LiveDisplay& display = *screen.display;
+    settings.screenWidth = display.width();
+    settings.screenHeight = display.height();
+
+    Session session(world, settings, std::cout);
+    LiveScreen live = liveScreenOf(display, session.machine());
+    session.setScreen(&live);
+    display.attach(session.machine());
+    int status = kExitHeld;
+    if (scripts.empty()) {
+        session.machine().boot();
+        status = runUntilTheEnd(session, display);
+    } else {
+        status = runSteps(session, scripts, [&display] { return !display.broken(); });
+        if (display.broken()) status = reportLostDisplay(display);
+    }
+    display.detach();
+    return status;
+}
+
+} // namespace host

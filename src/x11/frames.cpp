@@ -1,0 +1,282 @@
+#include "frames.h"
+
+#include "picture/cairo_canvas.h"
+#include "picture/draw.h"
+#include "picture/text_encoding.h"
+
+#include <cairo-xcb.h>
+#include <xcb/xcb_icccm.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace x11 {
+namespace {
+
+constexpr int kIconCell = 75;   // the width of an icon's place along the bottom of the screen
+constexpr int kIconTitle = 44;  // room under the icon for three lines of its title
+
+// Glyphs of the X core cursor font.
+constexpr uint16_t kArrowGlyph = 68;
+constexpr uint16_t kWatchGlyph = 150;
+
+xcb_cursor_t glyphCursor(xcb_connection_t* c, xcb_font_t font, uint16_t glyph)
+{
+    xcb_cursor_t cursor = xcb_generate_id(c);
+    xcb_create_glyph_cursor(c, cursor, font, font, glyph, glyph + 1, 0, 0, 0, 0xFFFF, 0xFFFF,
+                            0xFFFF);
+    return cursor;
+}
+
+uint32_t wmStateOf(const plat::WindowView& view)
+{
+    if (!view.visible) return XCB_ICCCM_WM_STATE_WITHDRAWN;
+    return view.state == plat::ShowState::Minimized ? XCB_ICCCM_WM_STATE_ICONIC
+                                                    : XCB_ICCCM_WM_STATE_NORMAL;
+}
+
+} // namespace
+
+FrameSet::FrameSet(Connection& x) : x_(x)
+{
+    xcb_font_t font = xcb_generate_id(x.xcb());
+    xcb_open_font(x.xcb(), font, 6, "cursor");
+    arrow_ = glyphCursor(x.xcb(), font, kArrowGlyph);
+    wait_ = glyphCursor(x.xcb(), font, kWatchGlyph);
+    xcb_close_font(x.xcb(), font);
+    handleAtom_ = x.atom("_DORVALET_HWND");
+    xcb_change_window_attributes(x.xcb(), x.root(), XCB_CW_CURSOR, &arrow_);
+}
+
+FrameSet::~FrameSet()
+{
+    if (x_.broken()) return;
+    for (auto& [hwnd, frame] : frames_) xcb_destroy_window(x_.xcb(), frame.window);
+    xcb_ewmh_set_client_list(x_.ewmh(), 0, 0, nullptr);
+    xcb_ewmh_set_client_list_stacking(x_.ewmh(), 0, 0, nullptr);
+    xcb_ewmh_set_active_window(x_.ewmh(), 0, XCB_NONE);
+    xcb_free_cursor(x_.xcb(), arrow_);
+    xcb_free_cursor(x_.xcb(), wait_);
+    x_.flush();
+}
+
+plat::Rect FrameSet::boundsOf(const plat::WindowView& view, int screenHeight)
+{
+    if (view.state != plat::ShowState::Minimized) return view.rect;
+    const int centre = (view.rect.left + view.rect.right) / 2;
+    const int left = centre - kIconCell / 2;
+    const int bottom = std::min(view.rect.bottom + kIconTitle, std::max(screenHeight, view.rect.bottom));
+    return {left, view.rect.top, left + kIconCell, bottom};
+}
+
+FrameSet::Frame& FrameSet::make(const plat::WindowView& view)
+{
+    Frame& frame = frames_[view.handle];
+    frame.window = xcb_generate_id(x_.xcb());
+    frame.bounds = boundsOf(view, screenHeight_);
+    const uint32_t mask = XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK | XCB_CW_CURSOR;
+    const uint32_t values[] = {
+        0x008080,
+        XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+            XCB_EVENT_MASK_BUTTON_MOTION | XCB_EVENT_MASK_KEY_PRESS |
+            XCB_EVENT_MASK_FOCUS_CHANGE,
+        cursorShape_ == plat::CursorShape::Wait ? wait_ : arrow_};
+    const int width = std::max(1, frame.bounds.right - frame.bounds.left);
+    const int height = std::max(1, frame.bounds.bottom - frame.bounds.top);
+    xcb_create_window(x_.xcb(), XCB_COPY_FROM_PARENT, frame.window, x_.root(),
+                      int16_t(frame.bounds.left), int16_t(frame.bounds.top), uint16_t(width),
+                      uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      x_.screen()->root_visual, mask, values);
+    const uint32_t handle = view.handle;
+    xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, frame.window, handleAtom_,
+                        XCB_ATOM_CARDINAL, 32, 1, &handle);
+    xcb_atom_t protocols[] = {x_.atoms().wmDeleteWindow};
+    xcb_icccm_set_wm_protocols(x_.xcb(), frame.window, x_.atoms().wmProtocols, 1, protocols);
+    // The module's base name is the instance, so that tools find a program's windows by it.
+    std::string module = view.module.substr(view.module.find_last_of('\\') + 1);
+    std::string wmClass = module + '\0' + "Dorvalet" + '\0';
+    xcb_icccm_set_wm_class(x_.xcb(), frame.window, uint32_t(wmClass.size()), wmClass.data());
+    byWindow_[frame.window] = view.handle;
+    made_.push_back(frame.window);
+    return frame;
+}
+
+void FrameSet::place(Frame& frame, const plat::Rect& bounds)
+{
+    if (bounds == frame.bounds) return;
+    frame.bounds = bounds;
+    const uint32_t values[] = {uint32_t(bounds.left), uint32_t(bounds.top),
+                               uint32_t(std::max(1, bounds.right - bounds.left)),
+                               uint32_t(std::max(1, bounds.bottom - bounds.top))};
+    xcb_configure_window(x_.xcb(), frame.window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+}
+
+// The window's names and states as tools read them.
+void FrameSet::describe(const Frame& frame)
+{
+    const plat::WindowView& view = frame.view;
+    const std::string title = host::picture::utf8FromCp1252(view.caption);
+    xcb_ewmh_set_wm_name(x_.ewmh(), frame.window, uint32_t(title.size()), title.data());
+    xcb_icccm_set_wm_name(x_.xcb(), frame.window, x_.atoms().utf8String, 8,
+                          uint32_t(title.size()), title.data());
+    std::vector<xcb_atom_t> states;
+    if (view.state == plat::ShowState::Minimized) states.push_back(x_.ewmh()->_NET_WM_STATE_HIDDEN);
+    if (view.state == plat::ShowState::Maximized) {
+        states.push_back(x_.ewmh()->_NET_WM_STATE_MAXIMIZED_VERT);
+        states.push_back(x_.ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
+    }
+    xcb_ewmh_set_wm_state(x_.ewmh(), frame.window, uint32_t(states.size()), states.data());
+    const uint32_t wmState[] = {wmStateOf(view), XCB_NONE};
+    xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, frame.window, x_.atoms().wmState,
+                        x_.atoms().wmState, 32, 2, wmState);
+    // The machine draws the whole window itself: the frame is part of the client.
+    xcb_ewmh_set_frame_extents(x_.ewmh(), frame.window, 0, 0, 0, 0);
+}
+
+void FrameSet::paint(const Frame& frame)
+{
+    if (!frame.mapped) return;
+    const int width = std::max(1, frame.bounds.right - frame.bounds.left);
+    const int height = std::max(1, frame.bounds.bottom - frame.bounds.top);
+    cairo_surface_t* surface =
+        cairo_xcb_surface_create(x_.xcb(), frame.window, x_.visual(), width, height);
+    cairo_t* cr = cairo_create(surface);
+    host::picture::CairoCanvas canvas(cr, {frame.bounds.left, frame.bounds.top});
+    if (frame.view.state == plat::ShowState::Minimized)
+        canvas.fill(frame.bounds, host::picture::Colour{0x008080});
+    host::picture::drawWindowView(canvas, frame.view);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+}
+
+void FrameSet::repaint(xcb_window_t window)
+{
+    auto found = byWindow_.find(window);
+    if (found == byWindow_.end()) return;
+    paint(frames_.at(found->second));
+}
+
+void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,
+                         bool everything)
+{
+    screenHeight_ = desktop.height;
+    std::set<uint16_t> present;
+    std::vector<Frame*> toPaint;
+    for (const plat::WindowView& view : desktop.windows) {
+        present.insert(view.handle);
+        const bool isNew = !frames_.contains(view.handle);
+        Frame& frame = isNew ? make(view) : frames_.at(view.handle);
+        const plat::Rect bounds = boundsOf(view, desktop.height);
+        const bool resized = bounds != frame.bounds;
+        const bool changed = isNew || everything || dirty.contains(view.handle) || resized ||
+                             view.visible != frame.mapped;
+        place(frame, bounds);
+        frame.view = view;
+        if (changed) describe(frame);
+        if (view.visible && !frame.mapped) {
+            xcb_map_window(x_.xcb(), frame.window);
+            frame.mapped = true;
+        } else if (!view.visible && frame.mapped) {
+            xcb_unmap_window(x_.xcb(), frame.window);
+            frame.mapped = false;
+        }
+        if (changed && view.visible) toPaint.push_back(&frame);
+    }
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        if (present.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        xcb_destroy_window(x_.xcb(), it->second.window);
+        byWindow_.erase(it->second.window);
+        std::erase(made_, it->second.window);
+        std::erase(stacked_, it->second.window);
+        it = frames_.erase(it);
+    }
+    restack(desktop);
+    publishLists(desktop);
+    setCursor(desktop.cursor);
+    for (Frame* frame : toPaint) paint(*frame);
+    x_.flush();
+}
+
+void FrameSet::restack(const plat::DesktopView& desktop)
+{
+    std::vector<xcb_window_t> order; // bottom-most first
+    for (auto view = desktop.windows.rbegin(); view != desktop.windows.rend(); ++view)
+        order.push_back(frames_.at(view->handle).window);
+    if (order == stacked_) return;
+    // Each window goes just above the one below it, so that one pass gives the whole order.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i == 0) {
+            const uint32_t mode = XCB_STACK_MODE_BELOW;
+            xcb_configure_window(x_.xcb(), order[i], XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+            continue;
+        }
+        const uint32_t values[] = {order[i - 1], XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(x_.xcb(), order[i],
+                             XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+    }
+    stacked_ = order;
+}
+
+void FrameSet::publishLists(const plat::DesktopView& desktop)
+{
+    xcb_ewmh_set_client_list(x_.ewmh(), 0, uint32_t(made_.size()), made_.data());
+    xcb_ewmh_set_client_list_stacking(x_.ewmh(), 0, uint32_t(stacked_.size()), stacked_.data());
+    xcb_window_t active = XCB_NONE;
+    for (const plat::WindowView& view : desktop.windows)
+        if (view.active && view.visible) active = frames_.at(view.handle).window;
+    if (active == active_) return;
+    active_ = active;
+    xcb_ewmh_set_active_window(x_.ewmh(), 0, active);
+    // Keyboard focus follows the active window.
+    xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
+                        active ? active : XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+}
+
+void FrameSet::showDragged(uint16_t hwnd, const plat::Rect& rect)
+{
+    auto found = frames_.find(hwnd);
+    if (found == frames_.end()) return;
+    const uint32_t values[] = {uint32_t(rect.left), uint32_t(rect.top)};
+    xcb_configure_window(x_.xcb(), found->second.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                         values);
+    found->second.bounds = {rect.left, rect.top, rect.left + (found->second.bounds.right - found->second.bounds.left),
+                            rect.top + (found->second.bounds.bottom - found->second.bounds.top)};
+    x_.flush();
+}
+
+void FrameSet::setCursor(plat::CursorShape shape)
+{
+    if (shape == cursorShape_) return;
+    cursorShape_ = shape;
+    const xcb_cursor_t cursor = shape == plat::CursorShape::Wait ? wait_ : arrow_;
+    xcb_change_window_attributes(x_.xcb(), x_.root(), XCB_CW_CURSOR, &cursor);
+    for (auto& [hwnd, frame] : frames_)
+        xcb_change_window_attributes(x_.xcb(), frame.window, XCB_CW_CURSOR, &cursor);
+}
+
+uint16_t FrameSet::handleOf(xcb_window_t window) const
+{
+    auto found = byWindow_.find(window);
+    return found == byWindow_.end() ? 0 : found->second;
+}
+
+xcb_window_t FrameSet::windowOf(uint16_t hwnd) const
+{
+    auto found = frames_.find(hwnd);
+    return found == frames_.end() ? 0 : found->second.window;
+}
+
+const plat::WindowView* FrameSet::viewOf(uint16_t hwnd) const
+{
+    auto found = frames_.find(hwnd);
+    return found == frames_.end() ? nullptr : &found->second.view;
+}
+
+} // namespace x11

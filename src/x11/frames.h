@@ -1,0 +1,70 @@
+// The machine's top-level windows as X windows: one X window a machine window, placed, stacked,
+// shown and painted as the desktop model says. The model is the one truth; a reconcile brings
+// the screen to it, touching only what changed, in one batch of requests.
+#pragma once
+
+#include "connection.h"
+
+#include "views.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace x11 {
+
+class FrameSet {
+  public:
+    explicit FrameSet(Connection& x);
+    ~FrameSet();
+    FrameSet(const FrameSet&) = delete;
+    FrameSet& operator=(const FrameSet&) = delete;
+
+    // Brings the screen to the desktop: windows made and destroyed, moved, shown, stacked, and
+    // repainted where `dirty` names them (or all of them with `everything`).
+    void reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,
+                   bool everything);
+    // Paints one window again from what was last drawn (an Expose).
+    void repaint(xcb_window_t window);
+    // Shows the window at another place while the user drags it; the next reconcile puts it
+    // where the machine says.
+    void showDragged(uint16_t hwnd, const plat::Rect& rect);
+    void setCursor(plat::CursorShape shape);
+
+    uint16_t handleOf(xcb_window_t window) const; // 0 when it is no frame of a machine window
+    xcb_window_t windowOf(uint16_t hwnd) const;   // 0 when there is none
+    const plat::WindowView* viewOf(uint16_t hwnd) const;
+    // Where the X window stands for a machine window: its rectangle, or for an icon its cell
+    // with the title under it.
+    static plat::Rect boundsOf(const plat::WindowView& view, int screenHeight);
+
+  private:
+    struct Frame {
+        xcb_window_t window = 0;
+        plat::Rect bounds;
+        bool mapped = false;
+        plat::WindowView view;
+    };
+
+    Frame& make(const plat::WindowView& view);
+    void place(Frame& frame, const plat::Rect& bounds);
+    void describe(const Frame& frame);
+    void paint(const Frame& frame);
+    void restack(const plat::DesktopView& desktop);
+    void publishLists(const plat::DesktopView& desktop);
+
+    Connection& x_;
+    std::map<uint16_t, Frame> frames_;
+    std::map<xcb_window_t, uint16_t> byWindow_;
+    std::vector<xcb_window_t> made_;     // in the order they were made, for _NET_CLIENT_LIST
+    std::vector<xcb_window_t> stacked_;  // bottom-most first, as last applied
+    xcb_window_t active_ = 0;
+    int screenHeight_ = 480;
+    xcb_cursor_t arrow_ = 0;
+    xcb_cursor_t wait_ = 0;
+    plat::CursorShape cursorShape_ = plat::CursorShape::Arrow;
+    xcb_atom_t handleAtom_ = 0;
+};
+
+} // namespace x11

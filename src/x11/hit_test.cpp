@@ -1,0 +1,81 @@
+#include "hit_test.h"
+
+#include "picture/layout.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace x11 {
+namespace {
+
+// A sizing frame's corners reach this far along each edge, as Windows 3.1 sized them.
+constexpr int kCornerReach = 23;
+constexpr int kMinimumWidth = 100;
+constexpr int kMinimumHeight = 27;
+
+bool inside(const plat::Rect& r, int x, int y)
+{
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+HitResult boxButtonAt(const plat::WindowView& window, int x, int y)
+{
+    if (window.kind == plat::WindowKind::MessageBox) {
+        const std::vector<plat::Rect> buttons = host::picture::layoutMessageBoxButtons(window);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (inside(buttons[i], x, y)) return {Hit::BoxButton, {}, int(i)};
+    }
+    if (window.kind == plat::WindowKind::Dialog) {
+        for (const plat::ControlView& control : window.controls)
+            if (control.className == "BUTTON" && inside(control.rect, x, y))
+                return {Hit::BoxButton, {}, control.id};
+    }
+    return {Hit::Client};
+}
+
+} // namespace
+
+HitResult hitTest(const plat::WindowView& window, const plat::Rect& bounds, int x, int y)
+{
+    if (!inside(bounds, x, y)) return {};
+    if (window.state == plat::ShowState::Minimized) return {Hit::Icon};
+    const host::picture::NonClientLayout layout = host::picture::layoutNonClient(window);
+    const auto in = [&](const std::optional<plat::Rect>& r) { return r && inside(*r, x, y); };
+    if (in(layout.systemBox)) return {Hit::SystemBox};
+    if (in(layout.minimizeButton)) return {Hit::MinimizeButton};
+    if (in(layout.maximizeButton)) return {Hit::MaximizeButton};
+    if (in(layout.caption)) return {Hit::Caption};
+    if (inside(layout.client, x, y)) return boxButtonAt(window, x, y);
+    const plat::Rect& r = window.rect;
+    if (layout.frame == host::picture::FrameKind::Sizing &&
+        window.state == plat::ShowState::Normal) {
+        Edges edges;
+        edges.left = x < r.left + layout.frameWidth ||
+                     (x < r.left + kCornerReach && (y < r.top + layout.frameWidth ||
+                                                    y >= r.bottom - layout.frameWidth));
+        edges.right = x >= r.right - layout.frameWidth ||
+                      (x >= r.right - kCornerReach && (y < r.top + layout.frameWidth ||
+                                                       y >= r.bottom - layout.frameWidth));
+        edges.top = y < r.top + layout.frameWidth ||
+                    (y < r.top + kCornerReach && (x < r.left + layout.frameWidth ||
+                                                  x >= r.right - layout.frameWidth));
+        edges.bottom = y >= r.bottom - layout.frameWidth ||
+                       (y >= r.bottom - kCornerReach && (x < r.left + layout.frameWidth ||
+                                                         x >= r.right - layout.frameWidth));
+        if (edges != Edges{}) return {Hit::SizingEdge, edges};
+    }
+    return {Hit::Client};
+}
+
+plat::Rect resizedRect(const plat::Rect& start, const Edges& edges, int dx, int dy)
+{
+    plat::Rect r = start;
+    if (edges.left) r.left = std::min(start.left + dx, start.right - kMinimumWidth);
+    if (edges.right) r.right = std::max(start.right + dx, start.left + kMinimumWidth);
+    if (edges.top) r.top = std::min(start.top + dy, start.bottom - kMinimumHeight);
+    if (edges.bottom) r.bottom = std::max(start.bottom + dy, start.top + kMinimumHeight);
+    return r;
+}
+
+} // namespace x11

@@ -1,0 +1,390 @@
+#include "input.h"
+
+#include "picture/layout.h"
+#include "picture/text_layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace x11 {
+namespace {
+
+constexpr uint32_t kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 4;
+
+constexpr uint32_t kKeyTab = 0xFF09;
+constexpr uint32_t kKeyReturn = 0xFF0D;
+constexpr uint32_t kKeyEnter = 0xFF8D;
+constexpr uint32_t kKeyEscape = 0xFF1B;
+constexpr uint32_t kKeyUp = 0xFF52;
+constexpr uint32_t kKeyDown = 0xFF54;
+constexpr uint32_t kKeyF4 = 0xFFC1;
+constexpr uint32_t kKeySpace = 0x0020;
+
+constexpr uint16_t kAlt = XCB_MOD_MASK_1;
+// Caps Lock and Num Lock must not change what a key does.
+constexpr uint16_t kLockMasks[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
+                                   XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+
+bool isBox(const plat::WindowView& view)
+{
+    return view.kind != plat::WindowKind::Program;
+}
+
+// The button of a box that a letter presses: the one whose mnemonic or first letter it is.
+std::optional<std::size_t> buttonForLetter(const std::vector<std::string>& buttons, char letter)
+{
+    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const host::picture::Label label = host::picture::parseMnemonic(buttons[i]);
+        const int at = label.underline >= 0 ? label.underline : 0;
+        if (at < int(label.text.size()) && folded(label.text[at]) == folded(letter)) return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Input::Input(Connection& x, FrameSet& frames)
+    : x_(x), frames_(frames), menu_(x), keySymbols_(xcb_key_symbols_alloc(x.xcb()))
+{
+    grabGlobalKeys();
+}
+
+Input::~Input()
+{
+    if (keySymbols_) xcb_key_symbols_free(keySymbols_);
+}
+
+void Input::grabGlobalKeys()
+{
+    for (uint32_t keysym : {kKeyF4, kKeyTab, kKeySpace}) {
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(keySymbols_, keysym);
+        for (xcb_keycode_t* code = codes; code && *code; ++code)
+            for (uint16_t locks : kLockMasks)
+                xcb_grab_key(x_.xcb(), 1, x_.root(), kAlt | locks, *code, XCB_GRAB_MODE_ASYNC,
+                             XCB_GRAB_MODE_ASYNC);
+        free(codes);
+    }
+}
+
+void Input::forget(uint16_t hwnd)
+{
+    if (press_.hwnd == hwnd) press_ = {};
+    if (menu_.owner() == hwnd) menu_.close();
+}
+
+bool Input::handle(const xcb_generic_event_t* event, plat::Machine& machine)
+{
+    switch (event->response_type & ~0x80) {
+    case XCB_BUTTON_PRESS:
+        pressed(*reinterpret_cast<const xcb_button_press_event_t*>(event), machine);
+        return true;
+    case XCB_BUTTON_RELEASE:
+        released(*reinterpret_cast<const xcb_button_release_event_t*>(event), machine);
+        return true;
+    case XCB_MOTION_NOTIFY:
+        moved(*reinterpret_cast<const xcb_motion_notify_event_t*>(event));
+        return true;
+    case XCB_KEY_PRESS:
+        keyPressed(*reinterpret_cast<const xcb_key_press_event_t*>(event), machine);
+        return true;
+    case XCB_CLIENT_MESSAGE:
+        clientMessage(*reinterpret_cast<const xcb_client_message_event_t*>(event), machine);
+        return true;
+    case XCB_EXPOSE: {
+        const auto& expose = *reinterpret_cast<const xcb_expose_event_t*>(event);
+        if (expose.count != 0) return true;
+        if (expose.window == menu_.window())
+            menu_.paint();
+        else
+            frames_.repaint(expose.window);
+        return true;
+    }
+    }
+    return false;
+}
+
+bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
+{
+    return lastClick_.hwnd == hwnd && time - lastClick_.time <= kDoubleClickMs &&
+           std::abs(x - lastClick_.x) <= kDoubleClickSlop &&
+           std::abs(y - lastClick_.y) <= kDoubleClickSlop;
+}
+
+void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
+{
+    if (event.detail != 1) return;
+    if (menu_.isOpen()) {
+        menuPressed(event, machine);
+        return;
+    }
+    const uint16_t hwnd = frames_.handleOf(event.event);
+    const plat::WindowView* view = hwnd ? frames_.viewOf(hwnd) : nullptr;
+    if (!view) return;
+    const int x = event.root_x;
+    const int y = event.root_y;
+    const bool doubleClick = isDoubleClick(hwnd, event.time, x, y);
+    lastClick_ = doubleClick ? Click{} : Click{hwnd, event.time, x, y};
+    const plat::Rect bounds = FrameSet::boundsOf(*view, 1 << 15);
+    const HitResult hit = hitTest(*view, bounds, x, y);
+    const bool maximized = view->state == plat::ShowState::Maximized;
+    switch (hit.hit) {
+    case Hit::Nothing: return;
+    case Hit::SystemBox:
+        if (doubleClick) {
+            menu_.close();
+            machine.close(hwnd);
+            return;
+        }
+        machine.activate(hwnd);
+        openSystemMenu(hwnd, machine);
+        return;
+    case Hit::MinimizeButton: machine.minimize(hwnd); return;
+    case Hit::MaximizeButton:
+        if (maximized)
+            machine.restore(hwnd);
+        else
+            machine.maximize(hwnd);
+        return;
+    case Hit::Caption:
+        if (doubleClick && (view->style & 0x00010000L /* WS_MAXIMIZEBOX */)) {
+            if (maximized)
+                machine.restore(hwnd);
+            else
+                machine.maximize(hwnd);
+            return;
+        }
+        machine.activate(hwnd);
+        if (!maximized) press_ = {Drag::Move, hwnd, x, y, view->rect, {}, -1};
+        return;
+    case Hit::SizingEdge:
+        machine.activate(hwnd);
+        press_ = {Drag::Size, hwnd, x, y, view->rect, hit.edges, -1};
+        return;
+    case Hit::Icon:
+        if (doubleClick) {
+            machine.openIcon(hwnd);
+            return;
+        }
+        openSystemMenu(hwnd, machine);
+        return;
+    case Hit::BoxButton:
+        press_ = {Drag::Button, hwnd, x, y, view->rect, {}, hit.index};
+        return;
+    case Hit::Client: machine.activate(hwnd); return;
+    }
+}
+
+void Input::menuPressed(const xcb_button_press_event_t& event, plat::Machine& machine)
+{
+    const int x = event.root_x;
+    const int y = event.root_y;
+    if (menu_.contains(x, y)) return; // the item is chosen when the button is let go
+    const uint16_t owner = menu_.owner();
+    menu_.close();
+    // A second click on the icon whose menu the first one opened is a double click.
+    const uint16_t hwnd = frames_.handleOf(event.child ? event.child : event.event);
+    const uint16_t under = hwnd ? hwnd : owner;
+    if (under == owner && isDoubleClick(owner, event.time, x, y)) {
+        lastClick_ = {};
+        if (const plat::WindowView* view = frames_.viewOf(owner)) {
+            if (view->state == plat::ShowState::Minimized)
+                machine.openIcon(owner);
+            else
+                machine.close(owner);
+        }
+    }
+}
+
+void Input::released(const xcb_button_release_event_t& event, plat::Machine& machine)
+{
+    if (event.detail != 1) return;
+    const int x = event.root_x;
+    const int y = event.root_y;
+    if (menu_.isOpen()) {
+        // The release of the click that opened the menu leaves it open.
+        if (event.time - menuOpenedAt_ < kDoubleClickMs && !menu_.contains(x, y)) return;
+        if (std::optional<std::size_t> item = menu_.itemAt(x, y)) chooseFromMenu(*item, machine);
+        return;
+    }
+    const Press press = press_;
+    press_ = {};
+    const int dx = x - press.startX;
+    const int dy = y - press.startY;
+    switch (press.drag) {
+    case Drag::None: return;
+    case Drag::Move:
+        if (dx == 0 && dy == 0) return;
+        machine.move(press.hwnd, {press.startRect.left + dx, press.startRect.top + dy,
+                                  press.startRect.right + dx, press.startRect.bottom + dy});
+        return;
+    case Drag::Size:
+        if (dx == 0 && dy == 0) return;
+        machine.move(press.hwnd, resizedRect(press.startRect, press.edges, dx, dy));
+        return;
+    case Drag::Button: {
+        const plat::WindowView* view = frames_.viewOf(press.hwnd);
+        if (!view) return;
+        const HitResult hit = hitTest(*view, view->rect, x, y);
+        if (hit.hit == Hit::BoxButton && hit.index == press.button)
+            pressBoxButton(*view, press.button, machine);
+        return;
+    }
+    }
+}
+
+void Input::moved(const xcb_motion_notify_event_t& event)
+{
+    if (menu_.isOpen()) {
+        menu_.hover(event.root_x, event.root_y);
+        return;
+    }
+    if (press_.drag != Drag::Move) return;
+    const int dx = event.root_x - press_.startX;
+    const int dy = event.root_y - press_.startY;
+    frames_.showDragged(press_.hwnd, {press_.startRect.left + dx, press_.startRect.top + dy,
+                                      press_.startRect.right + dx, press_.startRect.bottom + dy});
+}
+
+void Input::openSystemMenu(uint16_t hwnd, plat::Machine& machine)
+{
+    if (!machine.openMenu(hwnd, std::nullopt)) return;
+    std::optional<std::vector<plat::MenuItemView>> items = machine.lastShownMenu(hwnd);
+    const plat::WindowView* view = frames_.viewOf(hwnd);
+    if (!items || !view) return;
+    const plat::DesktopView desktop = machine.desktop();
+    int x = view->rect.left;
+    int y = view->rect.bottom;
+    if (view->state == plat::ShowState::Minimized) {
+        // An icon's menu opens above it.
+        const host::picture::MenuLayout layout =
+            host::picture::layoutMenu(*items, {x, 0}, desktop.width, desktop.height);
+        y = view->rect.top - (layout.bounds.bottom - layout.bounds.top);
+    } else if (const auto layout = host::picture::layoutNonClient(*view); layout.systemBox) {
+        x = layout.systemBox->left;
+        y = layout.systemBox->bottom + 1;
+    }
+    menu_.open(hwnd, std::move(*items), x, y, desktop.width, desktop.height);
+    menuOpenedAt_ = lastClick_.time;
+}
+
+void Input::chooseFromMenu(std::size_t item, plat::Machine& machine)
+{
+    const uint16_t owner = menu_.owner();
+    const std::string label = menu_.labelOf(item);
+    menu_.close();
+    machine.openMenu(owner, label);
+}
+
+void Input::pressBoxButton(const plat::WindowView& box, int index, plat::Machine& machine)
+{
+    if (box.kind == plat::WindowKind::MessageBox) {
+        if (index >= 0 && index < int(box.buttons.size())) machine.answer(box.buttons[index]);
+        return;
+    }
+    machine.answer(std::to_string(index)); // a dialog's control id
+}
+
+void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine)
+{
+    const uint32_t keysym = xcb_key_symbols_get_keysym(keySymbols_, event.detail, 0);
+    if (menu_.isOpen()) {
+        menuKey(keysym, machine);
+        return;
+    }
+    const plat::DesktopView desktop = machine.desktop();
+    const plat::WindowView* active = nullptr;
+    for (const plat::WindowView& view : desktop.windows)
+        if (view.active && view.visible) active = &view;
+    if (event.state & kAlt) {
+        if (keysym == kKeyF4 && active) {
+            if (isBox(*active))
+                machine.answer("Cancel");
+            else
+                machine.close(active->handle);
+        } else if (keysym == kKeyTab) {
+            // The window that was active before this one comes to the top.
+            for (const plat::WindowView& view : desktop.windows)
+                if (view.visible && !view.active && view.enabled && !isBox(view)) {
+                    machine.activate(view.handle);
+                    break;
+                }
+        } else if (keysym == kKeySpace && active) {
+            openSystemMenu(active->handle, machine);
+        }
+        return;
+    }
+    if (active && isBox(*active)) boxKey(*active, keysym, machine);
+}
+
+void Input::boxKey(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine)
+{
+    const std::vector<std::string>& buttons = box.buttons;
+    const auto has = [&](std::string_view name) {
+        return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
+    };
+    if (keysym == kKeyReturn || keysym == kKeyEnter) {
+        if (!buttons.empty()) machine.answer(box.kind == plat::WindowKind::MessageBox ? buttons[0] : "OK");
+    } else if (keysym == kKeyEscape) {
+        // Esc is Cancel; a box with only OK takes it as OK, and a Yes/No box does nothing.
+        if (has("Cancel") || box.kind == plat::WindowKind::Dialog)
+            machine.answer("Cancel");
+        else if (buttons.size() == 1 && has("OK"))
+            machine.answer("OK");
+    } else if (keysym < 0x80 && std::isalnum(int(keysym))) {
+        if (std::optional<std::size_t> at = buttonForLetter(buttons, char(keysym)))
+            machine.answer(buttons[*at]);
+    }
+}
+
+void Input::menuKey(uint32_t keysym, plat::Machine& machine)
+{
+    switch (keysym) {
+    case kKeyEscape: menu_.close(); return;
+    case kKeyUp: menu_.step(-1); return;
+    case kKeyDown: menu_.step(1); return;
+    case kKeyReturn:
+    case kKeyEnter:
+        if (std::optional<std::size_t> item = menu_.lit()) chooseFromMenu(*item, machine);
+        return;
+    default:
+        if (keysym < 0x80 && std::isalnum(int(keysym)))
+            if (std::optional<std::size_t> item = menu_.itemForLetter(char(keysym)))
+                chooseFromMenu(*item, machine);
+        return;
+    }
+}
+
+void Input::clientMessage(const xcb_client_message_event_t& event, plat::Machine& machine)
+{
+    xcb_ewmh_connection_t* ewmh = x_.ewmh();
+    const uint16_t hwnd = frames_.handleOf(event.window);
+    if (!hwnd) return;
+    if (event.type == ewmh->_NET_ACTIVE_WINDOW) {
+        const plat::WindowView* view = frames_.viewOf(hwnd);
+        if (view && view->state == plat::ShowState::Minimized)
+            machine.openIcon(hwnd);
+        else
+            machine.activate(hwnd);
+    } else if (event.type == ewmh->_NET_CLOSE_WINDOW) {
+        machine.close(hwnd);
+    } else if (event.type == x_.atom("WM_CHANGE_STATE") &&
+               event.data.data32[0] == 3 /* IconicState */) {
+        machine.minimize(hwnd);
+    } else if (event.type == ewmh->_NET_WM_STATE) {
+        const uint32_t action = event.data.data32[0];
+        const xcb_atom_t first = event.data.data32[1];
+        if (first != ewmh->_NET_WM_STATE_MAXIMIZED_VERT && first != ewmh->_NET_WM_STATE_MAXIMIZED_HORZ)
+            return;
+        const plat::WindowView* view = frames_.viewOf(hwnd);
+        const bool maximized = view && view->state == plat::ShowState::Maximized;
+        const bool want = action == XCB_EWMH_WM_STATE_ADD ||
+                          (action == XCB_EWMH_WM_STATE_TOGGLE && !maximized);
+        if (want && !maximized) machine.maximize(hwnd);
+        if (!want && maximized) machine.restore(hwnd);
+    }
+}
+
+} // namespace x11

@@ -1,0 +1,75 @@
+// The person's mouse and keys, as Windows 3.1 took them: a click activates and raises, the
+// caption drags, the frame sizes, the caption's buttons minimize and maximize, the system-menu
+// box and an icon open the system menu, a double click opens an icon, Alt+F4, Alt+Tab and
+// Alt+Space, and in a box Enter, Esc and the buttons' letters. Each becomes one of the
+// operator's actions on the machine.
+#pragma once
+
+#include "connection.h"
+#include "frames.h"
+#include "hit_test.h"
+#include "menu_popup.h"
+
+#include "machine.h"
+
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace x11 {
+
+class Input {
+  public:
+    Input(Connection& x, FrameSet& frames);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Handles one event of the X server; false when it was none of the input's.
+    bool handle(const xcb_generic_event_t* event, plat::Machine& machine);
+    // Closes an open menu and forgets a drag whose window went.
+    void forget(uint16_t hwnd);
+
+  private:
+    enum class Drag { None, Move, Size, Button };
+    struct Press {
+        Drag drag = Drag::None;
+        uint16_t hwnd = 0;
+        int startX = 0;
+        int startY = 0;
+        plat::Rect startRect;
+        Edges edges;
+        int button = -1;
+    };
+    struct Click {
+        uint16_t hwnd = 0;
+        uint32_t time = 0;
+        int x = 0;
+        int y = 0;
+    };
+
+    void pressed(const xcb_button_press_event_t& event, plat::Machine& machine);
+    void released(const xcb_button_release_event_t& event, plat::Machine& machine);
+    void moved(const xcb_motion_notify_event_t& event);
+    void keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine);
+    void clientMessage(const xcb_client_message_event_t& event, plat::Machine& machine);
+    void menuPressed(const xcb_button_press_event_t& event, plat::Machine& machine);
+    void menuKey(uint32_t keysym, plat::Machine& machine);
+    void boxKey(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine);
+    void openSystemMenu(uint16_t hwnd, plat::Machine& machine);
+    void chooseFromMenu(std::size_t item, plat::Machine& machine);
+    void pressBoxButton(const plat::WindowView& box, int index, plat::Machine& machine);
+    bool isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const;
+    void grabGlobalKeys();
+
+    Connection& x_;
+    FrameSet& frames_;
+    MenuPopup menu_;
+    xcb_key_symbols_t* keySymbols_ = nullptr;
+    Press press_;
+    Click lastClick_;
+    uint32_t menuOpenedAt_ = 0;
+};
+
+} // namespace x11

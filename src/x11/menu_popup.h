@@ -1,0 +1,53 @@
+// A window's system menu on the screen: an override-redirect X window that holds the pointer
+// while it is open, lights the item under it, and gives back the item chosen.
+#pragma once
+
+#include "connection.h"
+
+#include "picture/menu.h"
+#include "views.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace x11 {
+
+class MenuPopup {
+  public:
+    explicit MenuPopup(Connection& x) : x_(x) {}
+    ~MenuPopup() { close(); }
+    MenuPopup(const MenuPopup&) = delete;
+    MenuPopup& operator=(const MenuPopup&) = delete;
+
+    void open(uint16_t owner, std::vector<plat::MenuItemView> items, int x, int y, int screenWidth,
+              int screenHeight);
+    void close();
+    bool isOpen() const { return window_ != 0; }
+    uint16_t owner() const { return owner_; }
+    xcb_window_t window() const { return window_; }
+
+    // The pointer moved to a screen point: lights the item under it.
+    void hover(int x, int y);
+    // The index of the enabled item at a screen point; nullopt for none.
+    std::optional<std::size_t> itemAt(int x, int y) const;
+    bool contains(int x, int y) const;
+    // Up and Down move the light over the enabled items; the lit item, if any.
+    void step(int by);
+    std::optional<std::size_t> lit() const;
+    // The item whose underlined letter is `letter`, any case.
+    std::optional<std::size_t> itemForLetter(char letter) const;
+    // The text by which the operator chooses the item ("Autosave").
+    std::string labelOf(std::size_t index) const;
+    void paint();
+
+  private:
+    Connection& x_;
+    xcb_window_t window_ = 0;
+    uint16_t owner_ = 0;
+    std::vector<plat::MenuItemView> items_;
+    host::picture::MenuLayout layout_;
+    int highlighted_ = -1;
+};
+
+} // namespace x11
