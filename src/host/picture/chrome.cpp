@@ -46,7 +46,7 @@ Colour captionColour(bool active)
 }
 
 // The notches that split a sizing frame into the parts that size one edge or a corner.
-void drawSizingNotches(SvgCanvas& canvas, const plat::Rect& r)
+void drawSizingNotches(Canvas& canvas, const plat::Rect& r)
 {
     constexpr int corner = kCaptionBar + kSizingFrame + 1;
     if (widthOf(r) <= 2 * corner + 2 || heightOf(r) <= 2 * corner + 2) return;
@@ -61,7 +61,7 @@ void drawSizingNotches(SvgCanvas& canvas, const plat::Rect& r)
 }
 
 // Draws the frame and returns what lies inside it.
-plat::Rect drawFrame(SvgCanvas& canvas, const plat::Rect& r, FrameKind kind, bool active)
+plat::Rect drawFrame(Canvas& canvas, const plat::Rect& r, FrameKind kind, bool active)
 {
     switch (kind) {
     case FrameKind::None: return r;
@@ -81,7 +81,7 @@ plat::Rect drawFrame(SvgCanvas& canvas, const plat::Rect& r, FrameKind kind, boo
 }
 
 // A solid triangle of the given rows, its point up or down, centred on column cx.
-void drawArrowhead(SvgCanvas& canvas, int cx, int top, int rows, bool pointsUp)
+void drawArrowhead(Canvas& canvas, int cx, int top, int rows, bool pointsUp)
 {
     for (int row = 0; row < rows; ++row) {
         const int half = pointsUp ? row : rows - 1 - row;
@@ -89,7 +89,7 @@ void drawArrowhead(SvgCanvas& canvas, int cx, int top, int rows, bool pointsUp)
     }
 }
 
-void drawBevel(SvgCanvas& canvas, const plat::Rect& r)
+void drawBevel(Canvas& canvas, const plat::Rect& r)
 {
     canvas.fill(r, kButtonFace);
     canvas.fill({r.left, r.top, r.right - 1, r.top + 1}, kWhite);
@@ -100,7 +100,7 @@ void drawBevel(SvgCanvas& canvas, const plat::Rect& r)
 
 enum class CaptionButton { Minimize, Maximize, Restore };
 
-void drawCaptionButton(SvgCanvas& canvas, const plat::Rect& r, CaptionButton button)
+void drawCaptionButton(Canvas& canvas, const plat::Rect& r, CaptionButton button)
 {
     drawBevel(canvas, r);
     const int cx = r.left + (widthOf(r) - 2) / 2;
@@ -115,7 +115,7 @@ void drawCaptionButton(SvgCanvas& canvas, const plat::Rect& r, CaptionButton but
     }
 }
 
-void drawSystemMenuBox(SvgCanvas& canvas, const plat::Rect& r)
+void drawSystemMenuBox(Canvas& canvas, const plat::Rect& r)
 {
     canvas.fill(r, kButtonFace);
     const int left = r.left + 3;
@@ -126,7 +126,7 @@ void drawSystemMenuBox(SvgCanvas& canvas, const plat::Rect& r)
 }
 
 // Draws the caption bar at the top of inner and returns the rectangle left below it.
-plat::Rect drawCaption(SvgCanvas& canvas, const plat::Rect& inner, const Chrome& chrome,
+plat::Rect drawCaption(Canvas& canvas, const plat::Rect& inner, const Chrome& chrome,
                        const plat::WindowView& window)
 {
     const plat::Rect bar{inner.left, inner.top, inner.right, inner.top + kCaptionBar};
@@ -159,7 +159,7 @@ plat::Rect drawCaption(SvgCanvas& canvas, const plat::Rect& inner, const Chrome&
 
 } // namespace
 
-plat::Rect drawNonClient(SvgCanvas& canvas, const plat::WindowView& window)
+plat::Rect drawNonClient(Canvas& canvas, const plat::WindowView& window)
 {
     const Chrome chrome = chromeOf(window);
     plat::Rect client = drawFrame(canvas, window.rect, chrome.frame, window.active);
@@ -168,8 +168,7 @@ plat::Rect drawNonClient(SvgCanvas& canvas, const plat::WindowView& window)
     return client;
 }
 
-void drawPushButton(SvgCanvas& canvas, const plat::Rect& r, std::string_view rawText,
-                    bool isDefault)
+void drawPushButton(Canvas& canvas, const plat::Rect& r, std::string_view rawText, bool isDefault)
 {
     canvas.beginGroup(isDefault ? "button default" : "button");
     const int edge = isDefault ? 2 : 1;

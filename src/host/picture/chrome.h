@@ -3,16 +3,16 @@
 // boxes and dialogs share.
 #pragma once
 
-#include "picture/svg_canvas.h"
+#include "picture/canvas.h"
 
 #include "views.h"
 
 namespace host::picture {
 
 // Draws the frame and caption of the window and returns its client rectangle.
-plat::Rect drawNonClient(SvgCanvas& canvas, const plat::WindowView& window);
+plat::Rect drawNonClient(Canvas& canvas, const plat::WindowView& window);
 
-void drawPushButton(SvgCanvas& canvas, const plat::Rect& rect, std::string_view rawText,
+void drawPushButton(Canvas& canvas, const plat::Rect& rect, std::string_view rawText,
                     bool isDefault);
 
 } // namespace host::picture

@@ -43,7 +43,7 @@ int centredBaseline(const plat::Rect& r)
 }
 
 // Text set from the top of the rectangle, wrapped to its width unless told not to.
-void drawTextLines(SvgCanvas& canvas, const plat::Rect& r, std::string_view raw, Anchor anchor,
+void drawTextLines(Canvas& canvas, const plat::Rect& r, std::string_view raw, Anchor anchor,
                    bool wrap)
 {
     const Label label = parseMnemonic(raw);
@@ -64,7 +64,7 @@ void drawTextLines(SvgCanvas& canvas, const plat::Rect& r, std::string_view raw,
     canvas.endClip();
 }
 
-void drawStatic(SvgCanvas& canvas, const plat::ControlView& control)
+void drawStatic(Canvas& canvas, const plat::ControlView& control)
 {
     const uint32_t kind = control.style & kKindMask;
     const plat::Rect& r = control.rect;
@@ -90,7 +90,7 @@ void drawStatic(SvgCanvas& canvas, const plat::ControlView& control)
     drawTextLines(canvas, r, control.text, anchor, kind != kStaticSimple && kind != kStaticNoWrap);
 }
 
-void drawCheckMark(SvgCanvas& canvas, const plat::ControlView& control, bool round)
+void drawCheckMark(Canvas& canvas, const plat::ControlView& control, bool round)
 {
     const plat::Rect& r = control.rect;
     const int top = r.top + (heightOf(r) - kMarkSize) / 2;
@@ -108,7 +108,7 @@ void drawCheckMark(SvgCanvas& canvas, const plat::ControlView& control, bool rou
                   Anchor::Start, false);
 }
 
-void drawGroupBox(SvgCanvas& canvas, const plat::ControlView& control)
+void drawGroupBox(Canvas& canvas, const plat::ControlView& control)
 {
     const plat::Rect& r = control.rect;
     canvas.frame({r.left, r.top + kLineHeight / 2, r.right, r.bottom}, 1, kBlack);
@@ -120,7 +120,7 @@ void drawGroupBox(SvgCanvas& canvas, const plat::ControlView& control)
     drawTextLines(canvas, caption, control.text, Anchor::Middle, false);
 }
 
-void drawButton(SvgCanvas& canvas, const plat::ControlView& control)
+void drawButton(Canvas& canvas, const plat::ControlView& control)
 {
     const uint32_t kind = control.style & kKindMask;
     if (kind == kButtonGroupBox)
@@ -134,7 +134,7 @@ void drawButton(SvgCanvas& canvas, const plat::ControlView& control)
 }
 
 // Edit fields, list boxes and combo boxes: a white well with a black edge.
-void drawField(SvgCanvas& canvas, const plat::ControlView& control)
+void drawField(Canvas& canvas, const plat::ControlView& control)
 {
     const plat::Rect& r = control.rect;
     canvas.fill(r, kWindow);
@@ -145,7 +145,7 @@ void drawField(SvgCanvas& canvas, const plat::ControlView& control)
                   control.text, Anchor::Start, false);
 }
 
-void drawControl(SvgCanvas& canvas, const plat::ControlView& control)
+void drawControl(Canvas& canvas, const plat::ControlView& control)
 {
     if (sameName(control.className, "STATIC"))
         drawStatic(canvas, control);
@@ -160,7 +160,7 @@ void drawControl(SvgCanvas& canvas, const plat::ControlView& control)
 
 } // namespace
 
-void drawDialogBox(SvgCanvas& canvas, const plat::WindowView& dialog)
+void drawDialogBox(Canvas& canvas, const plat::WindowView& dialog)
 {
     const plat::Rect client = drawNonClient(canvas, dialog);
     canvas.beginClip(client);

@@ -2,16 +2,16 @@
 // inside the group that the caller opened for it.
 #pragma once
 
-#include "picture/svg_canvas.h"
+#include "picture/canvas.h"
 
 #include "views.h"
 
 namespace host::picture {
 
-void drawProgramWindow(SvgCanvas& canvas, const plat::WindowView& window);
+void drawProgramWindow(Canvas& canvas, const plat::WindowView& window);
 // A minimized window: its icon at its rectangle and its caption under it.
-void drawIconicWindow(SvgCanvas& canvas, const plat::WindowView& window);
-void drawMessageBox(SvgCanvas& canvas, const plat::WindowView& window);
-void drawDialogBox(SvgCanvas& canvas, const plat::WindowView& window);
+void drawIconicWindow(Canvas& canvas, const plat::WindowView& window);
+void drawMessageBox(Canvas& canvas, const plat::WindowView& window);
+void drawDialogBox(Canvas& canvas, const plat::WindowView& window);
 
 } // namespace host::picture

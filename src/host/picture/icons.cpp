@@ -17,7 +17,7 @@ plat::Rect offset(Point origin, int left, int top, int right, int bottom)
     return {origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
 }
 
-void drawOctagon(SvgCanvas& canvas, Point o, int in, Colour colour)
+void drawOctagon(Canvas& canvas, Point o, int in, Colour colour)
 {
     const std::array<Point, 8> corners = {
         Point{o.x + 10, o.y + 1 + in},  Point{o.x + 22, o.y + 1 + in},
@@ -27,7 +27,7 @@ void drawOctagon(SvgCanvas& canvas, Point o, int in, Colour colour)
     canvas.polygon(corners, colour);
 }
 
-void drawStopSign(SvgCanvas& canvas, Point o)
+void drawStopSign(Canvas& canvas, Point o)
 {
     drawOctagon(canvas, o, 0, kBlack);
     drawOctagon(canvas, o, 1, kStopRed);
@@ -35,27 +35,27 @@ void drawStopSign(SvgCanvas& canvas, Point o)
     canvas.text({o.x + 16, o.y + 20}, "STOP", style);
 }
 
-void drawRoundSign(SvgCanvas& canvas, Point o, Colour face)
+void drawRoundSign(Canvas& canvas, Point o, Colour face)
 {
     canvas.disc({o.x + 16, o.y + 16}, 15, kBlack);
     canvas.disc({o.x + 16, o.y + 16}, 14, face);
 }
 
-void drawQuestionMark(SvgCanvas& canvas, Point o)
+void drawQuestionMark(Canvas& canvas, Point o)
 {
     drawRoundSign(canvas, o, kWhite);
     TextStyle style{kActiveCaption, 24, true, Anchor::Middle};
     canvas.text({o.x + 16, o.y + 25}, "?", style);
 }
 
-void drawExclamationMark(SvgCanvas& canvas, Point o)
+void drawExclamationMark(Canvas& canvas, Point o)
 {
     drawRoundSign(canvas, o, kWarningYellow);
     canvas.fill(offset(o, 14, 6, 18, 20), kBlack);
     canvas.fill(offset(o, 14, 23, 18, 27), kBlack);
 }
 
-void drawInformationMark(SvgCanvas& canvas, Point o)
+void drawInformationMark(Canvas& canvas, Point o)
 {
     drawRoundSign(canvas, o, kWhite);
     canvas.fill(offset(o, 14, 5, 18, 9), kActiveCaption);
@@ -72,7 +72,7 @@ bool hasPixels(const plat::IconImage& icon)
            icon.pixels.size() == static_cast<size_t>(icon.width) * icon.height;
 }
 
-void drawIconImage(SvgCanvas& canvas, const plat::IconImage& icon, const plat::Rect& at)
+void drawIconImage(Canvas& canvas, const plat::IconImage& icon, const plat::Rect& at)
 {
     if (!hasPixels(icon)) return;
     const auto columnX = [&](int column) { return at.left + column * widthOf(at) / icon.width; };
@@ -91,7 +91,7 @@ void drawIconImage(SvgCanvas& canvas, const plat::IconImage& icon, const plat::R
     }
 }
 
-void drawProgramIcon(SvgCanvas& canvas, Point o)
+void drawProgramIcon(Canvas& canvas, Point o)
 {
     canvas.fill(offset(o, 2, 4, 30, 28), kBlack);
     canvas.fill(offset(o, 3, 5, 29, 9), kActiveCaption);
@@ -108,7 +108,7 @@ bool isKnownBoxIcon(int boxIcon)
            boxIcon == MB_ICONINFORMATION;
 }
 
-void drawBoxIcon(SvgCanvas& canvas, int boxIcon, Point topLeft)
+void drawBoxIcon(Canvas& canvas, int boxIcon, Point topLeft)
 {
     switch (boxIcon) {
     case MB_ICONSTOP: drawStopSign(canvas, topLeft); break;
@@ -118,7 +118,7 @@ void drawBoxIcon(SvgCanvas& canvas, int boxIcon, Point topLeft)
     }
 }
 
-void drawHourglass(SvgCanvas& canvas, Point c)
+void drawHourglass(Canvas& canvas, Point c)
 {
     const std::array<Point, 10> glass = {Point{c.x - 7, c.y - 10}, Point{c.x + 7, c.y - 10},
                                          Point{c.x + 7, c.y - 6},  Point{c.x + 2, c.y},

@@ -2,7 +2,7 @@
 // the four message-box icons, and the hourglass cursor.
 #pragma once
 
-#include "picture/svg_canvas.h"
+#include "picture/canvas.h"
 
 #include "views.h"
 
@@ -12,11 +12,11 @@ constexpr int kIconSize = 32;
 
 bool hasPixels(const plat::IconImage& icon);
 // Stretches the icon over the rectangle; one <rect> for each run of equal pixels in a row.
-void drawIconImage(SvgCanvas& canvas, const plat::IconImage& icon, const plat::Rect& at);
-void drawProgramIcon(SvgCanvas& canvas, Point topLeft);
+void drawIconImage(Canvas& canvas, const plat::IconImage& icon, const plat::Rect& at);
+void drawProgramIcon(Canvas& canvas, Point topLeft);
 // The icon of a message box for its MB_ICON* value; nothing for 0 or a value it does not know.
-void drawBoxIcon(SvgCanvas& canvas, int boxIcon, Point topLeft);
+void drawBoxIcon(Canvas& canvas, int boxIcon, Point topLeft);
 bool isKnownBoxIcon(int boxIcon);
-void drawHourglass(SvgCanvas& canvas, Point centre);
+void drawHourglass(Canvas& canvas, Point centre);
 
 } // namespace host::picture

@@ -21,8 +21,7 @@ int buttonWidth(const std::string& rawText)
 }
 
 // The buttons stand in one row along the bottom of the box, centred, the first the default.
-int drawButtonRow(SvgCanvas& canvas, const plat::Rect& client,
-                  const std::vector<std::string>& buttons)
+int drawButtonRow(Canvas& canvas, const plat::Rect& client, const std::vector<std::string>& buttons)
 {
     const int top = client.bottom - kMargin / 2 - 4 - kButtonHeight;
     int total = 0;
@@ -37,8 +36,7 @@ int drawButtonRow(SvgCanvas& canvas, const plat::Rect& client,
 }
 
 // The text stands to the right of the icon; a text shorter than the icon is centred beside it.
-void drawBoxText(SvgCanvas& canvas, const plat::WindowView& box, const plat::Rect& area,
-                 bool hasIcon)
+void drawBoxText(Canvas& canvas, const plat::WindowView& box, const plat::Rect& area, bool hasIcon)
 {
     const std::vector<std::string> lines = wrapText(box.boxText, widthOf(area));
     const int textHeight = static_cast<int>(lines.size()) * kLineHeight;
@@ -53,7 +51,7 @@ void drawBoxText(SvgCanvas& canvas, const plat::WindowView& box, const plat::Rec
 
 } // namespace
 
-void drawMessageBox(SvgCanvas& canvas, const plat::WindowView& box)
+void drawMessageBox(Canvas& canvas, const plat::WindowView& box)
 {
     const plat::Rect client = drawNonClient(canvas, box);
     canvas.beginClip(client);

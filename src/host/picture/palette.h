@@ -1,7 +1,7 @@
 // The colours of the Windows 3.1 default scheme, and the metrics of its VGA system font.
 #pragma once
 
-#include "picture/svg_canvas.h"
+#include "picture/canvas.h"
 
 namespace host::picture {
 

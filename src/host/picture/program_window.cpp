@@ -14,7 +14,7 @@ constexpr int kIconTitleFont = 11;
 constexpr int kIconTitleLine = 13;
 constexpr size_t kIconTitleLines = 3;
 
-void drawIconTitle(SvgCanvas& canvas, const plat::WindowView& window)
+void drawIconTitle(Canvas& canvas, const plat::WindowView& window)
 {
     std::vector<std::string> lines = wrapText(window.caption, kIconTitleWidth, kIconTitleFont);
     lines.resize(std::min(lines.size(), kIconTitleLines));
@@ -38,12 +38,12 @@ void drawIconTitle(SvgCanvas& canvas, const plat::WindowView& window)
 
 } // namespace
 
-void drawProgramWindow(SvgCanvas& canvas, const plat::WindowView& window)
+void drawProgramWindow(Canvas& canvas, const plat::WindowView& window)
 {
     drawNonClient(canvas, window);
 }
 
-void drawIconicWindow(SvgCanvas& canvas, const plat::WindowView& window)
+void drawIconicWindow(Canvas& canvas, const plat::WindowView& window)
 {
     if (window.classIcon && hasPixels(*window.classIcon)) {
         drawIconImage(canvas, *window.classIcon, window.rect);

@@ -1,5 +1,7 @@
 #include "picture/svg_canvas.h"
 
+#include "picture/cp1252.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -7,33 +9,6 @@
 
 namespace host::picture {
 namespace {
-
-// The code points of 0x80-0x9F in Windows-1252; 0 marks the five bytes it leaves unassigned.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t codePointOf(unsigned char byte)
-{
-    if (byte < 0x20 || byte == 0x7F) return 0;
-    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
-    return byte;
-}
-
-void appendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 void appendInt(std::string& out, int value)
 {
@@ -126,13 +101,13 @@ void SvgCanvas::frame(const plat::Rect& rect, int thickness, Colour colour)
 {
     const auto [l, t, r, b] = rect;
     if (r - l <= 2 * thickness || b - t <= 2 * thickness) {
-        fill(rect, colour);
+        fill(rect, colour, 1.0);
         return;
     }
-    fill({l, t, r, t + thickness}, colour);
-    fill({l, b - thickness, r, b}, colour);
-    fill({l, t + thickness, l + thickness, b - thickness}, colour);
-    fill({r - thickness, t + thickness, r, b - thickness}, colour);
+    fill({l, t, r, t + thickness}, colour, 1.0);
+    fill({l, b - thickness, r, b}, colour, 1.0);
+    fill({l, t + thickness, l + thickness, b - thickness}, colour, 1.0);
+    fill({r - thickness, t + thickness, r, b - thickness}, colour, 1.0);
 }
 
 void SvgCanvas::polygon(std::span<const Point> points, Colour colour)

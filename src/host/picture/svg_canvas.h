@@ -3,67 +3,32 @@
 // escaped for XML, so that any caption a program chose makes a well-formed document.
 #pragma once
 
-#include "views.h"
+#include "picture/canvas.h"
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace host::picture {
 
-struct Colour {
-    uint32_t rgb = 0; // 0xRRGGBB
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-inline int widthOf(const plat::Rect& rect)
-{
-    return rect.right - rect.left;
-}
-inline int heightOf(const plat::Rect& rect)
-{
-    return rect.bottom - rect.top;
-}
-inline plat::Rect inset(const plat::Rect& rect, int by)
-{
-    return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
-}
-
-enum class Anchor { Start, Middle, End };
-
-struct TextStyle {
-    Colour colour;
-    int size = 13;
-    bool bold = true;
-    Anchor anchor = Anchor::Start;
-    int underline = -1; // index of the one character drawn underlined (a mnemonic), or -1
-};
-
-class SvgCanvas {
+class SvgCanvas final : public Canvas {
   public:
     SvgCanvas(int width, int height);
 
-    void fill(const plat::Rect& rect, Colour colour, double opacity = 1.0);
-    // A border of the given thickness drawn inside the rectangle.
-    void frame(const plat::Rect& rect, int thickness, Colour colour);
-    void polygon(std::span<const Point> points, Colour colour);
-    void disc(Point centre, int radius, Colour colour);
-    // One line of text; baseline is the y of the text's base line.
-    void text(Point baseline, std::string_view cp1252, const TextStyle& style);
+    void fill(const plat::Rect& rect, Colour colour, double opacity) override;
+    void frame(const plat::Rect& rect, int thickness, Colour colour) override;
+    void polygon(std::span<const Point> points, Colour colour) override;
+    void disc(Point centre, int radius, Colour colour) override;
+    void text(Point baseline, std::string_view cp1252, const TextStyle& style) override;
 
-    // A group for one window: tests and tools find windows by these attributes.
-    void beginWindow(uint16_t handle, std::string_view kind, std::string_view caption);
-    void beginGroup(std::string_view cssClass);
-    void endGroup();
-    // Drawing between these two is cut to the rectangle; coordinates stay the screen's.
-    void beginClip(const plat::Rect& rect);
-    void endClip();
+    // A window is a <g class="window"> with its handle and kind, titled with its caption.
+    void beginWindow(uint16_t handle, std::string_view kind, std::string_view caption) override;
+    void beginGroup(std::string_view cssClass) override;
+    void endGroup() override;
+    // A nested <svg> that hides what overflows it, its viewBox keeping the screen's coordinates.
+    void beginClip(const plat::Rect& rect) override;
+    void endClip() override;
 
+    // The whole document; the canvas is spent.
     std::string finish();
 
   private:

@@ -2,6 +2,7 @@
 // kind and caption can be read back without looking at pixels.
 #include "picture.h"
 #include "picture/text_layout.h"
+#include "picture_fixture.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -19,68 +20,7 @@
 
 namespace {
 
-constexpr uint32_t kOverlappedWindow = 0x00CF0000; // caption, system menu, sizing frame, boxes
-constexpr uint32_t kModalBoxStyle = 0x80C80080;    // popup, caption, system menu, modal frame
-
-plat::WindowView programWindow(uint16_t handle, std::string caption)
-{
-    plat::WindowView window;
-    window.handle = handle;
-    window.module = "C:\\APPS\\EDIT.EXE";
-    window.caption = std::move(caption);
-    window.visible = true;
-    window.rect = {10, 10, 410, 310};
-    window.normalRect = window.rect;
-    window.style = kOverlappedWindow;
-    return window;
-}
-
-plat::WindowView iconWindow(uint16_t handle, std::string caption, int slot)
-{
-    plat::WindowView window = programWindow(handle, std::move(caption));
-    window.state = plat::ShowState::Minimized;
-    window.rect = {20 + 75 * slot, 440, 52 + 75 * slot, 472};
-    return window;
-}
-
-plat::WindowView messageBox(uint16_t handle, std::string text, int icon,
-                            std::vector<std::string> buttons)
-{
-    plat::WindowView box = programWindow(handle, "Dorvalet");
-    box.kind = plat::WindowKind::MessageBox;
-    box.style = kModalBoxStyle;
-    box.rect = {170, 180, 470, 300};
-    box.active = true;
-    box.boxText = std::move(text);
-    box.boxIcon = icon;
-    box.buttons = std::move(buttons);
-    return box;
-}
-
-plat::IconImage solidIcon(uint32_t argb)
-{
-    return {32, 32, std::vector<uint32_t>(32 * 32, argb)};
-}
-
-plat::ControlView control(std::string className, std::string text, uint32_t style, plat::Rect rect)
-{
-    return {std::move(className), std::move(text), 0, style, rect, std::nullopt};
-}
-
-plat::WindowView aboutBox(uint16_t handle)
-{
-    plat::WindowView dialog = programWindow(handle, "About Dorvalet");
-    dialog.kind = plat::WindowKind::Dialog;
-    dialog.style = kModalBoxStyle;
-    dialog.rect = {200, 150, 440, 290};
-    dialog.active = true;
-    plat::ControlView icon = control("STATIC", "", 0x3, {216, 180, 248, 212});
-    icon.icon = solidIcon(0xFF123456);
-    dialog.controls = {icon, control("STATIC", "Dorvalet", 0x1, {260, 180, 430, 196}),
-                       control("STATIC", "Version 1.0", 0x0, {260, 200, 430, 216}),
-                       control("BUTTON", "&OK", 0x1, {290, 250, 350, 274})};
-    return dialog;
-}
+using namespace host::testing;
 
 // A parsed picture, asked questions in XPath with the prefix s for the SVG namespace.
 class Svg {

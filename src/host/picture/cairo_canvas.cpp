@@ -1,0 +1,138 @@
+#include "picture/cairo_canvas.h"
+
+#include "picture/cp1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace host::picture {
+namespace {
+
+bool isEmpty(const plat::Rect& rect)
+{
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+
+void addRectangle(cairo_t* cr, const plat::Rect& rect)
+{
+    cairo_rectangle(cr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+double advanceOf(cairo_t* cr, const std::string& utf8)
+{
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    return extents.x_advance;
+}
+
+} // namespace
+
+CairoCanvas::CairoCanvas(cairo_t* context, Point origin) : cr_(context)
+{
+    cairo_save(cr_);
+    cairo_translate(cr_, -origin.x, -origin.y);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+}
+
+CairoCanvas::~CairoCanvas()
+{
+    cairo_restore(cr_);
+}
+
+void CairoCanvas::setColour(Colour colour, double opacity)
+{
+    const auto channel = [&](int shift) { return ((colour.rgb >> shift) & 0xFF) / 255.0; };
+    cairo_set_source_rgba(cr_, channel(16), channel(8), channel(0), opacity);
+}
+
+void CairoCanvas::fill(const plat::Rect& rect, Colour colour, double opacity)
+{
+    if (isEmpty(rect)) return;
+    addRectangle(cr_, rect);
+    setColour(colour, opacity);
+    cairo_fill(cr_);
+}
+
+void CairoCanvas::frame(const plat::Rect& rect, int thickness, Colour colour)
+{
+    if (isEmpty(rect)) return;
+    if (widthOf(rect) <= 2 * thickness || heightOf(rect) <= 2 * thickness) {
+        fill(rect, colour, 1.0);
+        return;
+    }
+    addRectangle(cr_, rect);
+    addRectangle(cr_, inset(rect, thickness));
+    setColour(colour);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+}
+
+void CairoCanvas::polygon(std::span<const Point> points, Colour colour)
+{
+    if (points.empty()) return;
+    cairo_move_to(cr_, points.front().x, points.front().y);
+    for (const Point& point : points.subspan(1)) cairo_line_to(cr_, point.x, point.y);
+    cairo_close_path(cr_);
+    setColour(colour);
+    cairo_fill(cr_);
+}
+
+// Discs keep cairo's antialiasing, as the picture's circles do, so that a small one looks round.
+void CairoCanvas::disc(Point centre, int radius, Colour colour)
+{
+    if (radius <= 0) return;
+    cairo_save(cr_);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_arc(cr_, centre.x, centre.y, radius, 0, 2 * M_PI);
+    setColour(colour);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+void CairoCanvas::text(Point baseline, std::string_view cp1252, const TextStyle& style)
+{
+    const std::string utf8 = utf8Of(cp1252);
+    if (utf8.empty()) return;
+    cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, style.size);
+    const double width = advanceOf(cr_, utf8);
+    const double shift = style.anchor == Anchor::Middle ? width / 2
+                         : style.anchor == Anchor::End  ? width
+                                                        : 0;
+    const double left = std::round(baseline.x - shift);
+    setColour(style.colour);
+    cairo_move_to(cr_, left, baseline.y);
+    cairo_show_text(cr_, utf8.c_str());
+
+    const size_t marked = static_cast<size_t>(style.underline);
+    if (style.underline < 0 || marked >= cp1252.size()) return;
+    const double start = left + advanceOf(cr_, utf8Of(cp1252.substr(0, marked)));
+    const double end = start + advanceOf(cr_, utf8Of(cp1252.substr(marked, 1)));
+    fill({static_cast<int>(std::lround(start)), baseline.y + 1, static_cast<int>(std::lround(end)),
+          baseline.y + 2},
+         style.colour, 1.0);
+}
+
+void CairoCanvas::beginWindow(uint16_t, std::string_view, std::string_view) {}
+
+void CairoCanvas::beginGroup(std::string_view) {}
+
+void CairoCanvas::endGroup() {}
+
+void CairoCanvas::beginClip(const plat::Rect& rect)
+{
+    cairo_save(cr_);
+    addRectangle(cr_, {rect.left, rect.top, std::max(rect.left, rect.right),
+                       std::max(rect.top, rect.bottom)});
+    cairo_clip(cr_);
+}
+
+void CairoCanvas::endClip()
+{
+    cairo_restore(cr_);
+}
+
+} // namespace host::picture

@@ -1,0 +1,17 @@
+// Windows-1252, the character set of every string a program hands the machine, turned into the
+// UTF-8 that SVG and cairo take.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace host::picture {
+
+// The Unicode code point of a byte; 0 for the control characters and the five bytes that
+// Windows-1252 leaves unassigned.
+char32_t codePointOf(unsigned char byte);
+void appendUtf8(std::string& out, char32_t code);
+// The text as UTF-8: a tab becomes a blank, control characters and unassigned bytes are left out.
+std::string utf8Of(std::string_view cp1252);
+
+} // namespace host::picture

@@ -1,0 +1,191 @@
+// The screen's surface: the same painters as the picture, drawn by cairo into pixels. The pixels
+// that tell a window apart are checked where the layout puts them.
+#include "picture/cairo_canvas.h"
+#include "picture/draw.h"
+#include "picture_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace host::testing;
+using host::picture::Anchor;
+using host::picture::CairoCanvas;
+using host::picture::Colour;
+using host::picture::Point;
+using host::picture::TextStyle;
+
+constexpr uint32_t kTeal = 0x008080;
+constexpr uint32_t kDarkBlue = 0x000080;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kFace = 0xC0C0C0;
+constexpr uint32_t kBlack = 0x000000;
+
+// An image surface and a context on it, both released with the fixture.
+class Screen {
+  public:
+    Screen(int width, int height)
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
+                   cairo_surface_destroy),
+          context_(cairo_create(surface_.get()), cairo_destroy)
+    {
+    }
+    cairo_t* context() { return context_.get(); }
+
+    uint32_t pixel(int x, int y)
+    {
+        cairo_surface_flush(surface_.get());
+        const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+        const int stride = cairo_image_surface_get_stride(surface_.get());
+        return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
+    }
+    // The columns and rows where the pixel differs from background, as L T R B; all -1 when none.
+    plat::Rect ink(uint32_t background)
+    {
+        plat::Rect box{-1, -1, -1, -1};
+        const int width = cairo_image_surface_get_width(surface_.get());
+        const int height = cairo_image_surface_get_height(surface_.get());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (pixel(x, y) == background) continue;
+                if (box.left < 0 || x < box.left) box.left = x;
+                if (box.top < 0) box.top = y;
+                box.right = std::max(box.right, x + 1);
+                box.bottom = y + 1;
+            }
+        return box;
+    }
+
+  private:
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
+};
+
+// A program window behind, a question box in front of it (active), and an icon.
+plat::DesktopView smallDesktop()
+{
+    plat::DesktopView desktop;
+    plat::WindowView clock = iconWindow(0x0A30, "Clock", 0);
+    clock.classIcon = solidIcon(0xFF00FF00);
+    desktop.windows = {messageBox(0x0B00, "Save this session?", 0x20, {"Yes", "No"}),
+                       programWindow(0x0A2C, "Edit"), clock};
+    return desktop;
+}
+
+struct Probe {
+    const char* what;
+    Point at;
+    uint32_t rgb;
+};
+
+TEST(CairoCanvas, DrawsTheDesktopInTheColoursOfWindows)
+{
+    Screen screen(640, 480);
+    {
+        CairoCanvas canvas(screen.context(), {0, 0});
+        host::picture::drawDesktop(canvas, smallDesktop());
+    }
+    // The box stands at 170 180 470 300: a 4-pixel frame, then its caption bar, whose system-menu
+    // box takes the first 19 pixels. Its Yes button stands at 241 258 313 284.
+    const Probe probes[] = {
+        {"desktop", {635, 5}, kTeal},
+        {"box frame", {170, 240}, kBlack},
+        {"active caption", {196, 190}, kDarkBlue},
+        {"program client", {50, 250}, kWhite},
+        {"program sizing frame", {11, 150}, kFace},
+        {"button face", {246, 277}, kFace},
+        {"icon pixels", {36, 456}, 0x00FF00},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_EQ(screen.pixel(probe.at.x, probe.at.y), probe.rgb) << probe.what;
+}
+
+TEST(CairoCanvas, DrawsOneWindowFromItsOwnTopLeftCorner)
+{
+    const plat::WindowView box = messageBox(0x0B00, "Save this session?", 0x20, {"Yes", "No"});
+    Screen screen(box.rect.right - box.rect.left, box.rect.bottom - box.rect.top);
+    {
+        CairoCanvas canvas(screen.context(), {box.rect.left, box.rect.top});
+        host::picture::drawWindowView(canvas, box);
+    }
+    EXPECT_EQ(screen.pixel(0, 0), kBlack);
+    EXPECT_EQ(screen.pixel(26, 10), kDarkBlue);
+    EXPECT_EQ(screen.pixel(246 - 170, 277 - 180), kFace);
+    EXPECT_EQ(screen.pixel(box.rect.right - box.rect.left - 1, box.rect.bottom - box.rect.top - 1),
+              kBlack);
+}
+
+TEST(CairoCanvas, GivesTheContextBackAsItFoundIt)
+{
+    Screen screen(40, 40);
+    {
+        CairoCanvas cairo(screen.context(), {100, 100});
+        host::picture::Canvas& canvas = cairo;
+        canvas.beginClip({100, 100, 110, 110});
+        canvas.fill({100, 100, 140, 140}, Colour{kWhite});
+        canvas.endClip();
+    }
+    EXPECT_EQ(screen.pixel(5, 5), kWhite);
+    EXPECT_EQ(screen.pixel(15, 15), kBlack) << "the clip held";
+    cairo_rectangle(screen.context(), 30, 30, 2, 2);
+    cairo_set_source_rgb(screen.context(), 1, 1, 1);
+    cairo_fill(screen.context());
+    EXPECT_EQ(screen.pixel(30, 30), kWhite) << "no translation or clip is left behind";
+}
+
+TEST(CairoCanvas, FillsWholePixelsWithoutBlendingTheEdges)
+{
+    Screen screen(20, 20);
+    {
+        CairoCanvas canvas(screen.context(), {0, 0});
+        const Point triangle[] = {{2, 2}, {18, 2}, {2, 18}};
+        canvas.polygon(triangle, Colour{kWhite});
+        canvas.frame({0, 0, 20, 20}, 1, Colour{kFace});
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const uint32_t pixel = screen.pixel(x, y);
+            EXPECT_TRUE(pixel == kBlack || pixel == kWhite || pixel == kFace)
+                << x << "," << y << " is " << std::hex << pixel;
+        }
+    EXPECT_EQ(screen.pixel(0, 10), kFace);
+    EXPECT_EQ(screen.pixel(1, 10), kBlack);
+}
+
+struct AnchorCase {
+    const char* name;
+    Anchor anchor;
+    int inkLeftFromAnchor; // where the text's ink begins, as a multiple of half its width
+};
+
+class CairoText : public ::testing::TestWithParam<AnchorCase> {};
+
+TEST_P(CairoText, StandsWhereItsAnchorSaysWithItsMnemonicUnderlined)
+{
+    Screen screen(200, 40);
+    cairo_set_source_rgb(screen.context(), 1, 1, 1);
+    cairo_paint(screen.context());
+    TextStyle style{Colour{kBlack}};
+    style.anchor = GetParam().anchor;
+    style.underline = 0;
+    {
+        CairoCanvas canvas(screen.context(), {0, 0});
+        canvas.text({100, 25}, "Save", style);
+    }
+    const plat::Rect ink = screen.ink(kWhite);
+    ASSERT_GE(ink.left, 0) << "no text drawn";
+    const int half = (ink.right - ink.left) / 2;
+    EXPECT_NEAR(ink.left, 100 + GetParam().inkLeftFromAnchor * half, 3);
+    EXPECT_EQ(ink.bottom, 27) << "the underline is the row below the base line";
+    EXPECT_LT(ink.top, 25 - 6) << "the letters stand above the base line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, CairoText,
+                         ::testing::Values(AnchorCase{"Start", Anchor::Start, 0},
+                                           AnchorCase{"Middle", Anchor::Middle, -1},
+                                           AnchorCase{"End", Anchor::End, -2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
