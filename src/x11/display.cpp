@@ -191,8 +191,7 @@ void LiveDisplay::handleEvents()
         }
         if (type == XCB_MAP_REQUEST || type == XCB_CONFIGURE_REQUEST) {
             handleRequest(event);
-        } else if (machine_) {
-            input_->handle(event, *machine_);
+        } else if (machine_ && input_->handle(event, *machine_)) {
             // Each action of the person shows before the next event is taken.
             sync();
         }

@@ -2,7 +2,7 @@
 
 #include "picture/cairo_canvas.h"
 #include "picture/draw.h"
-#include "picture/text_encoding.h"
+#include "picture/cp1252.h"
 
 #include <cairo-xcb.h>
 #include <xcb/xcb_icccm.h>
@@ -46,6 +46,10 @@ FrameSet::FrameSet(Connection& x) : x_(x)
     xcb_close_font(x.xcb(), font);
     handleAtom_ = x.atom("_DORVALET_HWND");
     xcb_change_window_attributes(x.xcb(), x.root(), XCB_CW_CURSOR, &arrow_);
+    // The desktop is teal, as Windows 3.1's default colours have it.
+    const uint32_t teal = 0x008080;
+    xcb_change_window_attributes(x.xcb(), x.root(), XCB_CW_BACK_PIXEL, &teal);
+    xcb_clear_area(x.xcb(), 0, x.root(), 0, 0, 0, 0);
 }
 
 FrameSet::~FrameSet()
@@ -118,7 +122,7 @@ void FrameSet::place(Frame& frame, const plat::Rect& bounds)
 void FrameSet::describe(const Frame& frame)
 {
     const plat::WindowView& view = frame.view;
-    const std::string title = host::picture::utf8FromCp1252(view.caption);
+    const std::string title = host::picture::utf8Of(view.caption);
     xcb_ewmh_set_wm_name(x_.ewmh(), frame.window, uint32_t(title.size()), title.data());
     xcb_icccm_set_wm_name(x_.xcb(), frame.window, x_.atoms().utf8String, 8,
                           uint32_t(title.size()), title.data());
@@ -144,7 +148,8 @@ void FrameSet::paint(const Frame& frame)
     cairo_surface_t* surface =
         cairo_xcb_surface_create(x_.xcb(), frame.window, x_.visual(), width, height);
     cairo_t* cr = cairo_create(surface);
-    host::picture::CairoCanvas canvas(cr, {frame.bounds.left, frame.bounds.top});
+    host::picture::CairoCanvas cairoCanvas(cr, {frame.bounds.left, frame.bounds.top});
+    host::picture::Canvas& canvas = cairoCanvas;
     if (frame.view.state == plat::ShowState::Minimized)
         canvas.fill(frame.bounds, host::picture::Colour{0x008080});
     host::picture::drawWindowView(canvas, frame.view);
@@ -226,8 +231,13 @@ void FrameSet::restack(const plat::DesktopView& desktop)
 
 void FrameSet::publishLists(const plat::DesktopView& desktop)
 {
-    xcb_ewmh_set_client_list(x_.ewmh(), 0, uint32_t(made_.size()), made_.data());
-    xcb_ewmh_set_client_list_stacking(x_.ewmh(), 0, uint32_t(stacked_.size()), stacked_.data());
+    if (made_ != publishedMade_ || stacked_ != publishedStacked_) {
+        xcb_ewmh_set_client_list(x_.ewmh(), 0, uint32_t(made_.size()), made_.data());
+        xcb_ewmh_set_client_list_stacking(x_.ewmh(), 0, uint32_t(stacked_.size()),
+                                          stacked_.data());
+        publishedMade_ = made_;
+        publishedStacked_ = stacked_;
+    }
     xcb_window_t active = XCB_NONE;
     for (const plat::WindowView& view : desktop.windows)
         if (view.active && view.visible) active = frames_.at(view.handle).window;
@@ -236,7 +246,7 @@ void FrameSet::publishLists(const plat::DesktopView& desktop)
     xcb_ewmh_set_active_window(x_.ewmh(), 0, active);
     // Keyboard focus follows the active window.
     xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
-                        active ? active : XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+                        active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT), XCB_CURRENT_TIME);
 }
 
 void FrameSet::showDragged(uint16_t hwnd, const plat::Rect& rect)

@@ -59,6 +59,8 @@ class FrameSet {
     std::map<xcb_window_t, uint16_t> byWindow_;
     std::vector<xcb_window_t> made_;     // in the order they were made, for _NET_CLIENT_LIST
     std::vector<xcb_window_t> stacked_;  // bottom-most first, as last applied
+    std::vector<xcb_window_t> publishedMade_;
+    std::vector<xcb_window_t> publishedStacked_;
     xcb_window_t active_ = 0;
     int screenHeight_ = 480;
     xcb_cursor_t arrow_ = 0;

@@ -14,6 +14,14 @@ constexpr int kCornerReach = 23;
 constexpr int kMinimumWidth = 100;
 constexpr int kMinimumHeight = 27;
 
+HitResult only(Hit hit, int index = -1)
+{
+    HitResult result;
+    result.hit = hit;
+    result.index = index;
+    return result;
+}
+
 bool inside(const plat::Rect& r, int x, int y)
 {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -24,14 +32,14 @@ HitResult boxButtonAt(const plat::WindowView& window, int x, int y)
     if (window.kind == plat::WindowKind::MessageBox) {
         const std::vector<plat::Rect> buttons = host::picture::layoutMessageBoxButtons(window);
         for (std::size_t i = 0; i < buttons.size(); ++i)
-            if (inside(buttons[i], x, y)) return {Hit::BoxButton, {}, int(i)};
+            if (inside(buttons[i], x, y)) return only(Hit::BoxButton, int(i));
     }
     if (window.kind == plat::WindowKind::Dialog) {
         for (const plat::ControlView& control : window.controls)
             if (control.className == "BUTTON" && inside(control.rect, x, y))
-                return {Hit::BoxButton, {}, control.id};
+                return only(Hit::BoxButton, control.id);
     }
-    return {Hit::Client};
+    return only(Hit::Client);
 }
 
 } // namespace
@@ -39,13 +47,13 @@ HitResult boxButtonAt(const plat::WindowView& window, int x, int y)
 HitResult hitTest(const plat::WindowView& window, const plat::Rect& bounds, int x, int y)
 {
     if (!inside(bounds, x, y)) return {};
-    if (window.state == plat::ShowState::Minimized) return {Hit::Icon};
+    if (window.state == plat::ShowState::Minimized) return only(Hit::Icon);
     const host::picture::NonClientLayout layout = host::picture::layoutNonClient(window);
     const auto in = [&](const std::optional<plat::Rect>& r) { return r && inside(*r, x, y); };
-    if (in(layout.systemBox)) return {Hit::SystemBox};
-    if (in(layout.minimizeButton)) return {Hit::MinimizeButton};
-    if (in(layout.maximizeButton)) return {Hit::MaximizeButton};
-    if (in(layout.caption)) return {Hit::Caption};
+    if (in(layout.systemBox)) return only(Hit::SystemBox);
+    if (in(layout.minimizeButton)) return only(Hit::MinimizeButton);
+    if (in(layout.maximizeButton)) return only(Hit::MaximizeButton);
+    if (in(layout.caption)) return only(Hit::Caption);
     if (inside(layout.client, x, y)) return boxButtonAt(window, x, y);
     const plat::Rect& r = window.rect;
     if (layout.frame == host::picture::FrameKind::Sizing &&
@@ -63,9 +71,13 @@ HitResult hitTest(const plat::WindowView& window, const plat::Rect& bounds, int 
         edges.bottom = y >= r.bottom - layout.frameWidth ||
                        (y >= r.bottom - kCornerReach && (x < r.left + layout.frameWidth ||
                                                          x >= r.right - layout.frameWidth));
-        if (edges != Edges{}) return {Hit::SizingEdge, edges};
+        if (edges != Edges{}) {
+            HitResult result = only(Hit::SizingEdge);
+            result.edges = edges;
+            return result;
+        }
     }
-    return {Hit::Client};
+    return only(Hit::Client);
 }
 
 plat::Rect resizedRect(const plat::Rect& start, const Edges& edges, int dx, int dy)

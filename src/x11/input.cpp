@@ -95,12 +95,12 @@ bool Input::handle(const xcb_generic_event_t* event, plat::Machine& machine)
         return true;
     case XCB_EXPOSE: {
         const auto& expose = *reinterpret_cast<const xcb_expose_event_t*>(event);
-        if (expose.count != 0) return true;
+        if (expose.count != 0) return false;
         if (expose.window == menu_.window())
             menu_.paint();
         else
             frames_.repaint(expose.window);
-        return true;
+        return false;
     }
     }
     return false;

@@ -57,6 +57,24 @@ TEST(Calls, ShellAndDemoTakeTheirFolders)
     EXPECT_EQ(line.demo.keep, std::filesystem::path("k"));
 }
 
+TEST(Calls, X11TakesItsDisplayWorldSizeAndScripts)
+{
+    CommandLine line;
+    ASSERT_EQ(parse({"x11", "--display", ":7", "--size", "800x600", "--world", "w", "a.dvs"}, line),
+              "");
+    EXPECT_EQ(line.command, CommandLine::Command::X11);
+    EXPECT_EQ(line.x11.display, ":7");
+    EXPECT_EQ(line.x11.width, 800);
+    EXPECT_EQ(line.x11.height, 600);
+    EXPECT_EQ(line.x11.world, std::filesystem::path("w"));
+    EXPECT_EQ(line.x11.scripts, std::vector<std::string>{"a.dvs"});
+    EXPECT_FALSE(line.x11.end);
+    CommandLine end;
+    ASSERT_EQ(parse({"x11", "end", "--display", ":7"}, end), "");
+    EXPECT_TRUE(end.x11.end);
+    EXPECT_EQ(end.x11.display, ":7");
+}
+
 struct BadCall {
     std::vector<std::string> words;
     const char* reason;
@@ -73,8 +91,8 @@ TEST_P(BadCalls, AreRefusedWithTheirReason)
 INSTANTIATE_TEST_SUITE_P(
     Calls, BadCalls,
     ::testing::Values(
-        BadCall{{}, "a command is needed: demo, run, shell or init"},
-        BadCall{{"play"}, "unknown command 'play' (demo, run, shell or init)"},
+        BadCall{{}, "a command is needed: demo, run, shell, init or x11"},
+        BadCall{{"play"}, "unknown command 'play' (demo, run, shell, init or x11)"},
         BadCall{{"--frob"}, "unknown option --frob"}, BadCall{{"-x", "run"}, "unknown option -x"},
         BadCall{{"run"},
                 "wrong arguments for run; it is written dorvalet run [--world DIR] SCRIPT..."},
@@ -87,7 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"init"}, "wrong arguments for init; it is written dorvalet init DIR"},
         BadCall{{"init", "a", "b"}, "wrong arguments for init; it is written dorvalet init DIR"},
         BadCall{{"init", "--world", "w", "a"}, "unknown option --world"},
-        BadCall{{"demo", "--keep"}, "the option --keep needs a value"}));
+        BadCall{{"demo", "--keep"}, "the option --keep needs a value"},
+        BadCall{{"x11", "--size", "640"},
+                "'640' is not a screen size: give WIDTHxHEIGHT, each 200 to 4096, such as 800x600"},
+        BadCall{{"x11", "--size", "100x100"},
+                "'100x100' is not a screen size: give WIDTHxHEIGHT, each 200 to 4096, such as "
+                "800x600"},
+        BadCall{{"x11", "--display"}, "the option --display needs a value"},
+        BadCall{{"x11", "end", "now"},
+                "wrong arguments for x11 end; it is written dorvalet x11 end [--display :N]"},
+        BadCall{{"x11", "end", "--world", "w"},
+                "wrong arguments for x11 end; it is written dorvalet x11 end [--display :N]"}));
 
 } // namespace
 } // namespace host
