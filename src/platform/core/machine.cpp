@@ -159,6 +159,7 @@ void Machine::boot()
         impl_->finishSession();
     }
     m.settings = m.pendingSettings;
+    m.setUpHostDrive();
     std::optional<DosPath> windowsDirectory = m.disk.parse(m.windowsDirectory());
     if (!windowsDirectory || !m.disk.isDirectory(*windowsDirectory)) {
         m.say("Windows cannot start: its directory " + m.windowsDirectory() + " is missing");

@@ -35,6 +35,7 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     hooks.onIdle = [this] { return continueEndSession(*this); };
     hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
     scheduler = std::make_unique<Scheduler>(std::move(hooks));
+    setUpHostDrive();
     profile.lookOncePerTurn();
     if (auto path = profileHostPath()) profile.setFile(*path);
 }
@@ -69,6 +70,12 @@ std::optional<std::filesystem::path> MachineState::profileHostPath()
     std::optional<DosPath> path = disk.parse(directory + "WIN.INI");
     if (!path) return std::nullopt;
     return disk.hostPathFor(*path);
+}
+
+void MachineState::setUpHostDrive()
+{
+    disk.setHostDrive(settings.hostDriveZ ? std::optional<std::filesystem::path>("/")
+                                          : std::nullopt);
 }
 
 ModuleRecord& MachineState::record(std::string_view modulePath)

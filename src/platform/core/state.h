@@ -43,6 +43,7 @@ struct MachineState {
     std::string windowsDirectory() const;
     std::string systemDirectory() const;
     std::optional<std::filesystem::path> profileHostPath();
+    void setUpHostDrive(); // drive Z: as the settings of the session ask
     ModuleRecord& record(std::string_view modulePath);
 
     MachineSettings pendingSettings; // from the next boot on

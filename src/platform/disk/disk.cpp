@@ -38,13 +38,6 @@ bool isWellFormed(const DosPath& path)
            });
 }
 
-// What stands at path, or why it cannot be reached.
-DiskError lookUp(const fs::path& root, const DosPath& path, HostEntry& entry)
-{
-    if (!isWellFormed(path)) return DiskError::InvalidPath;
-    return walkTo(root, path, false, entry);
-}
-
 } // namespace
 
 const char* diskErrorText(DiskError error)
@@ -56,11 +49,26 @@ const char* diskErrorText(DiskError error)
     case DiskError::InvalidPath: return "invalid path";
     case DiskError::AccessDenied: return "access denied";
     case DiskError::IoError: return "input/output error";
+    case DiskError::LinkLoop: return "its symbolic links lead round in a loop";
+    case DiskError::ReadOnly: return "drive Z: holds the host's files and is never written";
     }
     return "unknown error";
 }
 
 Disk::Disk(fs::path drivesRoot) : root_(std::move(drivesRoot)) {}
+
+void Disk::setHostDrive(std::optional<fs::path> hostRoot)
+{
+    hostRoot_ = std::move(hostRoot);
+}
+
+// What stands at path, or why it cannot be reached.
+DiskError Disk::lookUp(const DosPath& path, HostEntry& entry) const
+{
+    if (!isWellFormed(path)) return DiskError::InvalidPath;
+    if (isHostDrive(path.drive)) return walkHost(*hostRoot_, path, entry);
+    return walkTo(root_, path, false, entry);
+}
 
 std::optional<DosPath> Disk::parse(std::string_view dosPath, DiskError* error) const
 {
@@ -83,7 +91,7 @@ std::optional<DosPath> Disk::parse(std::string_view dosPath, DiskError* error) c
 std::optional<fs::path> Disk::locate(const DosPath& path, DiskError* error) const
 {
     HostEntry entry;
-    DiskError found = lookUp(root_, path, entry);
+    DiskError found = lookUp(path, entry);
     if (found == DiskError::None && entry.kind == EntryKind::Link) found = DiskError::AccessDenied;
     if (found == DiskError::None && entry.kind == EntryKind::Missing)
         found = path.parts.empty() ? DiskError::PathNotFound : DiskError::FileNotFound;
@@ -95,13 +103,13 @@ std::optional<fs::path> Disk::locate(const DosPath& path, DiskError* error) cons
 bool Disk::isFile(const DosPath& path) const
 {
     HostEntry entry;
-    return lookUp(root_, path, entry) == DiskError::None && entry.kind == EntryKind::File;
+    return lookUp(path, entry) == DiskError::None && entry.kind == EntryKind::File;
 }
 
 bool Disk::isDirectory(const DosPath& path) const
 {
     HostEntry entry;
-    return lookUp(root_, path, entry) == DiskError::None && entry.kind == EntryKind::Directory;
+    return lookUp(path, entry) == DiskError::None && entry.kind == EntryKind::Directory;
 }
 
 bool Disk::driveExists(char drive) const
@@ -112,9 +120,9 @@ bool Disk::driveExists(char drive) const
 DiskError Disk::readFile(const DosPath& path, std::string& contents) const
 {
     HostEntry entry;
-    if (DiskError error = lookUp(root_, path, entry); error != DiskError::None) return error;
+    if (DiskError error = lookUp(path, entry); error != DiskError::None) return error;
     switch (entry.kind) {
-    case EntryKind::File: return readHostFile(entry.path, contents);
+    case EntryKind::File: return readHostFile(entry.path, contents, isHostDrive(path.drive));
     case EntryKind::Missing:
         return path.parts.empty() ? DiskError::PathNotFound : DiskError::FileNotFound;
     default: return DiskError::AccessDenied;
@@ -124,6 +132,7 @@ DiskError Disk::readFile(const DosPath& path, std::string& contents) const
 DiskError Disk::writeFile(const DosPath& path, std::string_view contents)
 {
     if (!isWellFormed(path) || path.parts.empty()) return DiskError::InvalidPath;
+    if (isHostDrive(path.drive)) return DiskError::ReadOnly;
     HostEntry entry;
     if (DiskError error = walkTo(root_, path, true, entry); error != DiskError::None) return error;
     if (entry.kind != EntryKind::File && entry.kind != EntryKind::Missing)
@@ -133,8 +142,9 @@ DiskError Disk::writeFile(const DosPath& path, std::string_view contents)
 
 DiskError Disk::removeFile(const DosPath& path)
 {
+    if (isWellFormed(path) && isHostDrive(path.drive)) return DiskError::ReadOnly;
     HostEntry entry;
-    if (DiskError error = lookUp(root_, path, entry); error != DiskError::None) return error;
+    if (DiskError error = lookUp(path, entry); error != DiskError::None) return error;
     if (entry.kind == EntryKind::Missing)
         return path.parts.empty() ? DiskError::PathNotFound : DiskError::FileNotFound;
     if (entry.kind != EntryKind::File) return DiskError::AccessDenied;
@@ -145,8 +155,10 @@ DiskError Disk::removeFile(const DosPath& path)
 
 std::optional<fs::path> Disk::hostPathFor(const DosPath& path, DiskError* error) const
 {
+    if (isWellFormed(path) && isHostDrive(path.drive))
+        return fail<fs::path>(error, DiskError::ReadOnly);
     HostEntry entry;
-    DiskError found = lookUp(root_, path, entry);
+    DiskError found = lookUp(path, entry);
     if (found == DiskError::None && entry.kind == EntryKind::Link) found = DiskError::AccessDenied;
     if (found == DiskError::None && entry.kind == EntryKind::Missing && path.parts.empty())
         found = DiskError::PathNotFound;
@@ -178,6 +190,17 @@ char Disk::currentDrive() const
 std::string Disk::currentDirectory() const
 {
     return std::string{currentDrive_, ':', '\\'} + currentDirs_[currentDrive_ - 'A'];
+}
+
+std::optional<fs::path> Disk::currentHostFolder() const
+{
+    if (!isHostDrive(currentDrive_)) return std::nullopt;
+    DosPath current{currentDrive_, {}};
+    appendDosParts(currentDirs_[currentDrive_ - 'A'], current.parts);
+    HostEntry entry;
+    if (lookUp(current, entry) != DiskError::None || entry.kind != EntryKind::Directory)
+        return std::nullopt;
+    return entry.path;
 }
 
 void Disk::resetDosState(const DosPath& directory)

@@ -9,10 +9,11 @@ namespace plat {
 
 namespace {
 
-DiskError errorOfErrno(int number)
+// O_NOFOLLOW meets a symbolic link with ELOOP: that link is refused, it is no loop.
+DiskError errorOfErrno(int number, bool followLink = false)
 {
+    if (number == ELOOP) return followLink ? DiskError::LinkLoop : DiskError::AccessDenied;
     switch (number) {
-    case ELOOP:
     case EACCES:
     case EPERM:
     case EISDIR: return DiskError::AccessDenied;
@@ -46,12 +47,12 @@ class Descriptor {
 };
 
 // O_NONBLOCK keeps a FIFO put in the file's place from holding the machine up.
-constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr int kOpenFlags = O_NONBLOCK | O_CLOEXEC;
 
-DiskError openRegular(const std::filesystem::path& path, int flags, int& fd)
+DiskError openRegular(const std::filesystem::path& path, int flags, bool followLink, int& fd)
 {
-    fd = ::open(path.c_str(), flags | kOpenFlags, 0666);
-    if (fd < 0) return errorOfErrno(errno);
+    fd = ::open(path.c_str(), flags | kOpenFlags | (followLink ? 0 : O_NOFOLLOW), 0666);
+    if (fd < 0) return errorOfErrno(errno, followLink);
     struct stat info {};
     if (::fstat(fd, &info) != 0) return errorOfErrno(errno);
     return S_ISREG(info.st_mode) ? DiskError::None : DiskError::AccessDenied;
@@ -59,10 +60,10 @@ DiskError openRegular(const std::filesystem::path& path, int flags, int& fd)
 
 } // namespace
 
-DiskError readHostFile(const std::filesystem::path& path, std::string& contents)
+DiskError readHostFile(const std::filesystem::path& path, std::string& contents, bool followLink)
 {
     int fd = -1;
-    DiskError error = openRegular(path, O_RDONLY, fd);
+    DiskError error = openRegular(path, O_RDONLY, followLink, fd);
     Descriptor file(fd);
     if (error != DiskError::None) return error;
     std::string read;
@@ -81,7 +82,7 @@ DiskError readHostFile(const std::filesystem::path& path, std::string& contents)
 DiskError writeHostFile(const std::filesystem::path& path, std::string_view contents)
 {
     int fd = -1;
-    DiskError error = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, fd);
+    DiskError error = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, false, fd);
     Descriptor file(fd);
     if (error != DiskError::None) return error;
     while (!contents.empty()) {

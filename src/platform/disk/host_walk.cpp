@@ -21,11 +21,15 @@ EntryKind kindOf(const fs::file_status& status)
     }
 }
 
-DiskError entryAt(const fs::path& path, HostEntry& found)
+DiskError entryAt(const fs::path& path, bool followLinks, HostEntry& found)
 {
     std::error_code code;
     fs::file_status status = fs::symlink_status(path, code);
     if (code && status.type() != fs::file_type::not_found) return diskErrorOf(code);
+    if (followLinks && status.type() == fs::file_type::symlink) {
+        status = fs::status(path, code);
+        if (code && status.type() != fs::file_type::not_found) return diskErrorOf(code);
+    }
     found = HostEntry{path, kindOf(status)};
     return DiskError::None;
 }
@@ -45,6 +49,18 @@ DiskError enterFolder(const HostEntry& entry, bool makeFolders)
     return code ? diskErrorOf(code) : DiskError::None;
 }
 
+DiskError walkParts(DiskError error, const DosPath& path, bool makeFolders, bool followLinks,
+                    HostEntry& last)
+{
+    for (const std::string& part : path.parts) {
+        if (error == DiskError::None) error = enterFolder(last, makeFolders);
+        if (error != DiskError::None) return error;
+        fs::path folder = last.path;
+        error = findEntry(folder, part, followLinks, last);
+    }
+    return error;
+}
+
 } // namespace
 
 DiskError diskErrorOf(const std::error_code& code)
@@ -53,13 +69,16 @@ DiskError diskErrorOf(const std::error_code& code)
         return DiskError::AccessDenied;
     if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory)
         return DiskError::PathNotFound;
+    if (code == std::errc::too_many_symbolic_link_levels) return DiskError::LinkLoop;
     return DiskError::IoError;
 }
 
-DiskError findEntry(const fs::path& folder, std::string_view name, HostEntry& found)
+DiskError findEntry(const fs::path& folder, std::string_view name, bool followLinks,
+                    HostEntry& found)
 {
-    DiskError error = entryAt(folder / name, found);
-    if (error != DiskError::None || found.kind != EntryKind::Missing) return error;
+    DiskError error = entryAt(folder / name, false, found);
+    if (error != DiskError::None) return error;
+    if (found.kind != EntryKind::Missing) return entryAt(found.path, followLinks, found);
 
     std::error_code code;
     std::string best;
@@ -68,19 +87,19 @@ DiskError findEntry(const fs::path& folder, std::string_view name, HostEntry& fo
         if (upperDos(candidate) == name && (best.empty() || candidate < best)) best = candidate;
     }
     if (code) return diskErrorOf(code);
-    return best.empty() ? DiskError::None : entryAt(folder / best, found);
+    return best.empty() ? DiskError::None : entryAt(folder / best, followLinks, found);
 }
 
 DiskError walkTo(const fs::path& root, const DosPath& path, bool makeFolders, HostEntry& last)
 {
-    DiskError error = findEntry(root, std::string(1, path.drive), last);
-    for (const std::string& part : path.parts) {
-        if (error == DiskError::None) error = enterFolder(last, makeFolders);
-        if (error != DiskError::None) return error;
-        fs::path folder = last.path;
-        error = findEntry(folder, part, last);
-    }
-    return error;
+    DiskError error = findEntry(root, std::string(1, path.drive), false, last);
+    return walkParts(error, path, makeFolders, false, last);
+}
+
+DiskError walkHost(const fs::path& hostRoot, const DosPath& path, HostEntry& last)
+{
+    DiskError error = entryAt(hostRoot, true, last);
+    return walkParts(error, path, false, true, last);
 }
 
 } // namespace plat

@@ -28,6 +28,9 @@ struct MachineSettings {
     int screenWidth = 640;
     int screenHeight = 480;
     std::string windowsDirectory = "C:\\WINDOWS";
+    // Drive Z: as the host's file system. Only a machine on a real display has it; the simulated
+    // machine stays within its world, where Z: is a drive like any other.
+    bool hostDriveZ = false;
 };
 
 // A program built into this binary, which a program file names with `builtin=NAME`.
