@@ -6,6 +6,7 @@
 #pragma once
 
 #include "handles.h"
+#include "icon_title.h"
 #include "window.h"
 
 #include <functional>
@@ -56,6 +57,7 @@ class Desktop {
     static constexpr int kCaption = 20;
     static constexpr int kIcon = 32;
     static constexpr int kIconSpacing = 75;
+    static constexpr int kIconRowHeight = kIcon + kIconTitleRoom;
 
   private:
     void raise(HWND hwnd);
