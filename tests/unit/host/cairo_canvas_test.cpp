@@ -198,4 +198,11 @@ INSTANTIATE_TEST_SUITE_P(Anchors, CairoText,
                                            AnchorCase{"End", Anchor::End, -2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// cairo and fontconfig keep the fonts they loaded until they are told to let them go.
+class FontCaches : public ::testing::Environment {
+  public:
+    void TearDown() override { host::picture::releaseFontCaches(); }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
+
 } // namespace
