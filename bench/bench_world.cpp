@@ -70,7 +70,7 @@ std::vector<RecordedWindow> desktopOf(int n)
             window.rect = {-4, -4, 644, 484};
         } else if (i % 8 == 7) {
             window.showCmd = SW_SHOWMINNOACTIVE;
-            window.rect = {21, 428, 53, 460};
+            window.rect = {21, 405, 53, 437};
         }
         windows.push_back(window);
     }

@@ -2,6 +2,8 @@
 
 #include "picture/cp1252.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -133,6 +135,12 @@ void CairoCanvas::beginClip(const plat::Rect& rect)
 void CairoCanvas::endClip()
 {
     cairo_restore(cr_);
+}
+
+void releaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 } // namespace host::picture

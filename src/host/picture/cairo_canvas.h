@@ -37,4 +37,9 @@ class CairoCanvas final : public Canvas {
     cairo_t* cr_;
 };
 
+// cairo and fontconfig keep every font they loaded for the life of the process. Called when no
+// canvas is left and no more text will be drawn, this lets them go, so that a leak checker at
+// the process's exit finds none.
+void releaseFontCaches();
+
 } // namespace host::picture

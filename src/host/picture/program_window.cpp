@@ -4,35 +4,21 @@
 #include "picture/palette.h"
 #include "picture/text_layout.h"
 
-#include <algorithm>
+#include "icon_title.h"
 
 namespace host::picture {
 namespace {
 
-constexpr int kIconTitleWidth = 72;
-constexpr int kIconTitleFont = 11;
-constexpr int kIconTitleLine = 13;
-constexpr size_t kIconTitleLines = 3;
-
 void drawIconTitle(Canvas& canvas, const plat::WindowView& window)
 {
-    std::vector<std::string> lines = wrapText(window.caption, kIconTitleWidth, kIconTitleFont);
-    lines.resize(std::min(lines.size(), kIconTitleLines));
+    const plat::IconTitle title = plat::layoutIconTitle(window.rect, window.caption);
+    if (window.active) canvas.fill(title.rect, kActiveCaption);
+    const TextStyle style{kWhite, plat::kIconTitleFontSize, false, Anchor::Middle};
     const int centre = (window.rect.left + window.rect.right) / 2;
-    const int top = window.rect.bottom + 2;
-    if (window.active) {
-        int widest = 0;
-        for (const std::string& line : lines)
-            widest = std::max(widest, textWidth(line, kIconTitleFont));
-        const int height = static_cast<int>(lines.size()) * kIconTitleLine + 2;
-        canvas.fill({centre - widest / 2 - 2, top, centre + widest / 2 + 3, top + height},
-                    kActiveCaption);
-    }
-    TextStyle style{kWhite, kIconTitleFont, false, Anchor::Middle};
-    int baseline = top + kIconTitleLine - 2;
-    for (const std::string& line : lines) {
+    int baseline = title.rect.top + plat::kIconTitleLineHeight - 2;
+    for (const std::string& line : title.lines) {
         canvas.text({centre, baseline}, line, style);
-        baseline += kIconTitleLine;
+        baseline += plat::kIconTitleLineHeight;
     }
 }
 

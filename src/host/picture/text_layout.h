@@ -1,21 +1,18 @@
-// Measuring and breaking text the way the 3.1 system font would set it. The widths are an
-// estimate (the browser picks the real font), made a little generous so that text laid out here
-// does not run past the edge it was wrapped to.
+// Text as the pictures set it: measured and broken by the machine's own system font, so that a
+// text stands in the room the machine made for it, and the mnemonic marks of control texts.
 #pragma once
+
+#include "text_metrics.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace host::picture {
 
-constexpr int kLineHeight = 16;
+constexpr int kLineHeight = plat::kSystemLineHeight;
 
-int textWidth(std::string_view cp1252, int fontSize = 13);
-
-// Lines no wider than maxWidth: CR, LF and CR LF end a line, words move whole to the next line,
-// and only a word wider than a whole line is cut between characters.
-std::vector<std::string> wrapText(std::string_view cp1252, int maxWidth, int fontSize = 13);
+using plat::textWidth;
+using plat::wrapText;
 
 // A control's text with its mnemonic marks taken out: "&Save" shows "Save" with the S
 // underlined, and "&&" shows one "&".

@@ -1,5 +1,6 @@
 #include "boxes.h"
 
+#include "message_box_layout.h"
 #include "messaging.h"
 #include "resources.h"
 #include "state.h"
@@ -84,27 +85,11 @@ std::vector<int> buttonsFor(UINT flags)
     }
 }
 
-// A box sized to its text and buttons, in the middle of the screen.
-Rect messageBoxRect(const std::string& text, bool icon, std::size_t buttons)
+// The four icons a box can show; any other value of the icon bits shows none.
+bool showsIcon(int icon)
 {
-    const MachineState& m = machine();
-    std::size_t longest = 0, lines = 1, column = 0;
-    for (char c : text) {
-        if (c == '\n') {
-            ++lines;
-            column = 0;
-        } else {
-            longest = std::max(longest, ++column);
-        }
-    }
-    int textWidth = int(std::min<std::size_t>(longest, 60)) * 7;
-    lines += longest > 60 ? longest / 60 : 0;
-    int width = std::max(textWidth + (icon ? 64 : 24) + 24, int(buttons) * 72 + 24);
-    width = std::min(width, m.desktop.width() - 16);
-    int height = Desktop::kCaption + std::max(icon ? 32 : 0, int(lines) * 16) + 24 + 24 + 20;
-    int left = (m.desktop.width() - width) / 2;
-    int top = (m.desktop.height() - height) / 2;
-    return {left, top, left + width, top + height};
+    return icon == MB_ICONHAND || icon == MB_ICONQUESTION || icon == MB_ICONEXCLAMATION ||
+           icon == MB_ICONASTERISK;
 }
 
 std::string inQuotes(const std::string& text)
@@ -191,7 +176,10 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
     std::string title = caption ? caption : "Error";
     std::vector<int> buttons = buttonsFor(flags);
     int icon = int(flags & 0xF0);
-    Rect rect = messageBoxRect(body, icon != 0, buttons.size());
+    std::vector<std::string> buttonTexts;
+    for (int id : buttons) buttonTexts.push_back(buttonName(id));
+    Rect rect =
+        messageBoxRect(body, showsIcon(icon), buttonTexts, m.desktop.width(), m.desktop.height());
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     HWND hwnd = createWindowOfClass(*windowClass, title.c_str(), style, rect, owner, 0, task);
     if (!hwnd) return 0;

@@ -239,13 +239,14 @@ Rect Desktop::iconRect(const Window& window) const
     if (window.iconPlaced)
         return {window.iconLeft, window.iconTop, window.iconLeft + kIcon, window.iconTop + kIcon};
     // Icons stand along the bottom of the screen, left to right, then in rows above, each in a
-    // cell wide enough for its caption.
+    // cell wide enough for its title and tall enough for the icon and all the title's lines, so
+    // that even the bottom row's titles stay whole on the screen.
     int perRow = std::max(1, width_ / kIconSpacing);
     int slot = std::max(0, window.iconSlot);
     int column = slot % perRow;
     int row = slot / perRow;
     int left = column * kIconSpacing + (kIconSpacing - kIcon) / 2;
-    int top = height_ - 52 - row * 64;
+    int top = height_ - (row + 1) * kIconRowHeight;
     return {left, top, left + kIcon, top + kIcon};
 }
 

@@ -7,6 +7,7 @@
 
 #include "desktop_observer.h"
 #include "handles.h"
+#include "icon_title.h"
 #include "window.h"
 
 #include <functional>
@@ -61,6 +62,7 @@ class Desktop {
     static constexpr int kCaption = 20;
     static constexpr int kIcon = 32;
     static constexpr int kIconSpacing = 75;
+    static constexpr int kIconRowHeight = kIcon + kIconTitleRoom;
 
   private:
     // A change to a child is a change of its top-level window's look.

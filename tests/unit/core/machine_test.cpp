@@ -1,5 +1,6 @@
 // The machine as programs and users meet it: tasks and their queues, WinExec, the desktop's
 // Z-order and show states, timers on the virtual clock, and the end of the session.
+#include "icon_title.h"
 #include "machine_fixture.h"
 
 #include "disk/host_names.h"
@@ -285,6 +286,31 @@ TEST_F(MachineTest, GetWindowRectFollowsTheShowState)
     ASSERT_TRUE(m.restore(a));
     EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].state, ShowState::Normal);
     EXPECT_EQ(windowsOf("C:\\APPS\\A.EXE")[0].rect, (Rect{10, 20, 410, 320}));
+}
+
+TEST_F(MachineTest, IconsFillTheBottomRowThenTheRowAboveLeavingRoomForTheirTitles)
+{
+    Machine& m = boot();
+    program("C:\\APPS\\A.EXE", {"windows=9", "title=Notepad - a rather long caption"});
+    m.start("C:\\APPS\\A.EXE");
+    std::vector<WindowView> windows = windowsOf("C:\\APPS\\A.EXE");
+    ASSERT_EQ(windows.size(), 9u);
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        m.minimize(window->handle);
+    std::vector<Rect> icons;
+    for (const WindowView& window : windowsOf("C:\\APPS\\A.EXE")) icons.push_back(window.rect);
+    std::sort(icons.begin(), icons.end(), [](const Rect& a, const Rect& b) {
+        return a.top != b.top ? a.top > b.top : a.left < b.left;
+    });
+    // Eight 75-pixel cells make the bottom row of 640 pixels; the ninth icon starts the next.
+    for (int column = 0; column < 8; ++column)
+        EXPECT_EQ(icons[column], (Rect{21 + 75 * column, 405, 53 + 75 * column, 437}));
+    EXPECT_EQ(icons[8], (Rect{21, 330, 53, 362}));
+    for (const Rect& icon : icons) {
+        const IconTitle title = layoutIconTitle(icon, windows[0].caption);
+        EXPECT_EQ(title.lines.size(), 3u);
+        EXPECT_LE(title.rect.bottom, icon.top == 405 ? 480 : 405) << "the title is whole";
+    }
 }
 
 TEST_F(MachineTest, AStandInOfAnotherClassModuleIsListedUnderThatModule)

@@ -1,5 +1,6 @@
 // The screen's surface: the same painters as the picture, drawn by cairo into pixels. The pixels
 // that tell a window apart are checked where the layout puts them.
+#include "message_box_layout.h"
 #include "picture/cairo_canvas.h"
 #include "picture/draw.h"
 #include "picture_fixture.h"
@@ -82,21 +83,27 @@ struct Probe {
 
 TEST(CairoCanvas, DrawsTheDesktopInTheColoursOfWindows)
 {
+    const plat::DesktopView desktop = smallDesktop();
     Screen screen(640, 480);
     {
         CairoCanvas canvas(screen.context(), {0, 0});
-        host::picture::drawDesktop(canvas, smallDesktop());
+        host::picture::drawDesktop(canvas, desktop);
     }
-    // The box stands at 170 180 470 300: a 4-pixel frame, then its caption bar, whose system-menu
-    // box takes the first 19 pixels. Its Yes button stands at 241 258 313 284.
+    const plat::WindowView& box = desktop.windows[0];
+    const plat::Rect client = plat::messageBoxClient(box.rect);
+    const plat::Rect yes =
+        plat::layoutMessageBox(client, box.boxText, true, box.buttons).buttons.front();
+    const plat::Rect& icon = desktop.windows[2].rect;
+    // The caption bar lies between the frame and the client area; its system-menu box takes
+    // its first 19 pixels. A button's face starts inside its black edge and white bevel.
     const Probe probes[] = {
         {"desktop", {635, 5}, kTeal},
-        {"box frame", {170, 240}, kBlack},
-        {"active caption", {196, 190}, kDarkBlue},
+        {"box frame", {box.rect.left, box.rect.top + 40}, kBlack},
+        {"active caption", {client.left + 22, client.top - 10}, kDarkBlue},
         {"program client", {50, 250}, kWhite},
         {"program sizing frame", {11, 150}, kFace},
-        {"button face", {246, 277}, kFace},
-        {"icon pixels", {36, 456}, 0x00FF00},
+        {"button face", {yes.left + 5, yes.bottom - 7}, kFace},
+        {"icon pixels", {icon.left + 16, icon.top + 16}, 0x00FF00},
     };
     for (const Probe& probe : probes)
         EXPECT_EQ(screen.pixel(probe.at.x, probe.at.y), probe.rgb) << probe.what;
@@ -105,16 +112,19 @@ TEST(CairoCanvas, DrawsTheDesktopInTheColoursOfWindows)
 TEST(CairoCanvas, DrawsOneWindowFromItsOwnTopLeftCorner)
 {
     const plat::WindowView box = messageBox(0x0B00, "Save this session?", 0x20, {"Yes", "No"});
-    Screen screen(box.rect.right - box.rect.left, box.rect.bottom - box.rect.top);
+    const plat::Rect& r = box.rect;
+    Screen screen(r.right - r.left, r.bottom - r.top);
     {
-        CairoCanvas canvas(screen.context(), {box.rect.left, box.rect.top});
+        CairoCanvas canvas(screen.context(), {r.left, r.top});
         host::picture::drawWindowView(canvas, box);
     }
+    const plat::Rect client = plat::messageBoxClient(r);
+    const plat::Rect yes =
+        plat::layoutMessageBox(client, box.boxText, true, box.buttons).buttons.front();
     EXPECT_EQ(screen.pixel(0, 0), kBlack);
-    EXPECT_EQ(screen.pixel(26, 10), kDarkBlue);
-    EXPECT_EQ(screen.pixel(246 - 170, 277 - 180), kFace);
-    EXPECT_EQ(screen.pixel(box.rect.right - box.rect.left - 1, box.rect.bottom - box.rect.top - 1),
-              kBlack);
+    EXPECT_EQ(screen.pixel(client.left + 22 - r.left, client.top - 10 - r.top), kDarkBlue);
+    EXPECT_EQ(screen.pixel(yes.left + 5 - r.left, yes.bottom - 7 - r.top), kFace);
+    EXPECT_EQ(screen.pixel(r.right - r.left - 1, r.bottom - r.top - 1), kBlack);
 }
 
 TEST(CairoCanvas, GivesTheContextBackAsItFoundIt)
@@ -187,5 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Anchors, CairoText,
                                            AnchorCase{"Middle", Anchor::Middle, -1},
                                            AnchorCase{"End", Anchor::End, -2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// cairo and fontconfig keep the fonts they loaded until they are told to let them go.
+class FontCaches : public ::testing::Environment {
+  public:
+    void TearDown() override { host::picture::releaseFontCaches(); }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Hand-made windows of every kind that the pictures draw, as the machine would report them.
 #pragma once
 
+#include "message_box_layout.h"
 #include "views.h"
 
 #include <string>
@@ -24,21 +25,23 @@ inline plat::WindowView programWindow(uint16_t handle, std::string caption)
     return window;
 }
 
+// A minimized window in the bottom row of icons of a 640 x 480 screen, where the machine puts it.
 inline plat::WindowView iconWindow(uint16_t handle, std::string caption, int slot)
 {
     plat::WindowView window = programWindow(handle, std::move(caption));
     window.state = plat::ShowState::Minimized;
-    window.rect = {20 + 75 * slot, 440, 52 + 75 * slot, 472};
+    window.rect = {21 + 75 * slot, 405, 53 + 75 * slot, 437};
     return window;
 }
 
+// A box as the machine makes it: sized to its text and in the middle of a 640 x 480 screen.
 inline plat::WindowView messageBox(uint16_t handle, std::string text, int icon,
                                    std::vector<std::string> buttons)
 {
     plat::WindowView box = programWindow(handle, "Dorvalet");
     box.kind = plat::WindowKind::MessageBox;
     box.style = kModalBoxStyle;
-    box.rect = {170, 180, 470, 300};
+    box.rect = plat::messageBoxRect(text, icon != 0, buttons, 640, 480);
     box.active = true;
     box.boxText = std::move(text);
     box.boxIcon = icon;

@@ -1,7 +1,6 @@
 // The desktop picture: a well-formed SVG document with one group for each visible window, whose
 // kind and caption can be read back without looking at pixels.
 #include "picture.h"
-#include "picture/text_layout.h"
 #include "picture_fixture.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +179,72 @@ TEST(Picture, WrapsLongBoxTextOverSeveralLinesLosingNoWord)
     EXPECT_EQ(joined, text);
 }
 
+// The lines of a box's text in the picture, top to bottom, with the base line of each.
+struct DrawnLines {
+    std::vector<std::string> text;
+    std::vector<int> baselines;
+};
+
+DrawnLines boxLines(const Svg& svg, std::string_view handle)
+{
+    // In document order the caption comes first; it is not part of the text.
+    const std::string path = "(" + windowPath(handle) +
+                             "//s:text[not(ancestor::s:g[starts-with(@class, 'button')])])"
+                             "[position() > 1]";
+    DrawnLines lines{svg.strings(path), {}};
+    for (const std::string& y : svg.strings(path + "/@y")) lines.baselines.push_back(std::stoi(y));
+    return lines;
+}
+
+struct BoxText {
+    std::string name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+class PictureOfABox : public testing::TestWithParam<BoxText> {};
+
+TEST_P(PictureOfABox, SetsTheTextOnTheLinesItWasSizedForAboveTheButtons)
+{
+    plat::DesktopView desktop;
+    const plat::WindowView box = messageBox(0x0B00, GetParam().text, 0x30, {"OK"});
+    desktop.windows = {box};
+    const Svg svg(host::renderDesktopSvg(desktop));
+    const DrawnLines lines = boxLines(svg, "0x0B00");
+    EXPECT_EQ(lines.text, GetParam().lines);
+    const std::vector<std::string> buttonTops =
+        svg.strings(windowPath("0x0B00") + "//s:g[@class='button default']/s:rect[1]/@y");
+    ASSERT_FALSE(buttonTops.empty());
+    for (int baseline : lines.baselines) {
+        EXPECT_GT(baseline, box.rect.top + 23);
+        EXPECT_LT(baseline + 4, std::stoi(buttonTops[0])) << "the text stays above the buttons";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PictureOfABox,
+    testing::Values(
+        BoxText{"Question", "Save this session?", {"Save this session?"}},
+        BoxText{"LaunchError",
+                "Error executing 'C:\\APPS\\E0.EXE': Out of memory",
+                {"Error executing 'C:\\APPS\\E0.EXE': Out of memory"}},
+        BoxText{"SecondInstance",
+                "Error executing 'C:\\APPS\\E16.EXE': Cannot run 2nd instance of this application",
+                {"Error executing 'C:\\APPS\\E16.EXE': Cannot run 2nd",
+                 "instance of this application"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Picture, ShowsAnIconTitleWholeUnderTheBottomRowOfIcons)
+{
+    plat::DesktopView desktop;
+    desktop.windows = {iconWindow(0x0A74, "Session Saver", 0)};
+    const Svg svg(host::renderDesktopSvg(desktop));
+    const std::string title = windowPath("0x0A74") + "//s:text";
+    EXPECT_EQ(svg.strings(title), (std::vector<std::string>{"Session", "Saver"}));
+    for (const std::string& y : svg.strings(title + "/@y"))
+        EXPECT_LE(std::stoi(y) + 3, 480) << "the line, its descenders too, is on the screen";
+}
+
 TEST(Picture, DrawsTheDialogsControlsFromTheirTemplate)
 {
     plat::DesktopView desktop;
@@ -249,35 +314,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    "assigned",
                                    "unassigned"},
                     HostileCaption{"tab\tbed", "tab bed"}));
-
-struct WrapCase {
-    std::string name;
-    std::string text;
-    int width;
-    std::vector<std::string> lines;
-};
-
-class TextWrapping : public testing::TestWithParam<WrapCase> {};
-
-TEST_P(TextWrapping, BreaksAtLineEndsAndBetweenWords)
-{
-    EXPECT_EQ(host::picture::wrapText(GetParam().text, GetParam().width), GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextWrapping,
-    testing::Values(WrapCase{"Fits", "Save this session?", 400, {"Save this session?"}},
-                    WrapCase{"EachLineEndEndsALine", "a\rb\nc\r\nd", 400, {"a", "b", "c", "d"}},
-                    WrapCase{"EmptyLinesStay", "a\n\nb", 400, {"a", "", "b"}},
-                    WrapCase{"WordsMoveWhole",
-                             "aaa bbb ccc",
-                             host::picture::textWidth("aaa bbb"),
-                             {"aaa bbb", "ccc"}},
-                    WrapCase{"OnlyAnOverlongWordIsCut",
-                             "x mmmmmmmmmm y",
-                             host::picture::textWidth("mmmm"),
-                             {"x", "mmmm", "mmmm", "mm y"}}),
-    [](const auto& info) { return info.param.name; });
 
 TEST(PictureRendering, RsvgConvertTurnsItIntoAPng)
 {

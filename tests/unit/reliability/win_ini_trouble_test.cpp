@@ -78,7 +78,7 @@ TEST_F(TroubledWinIni, GoneBeforeTheRestoreRestoresNothingAndAsksAtTheEnd)
         << "the Autosave setting went with the file";
     EXPECT_EQ(world.machine().profileRead("Dorvalet", "Autosave"), "0");
     EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win0"),
-              "C:\\DORVALET\\DORVALET.EXE 7 21 428 53 460");
+              "C:\\DORVALET\\DORVALET.EXE 7 21 405 53 437");
 }
 
 TEST_F(TroubledWinIni, ALinkOutOfTheWorldIsNeitherFollowedNorReplaced)

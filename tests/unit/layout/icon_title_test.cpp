@@ -1,0 +1,50 @@
+// An icon's title wraps within its cell, centred under the icon, and the desktop leaves room for
+// the whole title under the bottom row of icons.
+#include "icon_title.h"
+#include "text_metrics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The first icon of the bottom row of a 640 x 480 screen, in its 75-pixel cell.
+constexpr plat::Rect kIcon{21, 480 - 32 - plat::kIconTitleRoom, 53, 480 - plat::kIconTitleRoom};
+constexpr int kCellLeft = 0;
+constexpr int kCellRight = 75;
+
+struct TitleCase {
+    std::string name;
+    std::string caption;
+    std::vector<std::string> lines;
+};
+
+class IconTitleLayout : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(IconTitleLayout, WrapsWithinTheCellAndStaysOnTheScreen)
+{
+    const plat::IconTitle title = plat::layoutIconTitle(kIcon, GetParam().caption);
+    EXPECT_EQ(title.lines, GetParam().lines);
+    EXPECT_EQ(title.rect.top, kIcon.bottom + plat::kIconTitleGap);
+    EXPECT_GE(title.rect.left, kCellLeft);
+    EXPECT_LE(title.rect.right, kCellRight);
+    EXPECT_LE(title.rect.bottom, 480);
+    EXPECT_LE(std::abs((title.rect.left + title.rect.right) - (kIcon.left + kIcon.right)), 1)
+        << "centred under the icon";
+    for (const std::string& line : title.lines)
+        EXPECT_LE(plat::textWidth(line, plat::kIconTitleFontSize), plat::kIconTitleMaxWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, IconTitleLayout,
+    testing::Values(
+        TitleCase{"OneLine", "Clock", {"Clock"}},
+        TitleCase{"TwoWords", "Session Saver", {"Session", "Saver"}},
+        TitleCase{"Untitled", "Notepad - (Untitled)", {"Notepad -", "(Untitled)"}},
+        TitleCase{"LongWordCut", "Cardfile - CARDFILE.CRD", {"Cardfile -", "CARDFILE", ".CRD"}},
+        TitleCase{"AsManyLinesAsTheCellHolds",
+                  "Notepad - a rather long caption for an icon",
+                  {"Notepad -", "a rather", "long"}},
+        TitleCase{"Empty", "", {""}}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
