@@ -166,7 +166,8 @@ StepOutcome printProfile(SessionContext& context, Args args)
 StepOutcome drawPicture(SessionContext& context, Args args)
 {
     const std::string& file = args[0].text;
-    if (file.size() > 4 && equalsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".png")) {
+    if (file.size() > 4 &&
+        equalsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".png")) {
         if (!context.screen)
             return StepOutcome::error("a PNG picture takes a real screen: run the script with "
                                       "dorvalet x11, or draw FILE.svg");

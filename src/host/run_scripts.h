@@ -23,6 +23,7 @@ struct Script;
 bool readAllScripts(const std::vector<std::string>& files, std::vector<Script>& scripts);
 // Runs the steps in order, each echoed to the transcript; stops at the first that fails. The
 // exit status; `keepGoing` is asked before each step, and a false answer stops the run there.
-int runSteps(Session& session, const std::vector<Script>& scripts, const std::function<bool()>& keepGoing = {});
+int runSteps(Session& session, const std::vector<Script>& scripts,
+             const std::function<bool()>& keepGoing = {});
 
 } // namespace host

@@ -35,8 +35,9 @@ int openScreen(const X11Options& options, Screen& screen)
     if (options.display) {
         name = *options.display;
     } else {
-        const x11::ServerKind kind = x11::displayAnswers(std::getenv("DISPLAY")) ? x11::ServerKind::Xephyr
-                                                                        : x11::ServerKind::Xvfb;
+        const x11::ServerKind kind = x11::displayAnswers(std::getenv("DISPLAY"))
+                                         ? x11::ServerKind::Xephyr
+                                         : x11::ServerKind::Xvfb;
         screen.server = x11::Server::start(kind, options.width, options.height, error);
         if (!screen.server) {
             reportError(std::cerr, kWho, error);

@@ -37,7 +37,8 @@ std::unique_ptr<Connection> Connection::open(const std::string& displayName, std
         error = "the X display " + displayName + " has no usable screen";
         return nullptr;
     }
-    xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(connection->connection_, &connection->ewmh_);
+    xcb_intern_atom_cookie_t* cookies =
+        xcb_ewmh_init_atoms(connection->connection_, &connection->ewmh_);
     if (!xcb_ewmh_init_atoms_replies(&connection->ewmh_, cookies, nullptr)) {
         error = "the X display " + displayName + " did not answer";
         return nullptr;

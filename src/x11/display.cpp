@@ -44,8 +44,8 @@ bool drainSignals()
 
 } // namespace
 
-std::unique_ptr<LiveDisplay> LiveDisplay::open(const std::string& displayName,
-                                               std::string& error, Refusal& refusal)
+std::unique_ptr<LiveDisplay> LiveDisplay::open(const std::string& displayName, std::string& error,
+                                               Refusal& refusal)
 {
     refusal = Refusal::None;
     std::unique_ptr<LiveDisplay> display(new LiveDisplay);
@@ -215,10 +215,13 @@ void LiveDisplay::handleRequest(const xcb_generic_event_t* event)
         const plat::WindowView* view = frames_->viewOf(hwnd);
         if (!view || view->state != plat::ShowState::Normal) return;
         plat::Rect rect = view->rect;
-        if (request->value_mask & XCB_CONFIG_WINDOW_X) rect = {request->x, rect.top, request->x + rect.right - rect.left, rect.bottom};
-        if (request->value_mask & XCB_CONFIG_WINDOW_Y) rect = {rect.left, request->y, rect.right, request->y + rect.bottom - rect.top};
+        if (request->value_mask & XCB_CONFIG_WINDOW_X)
+            rect = {request->x, rect.top, request->x + rect.right - rect.left, rect.bottom};
+        if (request->value_mask & XCB_CONFIG_WINDOW_Y)
+            rect = {rect.left, request->y, rect.right, request->y + rect.bottom - rect.top};
         if (request->value_mask & XCB_CONFIG_WINDOW_WIDTH) rect.right = rect.left + request->width;
-        if (request->value_mask & XCB_CONFIG_WINDOW_HEIGHT) rect.bottom = rect.top + request->height;
+        if (request->value_mask & XCB_CONFIG_WINDOW_HEIGHT)
+            rect.bottom = rect.top + request->height;
         machine_->move(hwnd, rect);
         return;
     }

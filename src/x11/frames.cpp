@@ -2,6 +2,8 @@
 
 #include "picture/cairo_canvas.h"
 #include "picture/draw.h"
+
+#include "icon_title.h"
 #include "picture/cp1252.h"
 
 #include <cairo-xcb.h>
@@ -12,9 +14,6 @@
 
 namespace x11 {
 namespace {
-
-constexpr int kIconCell = 75;   // the width of an icon's place along the bottom of the screen
-constexpr int kIconTitle = 44;  // room under the icon for three lines of its title
 
 // Glyphs of the X core cursor font.
 constexpr uint16_t kArrowGlyph = 68;
@@ -67,10 +66,12 @@ FrameSet::~FrameSet()
 plat::Rect FrameSet::boundsOf(const plat::WindowView& view, int screenHeight)
 {
     if (view.state != plat::ShowState::Minimized) return view.rect;
-    const int centre = (view.rect.left + view.rect.right) / 2;
-    const int left = centre - kIconCell / 2;
-    const int bottom = std::min(view.rect.bottom + kIconTitle, std::max(screenHeight, view.rect.bottom));
-    return {left, view.rect.top, left + kIconCell, bottom};
+    // An icon's X window holds its title too, which is wider than the icon and stands under it.
+    const plat::Rect title = plat::layoutIconTitle(view.rect, view.caption).rect;
+    const int bottom = std::max(view.rect.bottom, title.bottom);
+    return {
+        std::min(view.rect.left, title.left), view.rect.top, std::max(view.rect.right, title.right),
+        std::max(view.rect.bottom + 1, std::min(bottom, std::max(screenHeight, view.rect.bottom)))};
 }
 
 FrameSet::Frame& FrameSet::make(const plat::WindowView& view)
@@ -79,18 +80,17 @@ FrameSet::Frame& FrameSet::make(const plat::WindowView& view)
     frame.window = xcb_generate_id(x_.xcb());
     frame.bounds = boundsOf(view, screenHeight_);
     const uint32_t mask = XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK | XCB_CW_CURSOR;
-    const uint32_t values[] = {
-        0x008080,
-        XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-            XCB_EVENT_MASK_BUTTON_MOTION | XCB_EVENT_MASK_KEY_PRESS |
-            XCB_EVENT_MASK_FOCUS_CHANGE,
-        cursorShape_ == plat::CursorShape::Wait ? wait_ : arrow_};
+    const uint32_t values[] = {0x008080,
+                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
+                                   XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_BUTTON_MOTION |
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE,
+                               cursorShape_ == plat::CursorShape::Wait ? wait_ : arrow_};
     const int width = std::max(1, frame.bounds.right - frame.bounds.left);
     const int height = std::max(1, frame.bounds.bottom - frame.bounds.top);
     xcb_create_window(x_.xcb(), XCB_COPY_FROM_PARENT, frame.window, x_.root(),
                       int16_t(frame.bounds.left), int16_t(frame.bounds.top), uint16_t(width),
-                      uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      x_.screen()->root_visual, mask, values);
+                      uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, x_.screen()->root_visual,
+                      mask, values);
     const uint32_t handle = view.handle;
     xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, frame.window, handleAtom_,
                         XCB_ATOM_CARDINAL, 32, 1, &handle);
@@ -124,8 +124,8 @@ void FrameSet::describe(const Frame& frame)
     const plat::WindowView& view = frame.view;
     const std::string title = host::picture::utf8Of(view.caption);
     xcb_ewmh_set_wm_name(x_.ewmh(), frame.window, uint32_t(title.size()), title.data());
-    xcb_icccm_set_wm_name(x_.xcb(), frame.window, x_.atoms().utf8String, 8,
-                          uint32_t(title.size()), title.data());
+    xcb_icccm_set_wm_name(x_.xcb(), frame.window, x_.atoms().utf8String, 8, uint32_t(title.size()),
+                          title.data());
     std::vector<xcb_atom_t> states;
     if (view.state == plat::ShowState::Minimized) states.push_back(x_.ewmh()->_NET_WM_STATE_HIDDEN);
     if (view.state == plat::ShowState::Maximized) {
@@ -233,8 +233,7 @@ void FrameSet::publishLists(const plat::DesktopView& desktop)
 {
     if (made_ != publishedMade_ || stacked_ != publishedStacked_) {
         xcb_ewmh_set_client_list(x_.ewmh(), 0, uint32_t(made_.size()), made_.data());
-        xcb_ewmh_set_client_list_stacking(x_.ewmh(), 0, uint32_t(stacked_.size()),
-                                          stacked_.data());
+        xcb_ewmh_set_client_list_stacking(x_.ewmh(), 0, uint32_t(stacked_.size()), stacked_.data());
         publishedMade_ = made_;
         publishedStacked_ = stacked_;
     }
@@ -246,7 +245,8 @@ void FrameSet::publishLists(const plat::DesktopView& desktop)
     xcb_ewmh_set_active_window(x_.ewmh(), 0, active);
     // Keyboard focus follows the active window.
     xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
-                        active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT), XCB_CURRENT_TIME);
+                        active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),
+                        XCB_CURRENT_TIME);
 }
 
 void FrameSet::showDragged(uint16_t hwnd, const plat::Rect& rect)
@@ -256,7 +256,8 @@ void FrameSet::showDragged(uint16_t hwnd, const plat::Rect& rect)
     const uint32_t values[] = {uint32_t(rect.left), uint32_t(rect.top)};
     xcb_configure_window(x_.xcb(), found->second.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
                          values);
-    found->second.bounds = {rect.left, rect.top, rect.left + (found->second.bounds.right - found->second.bounds.left),
+    found->second.bounds = {rect.left, rect.top,
+                            rect.left + (found->second.bounds.right - found->second.bounds.left),
                             rect.top + (found->second.bounds.bottom - found->second.bounds.top)};
     x_.flush();
 }

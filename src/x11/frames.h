@@ -57,8 +57,8 @@ class FrameSet {
     Connection& x_;
     std::map<uint16_t, Frame> frames_;
     std::map<xcb_window_t, uint16_t> byWindow_;
-    std::vector<xcb_window_t> made_;     // in the order they were made, for _NET_CLIENT_LIST
-    std::vector<xcb_window_t> stacked_;  // bottom-most first, as last applied
+    std::vector<xcb_window_t> made_;    // in the order they were made, for _NET_CLIENT_LIST
+    std::vector<xcb_window_t> stacked_; // bottom-most first, as last applied
     std::vector<xcb_window_t> publishedMade_;
     std::vector<xcb_window_t> publishedStacked_;
     xcb_window_t active_ = 0;

@@ -60,17 +60,17 @@ HitResult hitTest(const plat::WindowView& window, const plat::Rect& bounds, int 
         window.state == plat::ShowState::Normal) {
         Edges edges;
         edges.left = x < r.left + layout.frameWidth ||
-                     (x < r.left + kCornerReach && (y < r.top + layout.frameWidth ||
-                                                    y >= r.bottom - layout.frameWidth));
+                     (x < r.left + kCornerReach &&
+                      (y < r.top + layout.frameWidth || y >= r.bottom - layout.frameWidth));
         edges.right = x >= r.right - layout.frameWidth ||
-                      (x >= r.right - kCornerReach && (y < r.top + layout.frameWidth ||
-                                                       y >= r.bottom - layout.frameWidth));
+                      (x >= r.right - kCornerReach &&
+                       (y < r.top + layout.frameWidth || y >= r.bottom - layout.frameWidth));
         edges.top = y < r.top + layout.frameWidth ||
-                    (y < r.top + kCornerReach && (x < r.left + layout.frameWidth ||
-                                                  x >= r.right - layout.frameWidth));
+                    (y < r.top + kCornerReach &&
+                     (x < r.left + layout.frameWidth || x >= r.right - layout.frameWidth));
         edges.bottom = y >= r.bottom - layout.frameWidth ||
-                       (y >= r.bottom - kCornerReach && (x < r.left + layout.frameWidth ||
-                                                         x >= r.right - layout.frameWidth));
+                       (y >= r.bottom - kCornerReach &&
+                        (x < r.left + layout.frameWidth || x >= r.right - layout.frameWidth));
         if (edges != Edges{}) {
             HitResult result = only(Hit::SizingEdge);
             result.edges = edges;

@@ -170,9 +170,7 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
         }
         openSystemMenu(hwnd, machine);
         return;
-    case Hit::BoxButton:
-        press_ = {Drag::Button, hwnd, x, y, view->rect, {}, hit.index};
-        return;
+    case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view->rect, {}, hit.index}; return;
     case Hit::Client: machine.activate(hwnd); return;
     }
 }
@@ -326,7 +324,8 @@ void Input::boxKey(const plat::WindowView& box, uint32_t keysym, plat::Machine& 
         return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
     };
     if (keysym == kKeyReturn || keysym == kKeyEnter) {
-        if (!buttons.empty()) machine.answer(box.kind == plat::WindowKind::MessageBox ? buttons[0] : "OK");
+        if (!buttons.empty())
+            machine.answer(box.kind == plat::WindowKind::MessageBox ? buttons[0] : "OK");
     } else if (keysym == kKeyEscape) {
         // Esc is Cancel; a box with only OK takes it as OK, and a Yes/No box does nothing.
         if (has("Cancel") || box.kind == plat::WindowKind::Dialog)
@@ -376,12 +375,13 @@ void Input::clientMessage(const xcb_client_message_event_t& event, plat::Machine
     } else if (event.type == ewmh->_NET_WM_STATE) {
         const uint32_t action = event.data.data32[0];
         const xcb_atom_t first = event.data.data32[1];
-        if (first != ewmh->_NET_WM_STATE_MAXIMIZED_VERT && first != ewmh->_NET_WM_STATE_MAXIMIZED_HORZ)
+        if (first != ewmh->_NET_WM_STATE_MAXIMIZED_VERT &&
+            first != ewmh->_NET_WM_STATE_MAXIMIZED_HORZ)
             return;
         const plat::WindowView* view = frames_.viewOf(hwnd);
         const bool maximized = view && view->state == plat::ShowState::Maximized;
-        const bool want = action == XCB_EWMH_WM_STATE_ADD ||
-                          (action == XCB_EWMH_WM_STATE_TOGGLE && !maximized);
+        const bool want =
+            action == XCB_EWMH_WM_STATE_ADD || (action == XCB_EWMH_WM_STATE_TOGGLE && !maximized);
         if (want && !maximized) machine.maximize(hwnd);
         if (!want && maximized) machine.restore(hwnd);
     }

@@ -41,11 +41,11 @@ void MenuPopup::open(uint16_t owner, std::vector<plat::MenuItemView> items, int 
                          XCB_CURRENT_TIME),
         nullptr);
     std::free(pointer);
-    xcb_grab_keyboard_reply_t* keyboard = xcb_grab_keyboard_reply(
-        x_.xcb(),
-        xcb_grab_keyboard(x_.xcb(), 0, window_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
-                          XCB_GRAB_MODE_ASYNC),
-        nullptr);
+    xcb_grab_keyboard_reply_t* keyboard =
+        xcb_grab_keyboard_reply(x_.xcb(),
+                                xcb_grab_keyboard(x_.xcb(), 0, window_, XCB_CURRENT_TIME,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                nullptr);
     std::free(keyboard);
     paint();
 }
@@ -132,8 +132,8 @@ void MenuPopup::paint()
 {
     if (!window_) return;
     const plat::Rect& b = layout_.bounds;
-    cairo_surface_t* surface =
-        cairo_xcb_surface_create(x_.xcb(), window_, x_.visual(), b.right - b.left, b.bottom - b.top);
+    cairo_surface_t* surface = cairo_xcb_surface_create(x_.xcb(), window_, x_.visual(),
+                                                        b.right - b.left, b.bottom - b.top);
     cairo_t* cr = cairo_create(surface);
     host::picture::CairoCanvas canvas(cr, {b.left, b.top});
     host::picture::drawMenu(canvas, items_, layout_, highlighted_);

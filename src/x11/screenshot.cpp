@@ -18,8 +18,7 @@ std::string LiveDisplay::savePicture(const std::filesystem::path& file)
     const uint16_t height = x_->screen()->height_in_pixels;
     xcb_get_image_reply_t* image = xcb_get_image_reply(
         x_->xcb(),
-        xcb_get_image(x_->xcb(), XCB_IMAGE_FORMAT_Z_PIXMAP, x_->root(), 0, 0, width, height,
-                      ~0u),
+        xcb_get_image(x_->xcb(), XCB_IMAGE_FORMAT_Z_PIXMAP, x_->root(), 0, 0, width, height, ~0u),
         nullptr);
     if (!image) return "the X display " + displayName() + " gave no image of its screen";
     std::string error;

@@ -1,5 +1,6 @@
 #include "picture/chrome.h"
 
+#include "picture/layout.h"
 #include "picture/palette.h"
 #include "picture/text_layout.h"
 
@@ -7,38 +8,6 @@
 
 namespace host::picture {
 namespace {
-
-enum class FrameKind { None, Thin, Dialog, Sizing };
-
-struct Chrome {
-    FrameKind frame = FrameKind::None;
-    bool caption = false;
-    bool systemMenu = false;
-    bool minimizeBox = false;
-    bool maximizeBox = false;
-};
-
-// Windows gives every overlapped window a caption and a border whatever its style says, and a
-// message box always has a caption, a system menu and a box's frame.
-Chrome chromeOf(const plat::WindowView& window)
-{
-    const uint32_t style = window.style;
-    const bool overlapped = (style & (WS_POPUP | WS_CHILD)) == 0;
-    const bool messageBox = window.kind == plat::WindowKind::MessageBox;
-    const bool box = messageBox || window.kind == plat::WindowKind::Dialog;
-    Chrome chrome;
-    chrome.caption = messageBox || overlapped || (style & WS_CAPTION) == WS_CAPTION;
-    if (style & WS_THICKFRAME)
-        chrome.frame = FrameKind::Sizing;
-    else if (messageBox || (box && (style & DS_MODALFRAME)) || (style & WS_CAPTION) == WS_DLGFRAME)
-        chrome.frame = FrameKind::Dialog;
-    else if (chrome.caption || (style & WS_BORDER))
-        chrome.frame = FrameKind::Thin;
-    chrome.systemMenu = chrome.caption && (messageBox || (style & WS_SYSMENU));
-    chrome.minimizeBox = chrome.caption && (style & WS_MINIMIZEBOX);
-    chrome.maximizeBox = chrome.caption && (style & WS_MAXIMIZEBOX);
-    return chrome;
-}
 
 Colour captionColour(bool active)
 {
@@ -60,24 +29,22 @@ void drawSizingNotches(Canvas& canvas, const plat::Rect& r)
     }
 }
 
-// Draws the frame and returns what lies inside it.
-plat::Rect drawFrame(Canvas& canvas, const plat::Rect& r, FrameKind kind, bool active)
+void drawFrame(Canvas& canvas, const plat::Rect& r, FrameKind kind, bool active)
 {
     switch (kind) {
-    case FrameKind::None: return r;
-    case FrameKind::Thin: canvas.frame(r, 1, kBlack); return inset(r, 1);
+    case FrameKind::None: return;
+    case FrameKind::Thin: canvas.frame(r, 1, kBlack); return;
     case FrameKind::Dialog:
         canvas.frame(r, 1, kBlack);
         canvas.frame(inset(r, 1), kDialogFrame - 1, captionColour(active));
-        return inset(r, kDialogFrame);
+        return;
     case FrameKind::Sizing:
         canvas.frame(r, 1, kBlack);
         canvas.frame(inset(r, 1), kSizingFrame - 2, kBorder);
         canvas.frame(inset(r, kSizingFrame - 1), 1, kBlack);
         drawSizingNotches(canvas, r);
-        return inset(r, kSizingFrame);
+        return;
     }
-    return r;
 }
 
 // A solid triangle of the given rows, its point up or down, centred on column cx.
@@ -125,47 +92,46 @@ void drawSystemMenuBox(Canvas& canvas, const plat::Rect& r)
     canvas.fill({left + 1, top + 1, left + 12, top + 4}, kWhite);
 }
 
-// Draws the caption bar at the top of inner and returns the rectangle left below it.
-plat::Rect drawCaption(Canvas& canvas, const plat::Rect& inner, const Chrome& chrome,
-                       const plat::WindowView& window)
+// Draws the caption bar with its buttons where the layout puts them.
+void drawCaption(Canvas& canvas, const NonClientLayout& layout, const plat::WindowView& window)
 {
-    const plat::Rect bar{inner.left, inner.top, inner.right, inner.top + kCaptionBar};
+    const plat::Rect bar = *layout.caption;
     canvas.fill(bar, captionColour(window.active));
     canvas.fill({bar.left, bar.bottom, bar.right, bar.bottom + 1}, kBlack);
     int textLeft = bar.left;
-    if (chrome.systemMenu) {
-        drawSystemMenuBox(canvas, {bar.left, bar.top, bar.left + kCaptionButton, bar.bottom});
-        textLeft += kCaptionButton + 1;
+    if (layout.systemBox) {
+        drawSystemMenuBox(canvas, *layout.systemBox);
+        textLeft = layout.systemBox->right + 1;
         canvas.fill({textLeft - 1, bar.top, textLeft, bar.bottom}, kBlack);
     }
     int textRight = bar.right;
-    const bool maximized = window.state == plat::ShowState::Maximized;
-    const auto addButton = [&](CaptionButton button) {
-        drawCaptionButton(canvas, {textRight - kCaptionButton, bar.top, textRight, bar.bottom},
-                          button);
-        textRight -= kCaptionButton + 1;
+    const auto drawButton = [&](const plat::Rect& r, CaptionButton button) {
+        drawCaptionButton(canvas, r, button);
+        textRight = r.left - 1;
         canvas.fill({textRight, bar.top, textRight + 1, bar.bottom}, kBlack);
     };
-    if (chrome.maximizeBox) addButton(maximized ? CaptionButton::Restore : CaptionButton::Maximize);
-    if (chrome.minimizeBox) addButton(CaptionButton::Minimize);
+    const bool maximized = window.state == plat::ShowState::Maximized;
+    if (layout.maximizeButton)
+        drawButton(*layout.maximizeButton,
+                   maximized ? CaptionButton::Restore : CaptionButton::Maximize);
+    if (layout.minimizeButton) drawButton(*layout.minimizeButton, CaptionButton::Minimize);
 
     canvas.beginClip({textLeft, bar.top, textRight, bar.bottom});
     TextStyle style{window.active ? kActiveCaptionText : kInactiveCaptionText};
     style.anchor = Anchor::Middle;
     canvas.text({(textLeft + textRight) / 2, bar.top + kFontAscent + 2}, window.caption, style);
     canvas.endClip();
-    return {inner.left, bar.bottom + 1, inner.right, inner.bottom};
 }
 
 } // namespace
 
 plat::Rect drawNonClient(Canvas& canvas, const plat::WindowView& window)
 {
-    const Chrome chrome = chromeOf(window);
-    plat::Rect client = drawFrame(canvas, window.rect, chrome.frame, window.active);
-    if (chrome.caption) client = drawCaption(canvas, client, chrome, window);
-    canvas.fill(client, kWindow);
-    return client;
+    const NonClientLayout layout = layoutNonClient(window);
+    drawFrame(canvas, window.rect, layout.frame, window.active);
+    if (layout.caption) drawCaption(canvas, layout, window);
+    canvas.fill(layout.client, kWindow);
+    return layout.client;
 }
 
 void drawPushButton(Canvas& canvas, const plat::Rect& r, std::string_view rawText, bool isDefault)

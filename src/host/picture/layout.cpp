@@ -1,25 +1,14 @@
 #include "picture/layout.h"
 
+#include "picture/icons.h"
 #include "picture/palette.h"
-#include "picture/text_layout.h"
+
+#include "message_box_layout.h"
 
 #include <windows.h>
 
-#include <algorithm>
-
 namespace host::picture {
 namespace {
-
-constexpr int kBoxMargin = 16;
-constexpr int kBoxButtonWidth = 72;
-constexpr int kBoxButtonHeight = 26;
-constexpr int kBoxButtonGap = 14;
-constexpr int kBoxButtonPadding = 24;
-
-int boxButtonWidth(const std::string& rawText)
-{
-    return std::max(kBoxButtonWidth, textWidth(parseMnemonic(rawText).text) + kBoxButtonPadding);
-}
 
 int frameWidthOf(FrameKind kind)
 {
@@ -72,17 +61,8 @@ NonClientLayout layoutNonClient(const plat::WindowView& window)
 std::vector<plat::Rect> layoutMessageBoxButtons(const plat::WindowView& box)
 {
     const plat::Rect client = layoutNonClient(box).client;
-    const int top = client.bottom - kBoxMargin / 2 - 4 - kBoxButtonHeight;
-    int total = 0;
-    for (const std::string& button : box.buttons) total += boxButtonWidth(button) + kBoxButtonGap;
-    int left = (client.left + client.right - (total - kBoxButtonGap)) / 2;
-    std::vector<plat::Rect> rects;
-    for (const std::string& button : box.buttons) {
-        const int width = boxButtonWidth(button);
-        rects.push_back({left, top, left + width, top + kBoxButtonHeight});
-        left += width + kBoxButtonGap;
-    }
-    return rects;
+    return plat::layoutMessageBox(client, box.boxText, isKnownBoxIcon(box.boxIcon), box.buttons)
+        .buttons;
 }
 
 } // namespace host::picture

@@ -15,8 +15,8 @@ enum class FrameKind { None, Thin, Dialog, Sizing };
 
 struct NonClientLayout {
     FrameKind frame = FrameKind::None;
-    int frameWidth = 0;                 // from the window's edge to the caption or client area
-    std::optional<plat::Rect> caption;  // the whole bar, its buttons included
+    int frameWidth = 0;                // from the window's edge to the caption or client area
+    std::optional<plat::Rect> caption; // the whole bar, its buttons included
     std::optional<plat::Rect> systemBox;
     std::optional<plat::Rect> minimizeButton;
     std::optional<plat::Rect> maximizeButton; // also the restore button of a maximized window

@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kItemHeight = 18;
 constexpr int kSeparatorHeight = 9;
-constexpr int kCheckColumn = 18;   // the check mark stands in this column at the left
+constexpr int kCheckColumn = 18; // the check mark stands in this column at the left
 constexpr int kRightMargin = 16;
 constexpr int kAcceleratorGap = 24;
 constexpr Colour kGrayText{0x808080};
 
 void drawCheckMark(Canvas& canvas, int left, int centreY, Colour colour)
 {
-    const Point points[] = {{left + 3, centreY},     {left + 5, centreY + 3},
+    const Point points[] = {{left + 3, centreY},      {left + 5, centreY + 3},
                             {left + 11, centreY - 4}, {left + 11, centreY - 2},
                             {left + 5, centreY + 5},  {left + 3, centreY + 2}};
     canvas.polygon(points, colour);

@@ -11,8 +11,8 @@
 namespace host::picture {
 
 struct MenuLayout {
-    plat::Rect bounds;              // the whole menu on the screen
-    std::vector<plat::Rect> items;  // one a MenuItemView, separators included
+    plat::Rect bounds;             // the whole menu on the screen
+    std::vector<plat::Rect> items; // one a MenuItemView, separators included
 };
 
 // The menu with its top-left corner at `at`, moved to stay on a screen of that size.
