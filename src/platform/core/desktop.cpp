@@ -230,8 +230,21 @@ void Desktop::move(HWND hwnd, Rect rect)
         notify(hwnd, DesktopChange::Moved);
         return;
     }
-    window->normal = rect;
+    window->normal = window->hostClient ? limited(rect, window->limits) : rect;
     notify(hwnd, DesktopChange::Moved);
+}
+
+// A host window's program says how small and how large its window may be, as WM_GETMINMAXINFO
+// would: the frame keeps its top-left corner and takes the nearest size it allows.
+Rect Desktop::limited(Rect rect, const SizeLimits& limits)
+{
+    const auto fit = [](int size, int least, int most) {
+        size = std::max(size, least);
+        return most > 0 ? std::min(size, most) : size;
+    };
+    rect.right = rect.left + fit(rect.right - rect.left, limits.minWidth, limits.maxWidth);
+    rect.bottom = rect.top + fit(rect.bottom - rect.top, limits.minHeight, limits.maxHeight);
+    return rect;
 }
 
 Rect Desktop::iconRect(const Window& window) const

@@ -50,6 +50,7 @@ class Desktop {
     HWND active() const { return active_; }
     void activateNext(HWND leaving); // the window leaving the screen hands activation on
     Rect cascadePosition();          // where a window made with CW_USEDEFAULT goes
+    static Rect limited(Rect rect, const SizeLimits& limits);
 
     // Windows that wait to be painted, kept apart so that a task's queue need not look at
     // every window of the desktop.

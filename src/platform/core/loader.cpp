@@ -1,5 +1,6 @@
 #include "loader.h"
 
+#include "host_tasks.h"
 #include "messaging.h"
 #include "state.h"
 #include "windowing.h"
@@ -56,6 +57,11 @@ std::optional<DosPath> findProgram(std::string_view name, UINT& error)
     if (fileName.find('.') == std::string_view::npos) wanted += ".EXE";
 
     std::vector<std::string> candidates{wanted};
+    // The host's files on drive Z: have no extensions to add.
+    if (m.hostDisplay && wanted != name) {
+        std::optional<DosPath> exact = m.disk.parse(name);
+        if (exact && m.disk.isHostDrive(exact->drive)) candidates.insert(candidates.begin(), std::string(name));
+    }
     if (base == std::string::npos) {
         candidates.push_back(m.windowsDirectory() + "\\" + wanted);
         candidates.push_back(m.systemDirectory() + "\\" + wanted);
@@ -101,6 +107,8 @@ UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
     UINT error = 2;
     std::optional<DosPath> path = name.empty() ? std::nullopt : findProgram(name, error);
     if (!path) return error;
+    if (m.hostDisplay && m.disk.isHostDrive(path->drive))
+        return execHostProgram(*path, arguments, cmdShow, parent);
 
     std::string contents;
     if (m.disk.readFile(*path, contents) != DiskError::None) return 2;

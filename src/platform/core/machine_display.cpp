@@ -1,5 +1,7 @@
 // The operator's door for a real display: the real clock and the desktop's observer.
+#include "host_tasks.h"
 #include "operator.h"
+#include "windowing.h"
 
 namespace plat {
 
@@ -30,6 +32,55 @@ std::optional<uint32_t> Machine::nextTimerDue() const
 void Machine::setDesktopObserver(DesktopObserver* observer)
 {
     impl_->state.desktop.setObserver(observer);
+}
+
+void Machine::setHostDisplay(HostDisplay* display)
+{
+    impl_->state.hostDisplay = display;
+}
+
+uint16_t Machine::adoptHostWindow(const HostWindowInfo& window)
+{
+    if (!impl_->state.booted) return 0;
+    const HWND hwnd = adoptHostWindowNow(window);
+    impl_->settle();
+    return hwnd;
+}
+
+void Machine::changeHostWindow(uint32_t client, const HostWindowChange& change)
+{
+    MachineState& m = impl_->state;
+    Window* window = hostWindowOf(client);
+    if (!window) return;
+    if (change.title) {
+        window->caption = *change.title;
+        m.desktop.touch(window->handle);
+    }
+    if (change.frame && window->state == ShowState::Normal) m.desktop.move(window->handle, *change.frame);
+    if (change.withdrawn) {
+        if (*change.withdrawn && window->visible) m.desktop.show(window->handle, SW_HIDE);
+        if (!*change.withdrawn && !window->visible) m.desktop.show(window->handle, SW_SHOWNORMAL);
+    }
+    impl_->settle();
+}
+
+void Machine::hostWindowGone(uint32_t client)
+{
+    if (Window* window = hostWindowOf(client)) discardWindow(window->handle);
+    impl_->settle();
+}
+
+void Machine::hostProcessEnded(int pid, int exitCode)
+{
+    MachineState& m = impl_->state;
+    if (Task* task = hostTaskOf(pid)) {
+        // Its windows went with it; its task ends with the process's exit code.
+        for (HWND hwnd : m.desktop.windowsOf(task)) discardWindow(hwnd);
+        task->quitPosted = true;
+        task->quitCode = exitCode;
+        m.scheduler->markMayRun(*task);
+    }
+    impl_->settle();
 }
 
 } // namespace plat

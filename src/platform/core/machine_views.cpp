@@ -20,6 +20,7 @@ WindowView viewOf(const MachineState& m, const Window& window)
     view.normalRect = window.normal;
     view.style = window.style;
     view.owner = window.owner;
+    view.hostClient = window.hostClient;
     if (window.box) {
         view.kind = window.box->isDialog ? WindowKind::Dialog : WindowKind::MessageBox;
         view.waitsForUser = window.box->modal && !window.box->ended;

@@ -73,6 +73,7 @@ struct MachineState {
     std::map<std::string, ModuleRecord> records;
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;
+    HostDisplay* hostDisplay = nullptr;
 };
 
 // Goes on with an end of the session as far as the answers so far allow, short of ending it:

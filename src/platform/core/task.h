@@ -74,6 +74,9 @@ struct Task {
     int exitCode = 0;
     std::vector<HINSTANCE> libraries;
 
+    int hostPid = 0;            // a task that stands for a host process
+    bool hostWindowSeen = false; // its first top-level window came, and took the show command
+
     Turn turn; // given when the task is to run
     std::unique_ptr<TaskThread> thread;
 };

@@ -1,6 +1,7 @@
 // A window of the machine: what the desktop, the message room and the boxes know of it.
 #pragma once
 
+#include "host_display.h"
 #include "views.h"
 
 #include <windows.h>
@@ -54,6 +55,10 @@ struct Window {
     std::vector<HWND> children; // in creation order
     std::unique_ptr<BoxState> box;
     HICON controlIcon = 0; // the icon an SS_ICON control shows
+
+    // A window of a host program: its X window, and the frame sizes its program allows.
+    uint32_t hostClient = 0;
+    SizeLimits limits;
 };
 
 } // namespace plat

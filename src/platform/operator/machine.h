@@ -6,6 +6,7 @@
 #pragma once
 
 #include "desktop_observer.h"
+#include "host_display.h"
 #include "views.h"
 
 #include <windows.h>
@@ -124,6 +125,15 @@ class Machine {
     // Told of every change to the desktop from then on (nullptr: none). The observer must
     // outlive the machine or be taken away first.
     void setDesktopObserver(DesktopObserver* observer);
+
+    // Host programs, on a display that has them (nullptr: none, the default). A display tells
+    // the machine of each host window it takes in, changes and loses, and of each process that
+    // ends; each returns once the machine is idle again.
+    void setHostDisplay(HostDisplay* display);
+    uint16_t adoptHostWindow(const HostWindowInfo& window); // its handle; 0 when not taken
+    void changeHostWindow(uint32_t client, const HostWindowChange& change);
+    void hostWindowGone(uint32_t client);
+    void hostProcessEnded(int pid, int exitCode);
 
     // Looking.
     DesktopView desktop() const;

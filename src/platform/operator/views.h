@@ -63,6 +63,8 @@ struct WindowView {
     std::vector<ControlView> controls;
     // The class icon, when the class has one of the program's own.
     std::optional<IconImage> classIcon;
+    // A window of a host program on a display: its X window, which the display frames.
+    uint32_t hostClient = 0;
 };
 
 struct DesktopView {
