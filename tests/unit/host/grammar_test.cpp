@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"program C:\\A.EXE single=maybe",
                 "the program key single: 'maybe' is not yes or no"},
         BadLine{"program C:\\A.EXE colour=red",
-                "'colour' is not a program key (title, windows, class-module, single, error, "
-                "dos, refuse-end)"},
+                "'colour' is not a program key (title, windows, hidden, class-module, single, "
+                "error, dos, refuse-end)"},
         BadLine{"program C:\\A.EXE title=a title=b", "the program key title is given twice"},
         BadLine{"picture desk.png", "'desk.png' is not a picture file name ending in .svg"},
         BadLine{"expect running EDIT.EXE 1",

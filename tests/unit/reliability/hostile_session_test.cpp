@@ -154,9 +154,10 @@ const HostileCase kCases[] = {
          expectWindow(world, kWrite, true, {20, 20, 200, 200});
      },
      [](DorvaletWorld& world) {
-         EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win1").value_or("").rfind(kNotepad, 0),
-                   0u)
-             << "the next save records it under its full name";
+         EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win1"),
+                   std::string(kWrite) + " 1 20 20 200 200")
+             << "the next save leaves out the window that was never shown";
+         EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win2"), std::nullopt);
      }},
 
     {"a load line of 600 characters: the filter sees its first 511, Windows all of it",
