@@ -84,7 +84,9 @@ static HWND FindWindowOfEarlierStart(int index)
     for (int i = 0; i < index; ++i)
         if (startedInstance[i] != 0 && strcmp(WindowTable[i].modulePath, path) == 0)
             instances[count++] = startedInstance[i];
-    return count == 0 ? NULL : FindWindowOfInstances(path, instances, count);
+    // The C headers' NULL, which stdio.h brings back, is no 16-bit handle.
+    if (count == 0) return 0;
+    return FindWindowOfInstances(path, instances, count);
 }
 
 // Each window found is stored in its entry before the next search, so that it is claimed and two
@@ -99,7 +101,7 @@ static void LaunchPendingPrograms(int16_t count)
             continue;
         }
         HWND opened = FindWindowOfEarlierStart(i);
-        if (opened == NULL) {
+        if (opened == 0) {
             startedInstance[i] = LaunchProgram(entry->modulePath, SW_HIDE);
             opened = FindWindowOfModule(entry->modulePath);
         }
