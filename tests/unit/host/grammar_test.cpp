@@ -42,6 +42,11 @@ struct BadLine {
     const char* reason;
 };
 
+std::ostream& operator<<(std::ostream& out, const BadLine& c)
+{
+    return out << ::testing::PrintToString(c.line);
+}
+
 class BadLines : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadLines, AreRefusedWithTheirReason)

@@ -281,6 +281,11 @@ struct HostileCaption {
     std::string utf8;
 };
 
+std::ostream& operator<<(std::ostream& out, const HostileCaption& c)
+{
+    return out << testing::PrintToString(c.cp1252);
+}
+
 class PictureEscaping : public testing::TestWithParam<HostileCaption> {};
 
 TEST_P(PictureEscaping, KeepsTheDocumentWellFormedAndTheTextReadable)
@@ -317,6 +322,11 @@ struct WrapCase {
     std::vector<std::string> lines;
 };
 
+std::ostream& operator<<(std::ostream& out, const WrapCase& c)
+{
+    return out << c.name;
+}
+
 class TextWrapping : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(TextWrapping, BreaksAtLineEndsAndBetweenWords)
@@ -336,8 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"OnlyAnOverlongWordIsCut",
                              "x mmmmmmmmmm y",
                              host::picture::textWidth("mmmm"),
-                             {"x", "mmmm", "mmmm", "mm y"}}),
-    [](const auto& info) { return info.param.name; });
+                             {"x", "mmmm", "mmmm", "mm y"}}));
 
 TEST(PictureRendering, RsvgConvertTurnsItIntoAPng)
 {

@@ -17,6 +17,11 @@ struct KeyCase {
     bool accepted;
 };
 
+std::ostream& operator<<(std::ostream& out, const KeyCase& c)
+{
+    return out << c.keyValue;
+}
+
 class ProgramKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(ProgramKeys, TakeOnlyValuesOfTheirKind)
