@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a]b", nullptr, nullptr, "section [a]b]", "a section name cannot hold \"]\""},
         RefusedCase{"a\r\n[b", "k", "v", "key \"k\" in section [a\\r\\n[b]",
                     "a section name cannot hold a line break"},
-        RefusedCase{" \t", "k", "v", "key \"k\" in section [ \\x09]", "the section name is empty"},
+        RefusedCase{" \t", "k", "v", "key \"k\" in section [ \\t]", "the section name is empty"},
         RefusedCase{nullptr, "k", "v", "key \"k\" in no section", "no section was named"},
         RefusedCase{"w", "a=b", "v", "key \"a=b\" in section [w]", "a key name cannot hold \"=\""},
         RefusedCase{"w", "a\nb", "v", "key \"a\\nb\" in section [w]",
