@@ -4,9 +4,9 @@
 // for the kind of call and its arguments. Every read goes into a buffer of exactly the size it is
 // given, so that a byte put down outside it is caught, and must leave its text NUL-ended within
 // it and every byte behind that untouched. What the calls wrote is kept in a model; at the end the
-// file is flushed, and every key written must read back as written, in the store that made the
-// changes and in a new store that reads the file afresh, and the two stores must agree on every
-// section of the file.
+// file is flushed, and every key written must read back as Windows reads the value written raw
+// (trimmed, then one pair of quotes taken off), in the store that made the changes and in a new
+// store that reads the file afresh, and the two stores must agree on every section of the file.
 #include "fuzz_files.h"
 #include "fuzz_input.h"
 #include "profile_file_ops.h"
@@ -100,8 +100,21 @@ std::string folded(std::string_view name)
     return text;
 }
 
-// What the calls have decided about keys: the value last written. Taking out a key or a section
-// takes out every copy of its name; the model then expects nothing of it.
+// A value as Windows reads it back after writing it raw, written here again for the same reason:
+// the blanks at its edges go, then one pair of like quotes around what is left.
+std::string readBack(std::string_view value)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\x1a'; };
+    while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+    while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+    bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                  value.back() == value.front();
+    if (quoted) value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+// What the calls have decided about keys: the value last written, as it reads back. Taking out a
+// key or a section takes out every copy of its name; the model then expects nothing of it.
 class Model {
   public:
     void set(std::string_view section, std::string_view key, std::string value)
@@ -236,7 +249,7 @@ void runCall(ProfileStore& store, Model& model, fuzz::InputReader& input,
     case 2: {
         std::string value = input.choice(kValues);
         if (store.writeString(section.c_str(), key.c_str(), value.c_str()))
-            model.set(section, key, value);
+            model.set(section, key, readBack(value));
         break;
     }
     case 3:

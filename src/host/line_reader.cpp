@@ -14,50 +14,48 @@ namespace {
 
 constexpr int kHistoryLines = 1000;
 
-// libedit calls completion back through plain functions, so what they complete to is kept here,
-// for the one reader that a process has.
-std::vector<std::string> firstWords;
-std::vector<std::string> expectationWords;
-const std::vector<std::string>* completing = nullptr;
+// libedit calls completion back through plain functions, so what they complete from is kept
+// here, for the one reader that a process has.
+CompletionSources sources;
+std::vector<std::string> candidates;
 
-char* nextCandidate(const char* text, int state)
+char* nextCandidate(const char*, int state)
 {
     static std::size_t next = 0;
     if (state == 0) next = 0;
-    std::size_t length = std::strlen(text);
-    while (completing && next < completing->size()) {
-        const std::string& word = (*completing)[next++];
-        if (word.compare(0, length, text) == 0) return strdup(word.c_str());
-    }
-    return nullptr;
+    return next < candidates.size() ? strdup(candidates[next++].c_str()) : nullptr;
 }
 
-// The first word of a line completes to a command, the word after "expect" to an expectation.
 char** completeWord(const char* text, int start, int)
 {
     rl_attempted_completion_over = 1;
     std::string_view line(rl_line_buffer ? rl_line_buffer : "");
-    std::vector<Word> before = lexLine(line.substr(0, static_cast<std::size_t>(start))).words;
-    if (before.empty())
-        completing = &firstWords;
-    else if (before.size() == 1 && before[0].text == "expect")
-        completing = &expectationWords;
-    else
-        return nullptr;
+    std::vector<std::string> before;
+    for (const Word& word : lexLine(line.substr(0, static_cast<std::size_t>(start))).words)
+        before.push_back(word.text);
+    candidates = completionsFor(before, text, sources);
+    // A folder's name goes on; anything else is a whole word.
+    bool folder = candidates.size() == 1 && candidates[0].back() == '\\';
+    rl_completion_append_character = folder ? '\0' : ' ';
+    if (candidates.empty()) return nullptr;
     return rl_completion_matches(text, nextCandidate);
 }
+
+// Only blanks end a word, so that a DOS path with its backslashes completes as one.
+char wordBreaks[] = " \t";
 
 } // namespace
 
 LineReader::LineReader(bool interactive, std::filesystem::path historyFile,
-                       std::vector<std::string> words, std::vector<std::string> expectations)
+                       CompletionSources completions)
     : interactive_(interactive), historyFile_(std::move(historyFile))
 {
     if (!interactive_) return;
-    firstWords = std::move(words);
-    expectationWords = std::move(expectations);
+    sources = std::move(completions);
     rl_readline_name = "dorvalet";
     rl_attempted_completion_function = completeWord;
+    rl_completer_word_break_characters = wordBreaks;
+    rl_basic_word_break_characters = wordBreaks;
     using_history();
     stifle_history(kHistoryLines);
     read_history(historyFile_.c_str());

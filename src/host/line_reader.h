@@ -1,6 +1,9 @@
 // The lines the shell reads. At a terminal: libedit, with line editing, a history kept in a
-// file and completion of command names. Otherwise plain lines, with no prompt.
+// file and completion of command names and DOS paths (see completion.h). Otherwise plain lines,
+// with no prompt.
 #pragma once
+
+#include "completion.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,10 +15,7 @@ namespace host {
 
 class LineReader {
   public:
-    // `words` are what the first word of a line completes to; `expectations` what the word
-    // after "expect" completes to.
-    LineReader(bool interactive, std::filesystem::path historyFile, std::vector<std::string> words,
-               std::vector<std::string> expectations);
+    LineReader(bool interactive, std::filesystem::path historyFile, CompletionSources completions);
     ~LineReader(); // writes the history back
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;

@@ -36,9 +36,10 @@ struct ProgramKey {
     std::string (*checkValue)(std::string_view value);
 };
 
-constexpr std::array<ProgramKey, 7> programKeys = {{
+constexpr std::array<ProgramKey, 8> programKeys = {{
     {"title", checkAnyText},
     {"windows", checkWindowCount},
+    {"hidden", checkWindowCount},
     {"class-module", checkDosPath},
     {"single", checkYesNo},
     {"error", checkErrorCode},
@@ -64,7 +65,8 @@ std::string checkProgramKey(std::string_view keyValue)
         return error.empty() ? "" : "the program key " + std::string(key) + ": " + error;
     }
     return "'" + std::string(key) +
-           "' is not a program key (title, windows, class-module, single, error, dos, refuse-end)";
+           "' is not a program key (title, windows, hidden, class-module, single, error, dos, "
+           "refuse-end)";
 }
 
 std::string checkProgramKeys(std::span<const std::string> keyValues)

@@ -28,7 +28,7 @@ int runCommandLine(int argc, char** argv)
     CommandLine line;
     std::span<char* const> args(argv, static_cast<std::size_t>(argc));
     if (std::string error = parseCommandLine(args, line); !error.empty()) {
-        std::cerr << "dorvalet: " << error << "\nTry 'dorvalet --help'.\n";
+        std::cerr << "dorvalet: " << shownText(error) << "\nTry 'dorvalet --help'.\n";
         return kExitBadCall;
     }
     switch (line.command) {

@@ -83,8 +83,12 @@ class Shell {
   public:
     Shell(const std::filesystem::path& world, plat::MachineSettings settings, bool interactive)
         : session_(world, std::move(settings), std::cout),
-          reader_(interactive, world / kHistoryFile, firstWordCompletions(),
-                  expectationCompletions())
+          reader_(interactive, world / kHistoryFile,
+                  CompletionSources{firstWordCompletions(), expectationCompletions(),
+                                    [drives = drivesOf(world)](
+                                        char drive, const std::vector<std::string>& folders) {
+                                        return listWorldFolder(drives, drive, folders);
+                                    }})
     {
     }
 
@@ -98,18 +102,8 @@ class Shell {
         return reader_.interactive() ? "" : "stdin:" + std::to_string(lineNumber);
     }
 
-    // Each box is shown once, when a step leaves it waiting; the prompt names its buttons after.
-    void showWaitingBox()
-    {
-        std::optional<plat::WindowView> box = session_.waitingBox();
-        if (box && reader_.interactive() && box->handle != shownBox_)
-            std::cout << "  " << boxLine(*box) << '\n';
-        shownBox_ = box ? box->handle : 0;
-    }
-
     Session session_;
     LineReader reader_;
-    uint16_t shownBox_ = 0;
 };
 
 void Shell::run()
@@ -144,8 +138,9 @@ bool Shell::handle(const std::string& line, int lineNumber)
         return true;
     }
     if (!reader_.interactive()) std::cout << "> " << lexed.text << '\n';
+    // A box that a step leaves waiting is in the transcript, which shows every box as it opens;
+    // the prompt then names its buttons.
     reportOutcome(std::cerr, where(lineNumber), session_.perform(parsed));
-    showWaitingBox();
     return true;
 }
 

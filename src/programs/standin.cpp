@@ -12,13 +12,15 @@ const char kClassName[] = "StandIn";
 struct Description {
     char title[128];
     int windows;
+    int hidden; // windows opened besides, before the shown ones, and never shown
     char classModule[80];
     BOOL dos;
     BOOL refuseEnd;
 };
 
 thread_local Description description;
-thread_local HWND windows[64];
+const int kMostWindows = 64;
+thread_local HWND windows[2 * kMostWindows];
 thread_local int openWindows;
 
 void CopyText(char* target, size_t size, const char* text, size_t length)
@@ -28,16 +30,29 @@ void CopyText(char* target, size_t size, const char* text, size_t length)
     target[length] = '\0';
 }
 
+int TakeCount(const char* value, size_t valueLength)
+{
+    char number[16];
+    CopyText(number, sizeof number, value, valueLength);
+    int count = atoi(number);
+    if (count < 0) count = 0;
+    if (count > kMostWindows) count = kMostWindows;
+    return count;
+}
+
+int WindowCount()
+{
+    return description.windows + description.hidden;
+}
+
 void TakeKey(const char* key, size_t keyLength, const char* value, size_t valueLength)
 {
     if (keyLength == 5 && strncmp(key, "title", 5) == 0) {
         CopyText(description.title, sizeof description.title, value, valueLength);
     } else if (keyLength == 7 && strncmp(key, "windows", 7) == 0) {
-        char number[16];
-        CopyText(number, sizeof number, value, valueLength);
-        description.windows = atoi(number);
-        if (description.windows < 0) description.windows = 0;
-        if (description.windows > 64) description.windows = 64;
+        description.windows = TakeCount(value, valueLength);
+    } else if (keyLength == 6 && strncmp(key, "hidden", 6) == 0) {
+        description.hidden = TakeCount(value, valueLength);
     } else if (keyLength == 12 && strncmp(key, "class-module", 12) == 0) {
         CopyText(description.classModule, sizeof description.classModule, value, valueLength);
     } else if (keyLength == 3 && strncmp(key, "dos", 3) == 0) {
@@ -104,11 +119,11 @@ LRESULT CALLBACK StandInWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_QUERYENDSESSION: return description.refuseEnd ? 0 : 1;
     case WM_CLOSE:
         // Close in any window's system menu ends the program, all its windows with it.
-        for (int i = 0; i < description.windows; ++i)
+        for (int i = 0; i < WindowCount(); ++i)
             if (windows[i]) DestroyWindow(windows[i]);
         return 0;
     case WM_DESTROY:
-        for (int i = 0; i < description.windows; ++i)
+        for (int i = 0; i < WindowCount(); ++i)
             if (windows[i] == hwnd) windows[i] = NULL;
         if (--openWindows == 0) PostQuitMessage(0);
         return 0;
@@ -133,12 +148,13 @@ int PASCAL StandInMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
     wc.lpszClassName = kClassName;
     RegisterClass(&wc); // fails harmlessly when an earlier instance registered it
 
-    for (int i = 0; i < description.windows; ++i) {
+    for (int i = 0; i < WindowCount(); ++i) {
         HWND hwnd = CreateWindow(kClassName, description.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                  CW_USEDEFAULT, 320, 200, NULL, NULL, classOwner, NULL);
         if (!hwnd) continue;
         windows[i] = hwnd;
         ++openWindows;
+        if (i < description.hidden) continue;
         ShowWindow(hwnd, nCmdShow);
         UpdateWindow(hwnd);
     }

@@ -42,6 +42,22 @@ static BOOL IsEligible(const char* modulePath)
            strstr(modulePath, "\\PROGMAN.EXE") == NULL && strstr(modulePath, ".MOD") == NULL;
 }
 
+// A window that the user cannot see is no part of the desktop they saw, and it is not written:
+// its key would hold the show command 1 whatever the window was, so the next restore would show
+// a window that was never seen, such as one a program keeps hidden for its own use, or one that a
+// restore's start opened beyond the recorded ones. The program opens such windows again by itself
+// when it starts for a window that is written. Only a save that comes while the restore still
+// works through its table writes the windows that the restore holds, hidden until it shows them,
+// since they are the desktop being brought back.
+static BOOL IsSeen(HWND hwnd)
+{
+    if (IsWindowVisible(hwnd)) return 1;
+    if (restoreRunning == 0) return 0;
+    for (int i = 0; i < MAX_WINDOWS; ++i)
+        if (restoreTable[i].hwnd == hwnd) return 1;
+    return 0;
+}
+
 // Entry 0 is always in use: the capture finds at least the program's own main window.
 static int FindLastUsedEntry()
 {
@@ -80,5 +96,6 @@ void SaveSession()
     // restore starts its program last.
     int16_t count = 0;
     for (int i = FindLastUsedEntry(); i >= 0; --i)
-        if (IsEligible(WindowTable[i].modulePath)) WriteWindowKey(count++, &WindowTable[i]);
+        if (IsEligible(WindowTable[i].modulePath) && IsSeen(WindowTable[i].hwnd))
+            WriteWindowKey(count++, &WindowTable[i]);
 }

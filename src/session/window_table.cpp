@@ -43,3 +43,26 @@ HWND FindWindowOfModule(const char* path)
     // hides, moves and shows without effect, rather than with some window of another program.
     return NULL;
 }
+
+static BOOL IsOneOf(HINSTANCE instance, const HINSTANCE* instances, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (instances[i] == instance) return 1;
+    return 0;
+}
+
+HWND FindWindowOfInstances(const char* path, const HINSTANCE* instances, int count)
+{
+    char name[PATH_SIZE] = "";
+    HWND h = GetWindow(GetDesktopWindow(), GW_CHILD);
+    for (int visited = 0; visited < MAX_WINDOWS && h != NULL; ++visited) {
+        // The instance is the cheapest test, and most windows fail it.
+        if (IsOneOf(GetWindowInstance(h), instances, count) && !IsClaimedWindow(h)) {
+            name[0] = '\0';
+            GetModuleFileName(GetClassWord(h, GCW_HMODULE), name, sizeof(name) - 1);
+            if (strcmp(path, name) == 0) return h;
+        }
+        h = GetNextWindow(h, GW_HWNDNEXT);
+    }
+    return NULL;
+}

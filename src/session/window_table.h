@@ -26,5 +26,9 @@ extern thread_local WindowEntry WindowTable[MAX_WINDOWS];
 void CaptureWindows();
 BOOL IsClaimedWindow(HWND hwnd);
 HWND FindWindowOfModule(const char* path);
+// The first unclaimed top-level window, counting from the top, whose module file name equals path
+// and which belongs to a task of one of the count instances given; the null handle when there is
+// none among the first MAX_WINDOWS windows.
+HWND FindWindowOfInstances(const char* path, const HINSTANCE* instances, int count);
 
 #endif

@@ -21,6 +21,10 @@ cases=(
   'answer Maybe|'"'"'Maybe'"'"' is not a button'
   'setting colour red|unknown setting '"'"'colour'"'"
   'activate 0x12|'"'"'0x12'"'"' is not a window handle'
+  # A user's word is shown with its control bytes escaped, the backslashes of a path as they are.
+  $'fro\abnicate|unknown command \'fro\\x07bnicate\''
+  $'start C:\\APPS\\A\x01B.EXE|the DOS path C:\\APPS\\A\\x01B.EXE holds the character \'\\x01\''
+  $'answer "Ye\ts\r"|\'Ye\\ts\\r\' is not a button'
 )
 
 for case in "${cases[@]}"; do
@@ -32,5 +36,9 @@ for case in "${cases[@]}"; do
   # The script is read whole before it runs, so not even the boot before the bad line is done.
   expect_empty out
 done
+
+# The same form on the command line.
+run 2 $'pl\x1bay'
+expect_in err "dorvalet: unknown command 'pl\\x1Bay' (demo, run, shell, init or x11)"
 
 finish

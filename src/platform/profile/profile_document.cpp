@@ -132,8 +132,12 @@ bool Document::setValue(std::string_view section, std::string_view key, std::str
         KeyLine& keyLine = *existing->second.first;
         if (valueOfKeyLine(keyLine.line->text, keyLine.valueStart) == value) return false;
         // The line keeps all that comes before its value: indent, spelling and spacing.
-        keyLine.line->text.resize(keyLine.valueStart);
-        appendEncodedValue(keyLine.line->text, value);
+        std::string text = keyLine.line->text.substr(0, keyLine.valueStart);
+        appendValue(text, value);
+        if (text == keyLine.line->text) return false;
+        // Where the value now begins, as a read of the file would find it.
+        keyLine.valueStart = readLine(text).valueStart;
+        keyLine.line->text = std::move(text);
         return true;
     }
     std::string_view name = trimBlanks(key);
@@ -141,8 +145,8 @@ bool Document::setValue(std::string_view section, std::string_view key, std::str
     std::string text;
     text.reserve(name.size() + 1 + value.size() + 2);
     text.append(name).push_back('=');
-    std::size_t valueStart = text.size();
-    appendEncodedValue(text, value);
+    appendValue(text, value);
+    std::size_t valueStart = readLine(text).valueStart;
     LineRef line = insertLineAfter(anchor, std::move(text));
     indexKey(*found, line, name, valueStart);
     return true;

@@ -75,14 +75,17 @@ unsigned leadingNumber(std::string_view text)
     return number;
 }
 
-// A name as a report shows it: on one line, whatever bytes it holds.
+// A name as a report shows it: on one line, whatever bytes it holds, in the form of the host's
+// own messages.
 std::string shown(std::string_view name)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
     for (char c : name) {
         auto byte = static_cast<unsigned char>(c);
-        if (c == '\r')
+        if (c == '\t')
+            text += "\\t";
+        else if (c == '\r')
             text += "\\r";
         else if (c == '\n')
             text += "\\n";

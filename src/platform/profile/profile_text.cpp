@@ -75,15 +75,14 @@ std::string_view valueOfKeyLine(std::string_view text, std::size_t valueStart)
     return value;
 }
 
-void appendEncodedValue(std::string& text, std::string_view value)
+void appendValue(std::string& keyLine, std::string_view value)
 {
-    bool wouldBeTrimmed = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
-    bool wouldLoseQuotes =
-        value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
-    bool quoted = wouldBeTrimmed || wouldLoseQuotes;
-    if (quoted) text.push_back('"');
-    text.append(value);
-    if (quoted) text.push_back('"');
+    // Dropping the old blanks in front of a value that has its own keeps a value written again and
+    // again from gathering blanks, and leaves behind the "=" exactly the bytes given.
+    if (!value.empty() && isBlank(value.front())) {
+        while (!keyLine.empty() && isBlank(keyLine.back())) keyLine.pop_back();
+    }
+    keyLine.append(value);
 }
 
 std::string_view sectionNameProblem(std::string_view trimmedSection)

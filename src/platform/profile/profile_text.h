@@ -26,8 +26,11 @@ struct LineReading {
 LineReading readLine(std::string_view text);
 // The value of a key line as a caller gets it: trimmed, then one pair of quotes taken off.
 std::string_view valueOfKeyLine(std::string_view text, std::size_t valueStart);
-// Adds the value to text as it must stand in the file to read back unchanged.
-void appendEncodedValue(std::string& text, std::string_view value);
+// Puts the value behind the "=" of a key line as Windows writes it: raw, so that blanks at its
+// edges and a pair of quotes around it are lost again when it is read. keyLine ends where the old
+// value began; blanks after the "=" that the line already had stay, unless the value brings
+// blanks of its own, which then take their place.
+void appendValue(std::string& keyLine, std::string_view value);
 
 // Why writing this name or value would change the structure of the file; empty when it would
 // not. Names are checked as they will be written, trimmed.

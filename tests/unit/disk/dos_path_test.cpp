@@ -16,6 +16,11 @@ struct ParseCase {
     std::string expected; // the full path, or "" when the path is refused as invalid
 };
 
+std::ostream& operator<<(std::ostream& out, const ParseCase& c)
+{
+    return out << testing::PrintToString(c.input);
+}
+
 // Every case parses with C: the current drive, C:\DORVALET its current directory and D:\WORK
 // the current directory of D:.
 class DosPathParsing : public testing::TestWithParam<ParseCase> {

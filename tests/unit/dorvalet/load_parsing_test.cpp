@@ -36,6 +36,11 @@ const NumberCase kNumberCases[] = {
 };
 // clang-format on
 
+std::ostream& operator<<(std::ostream& out, const NumberCase& c)
+{
+    return out << testing::PrintToString(c.text);
+}
+
 class NextNumberTest : public TaskTest, public testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NextNumberTest, ReadsOneNumberAndMovesBehindIt)
@@ -84,6 +89,12 @@ const StartupCase kStartupCases[] = {
     {"", "X", "D:\\X\\", 0},
     {"CLOCK.EXE", "", "C:\\WINDOWS\\CLOCK.EXE", 0},
 };
+
+std::ostream& operator<<(std::ostream& out, const StartupCase& c)
+{
+    return out << testing::PrintToString(c.name) << " in " << testing::PrintToString(c.list)
+               << " for " << testing::PrintToString(c.path);
+}
 
 class StartedBySystemTest : public TaskTest, public testing::WithParamInterface<StartupCase> {};
 

@@ -64,12 +64,9 @@ struct ErrorCase {
     std::string message; // the whole message, file:line first
 };
 
-std::string caseName(const testing::TestParamInfo<ErrorCase>& info)
+std::ostream& operator<<(std::ostream& out, const ErrorCase& c)
 {
-    std::string name = info.param.what;
-    for (char& c : name)
-        if (c == ' ') c = '_';
-    return name;
+    return out << c.what;
 }
 
 class ScriptErrorTest : public testing::TestWithParam<ErrorCase> {};
@@ -103,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"stray character", "X ICON \"a.txt\"\n#include <windows.h>\n",
                   "test.rc:2: unexpected character '#'"},
         ErrorCase{"unclosed comment", "/* icons\n\nX ICON \"a.txt\"\n",
-                  "test.rc:1: comment is not closed"}),
-    caseName);
+                  "test.rc:1: comment is not closed"}));
 
 class PixelErrorTest : public testing::TestWithParam<ErrorCase> {};
 
@@ -133,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"text after the rows", pixelFile(". transparent\n", blankRows(32) + "\nmore\n"),
                   "icon.txt:38: only blank lines and comments may follow the 32 rows of pixels"},
         ErrorCase{"no pixels line", "colours 16\n. transparent\n",
-                  "icon.txt:2: the file ends before its 'pixels' line"}),
-    caseName);
+                  "icon.txt:2: the file ends before its 'pixels' line"}));
 
 TEST(Rescomp, ControlsAddTheirStyleToTheDefaultOfTheirKind)
 {

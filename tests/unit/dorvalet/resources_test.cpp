@@ -42,6 +42,11 @@ struct IconCase {
     std::vector<uint32_t> palette;
 };
 
+std::ostream& operator<<(std::ostream& out, const IconCase& c)
+{
+    return out << "the image of " << (1u << c.bitCount) << " colours";
+}
+
 class IconImageTest : public testing::TestWithParam<IconCase> {};
 
 TEST(DorvaletResources, TableHoldsTheIconGroupItsImagesAndTheAboutBox)

@@ -120,6 +120,56 @@ TEST_F(TwoWindowsTest, ANameThatDiffersInTheCaseOfOneLetterIsNotFound)
     EXPECT_EQ(findWith({}, "C:\\APPS\\TWO"), kNullWindow) << "the whole name must match";
 }
 
+// Two starts of one module, two windows each; the search for the windows of given starts
+// passes over the windows of every other start of the module, and over claimed ones.
+TEST_F(WindowLookupTest, TheSearchByStartGivesOnlyTheWindowsOfThoseStarts)
+{
+    plat::Machine& m = bootWithProbe();
+    program("C:\\APPS\\TWO.EXE", {"windows=2"});
+    const HINSTANCE first = HINSTANCE(m.start("C:\\APPS\\TWO.EXE"));
+    const HINSTANCE second = HINSTANCE(m.start("C:\\APPS\\TWO.EXE"));
+    ASSERT_GE(first, 32u);
+    ASSERT_GE(second, 32u);
+    std::vector<HWND> handles = handlesOf("C:\\APPS\\TWO.EXE"); // the second start's on top
+    ASSERT_EQ(handles.size(), 4u);
+
+    struct Case {
+        const char* what;
+        std::vector<HINSTANCE> starts;
+        std::vector<HWND> claimed;
+        const char* path;
+        HWND expected;
+    };
+    const Case cases[] = {
+        {"the upper window of the start", {first}, {}, "C:\\APPS\\TWO.EXE", handles[2]},
+        {"its lower window once the upper is claimed",
+         {first},
+         {handles[2]},
+         "C:\\APPS\\TWO.EXE",
+         handles[3]},
+        {"none once both are claimed, though another start has some",
+         {first},
+         {handles[2], handles[3]},
+         "C:\\APPS\\TWO.EXE",
+         kNullWindow},
+        {"of two starts, the upper window of either",
+         {first, second},
+         {},
+         "C:\\APPS\\TWO.EXE",
+         handles[0]},
+        {"none of another module", {first}, {}, "C:\\APPS\\ONE.EXE", kNullWindow},
+        {"none of no start", {}, {}, "C:\\APPS\\TWO.EXE", kNullWindow},
+    };
+    for (const Case& c : cases) {
+        HWND found = 0x7777;
+        runInTask([&] {
+            for (std::size_t i = 0; i < c.claimed.size(); ++i) WindowTable[i].hwnd = c.claimed[i];
+            found = FindWindowOfInstances(c.path, c.starts.data(), int(c.starts.size()));
+        });
+        EXPECT_EQ(found, c.expected) << c.what;
+    }
+}
+
 // The search visits at most 256 windows, claimed ones among them; a window of the module below
 // them is not reached, and the search gives the null handle rather than another program's
 // window.

@@ -10,6 +10,11 @@ struct PathCase {
     bool accepted;
 };
 
+std::ostream& operator<<(std::ostream& out, const PathCase& c)
+{
+    return out << ::testing::PrintToString(c.path);
+}
+
 class DosPaths : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(DosPaths, AreRefusedWhereTheDiskWouldRefuseThem)

@@ -20,6 +20,18 @@ struct CallCase {
     Command command;
 };
 
+std::ostream& operator<<(std::ostream& out, const std::vector<std::string>& words)
+{
+    if (words.empty()) return out << "no words";
+    for (std::size_t i = 0; i < words.size(); ++i) out << (i ? " " : "") << words[i];
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const CallCase& c)
+{
+    return out << c.words;
+}
+
 class GoodCalls : public ::testing::TestWithParam<CallCase> {};
 
 TEST_P(GoodCalls, NameTheirCommand)
@@ -79,6 +91,11 @@ struct BadCall {
     std::vector<std::string> words;
     const char* reason;
 };
+
+std::ostream& operator<<(std::ostream& out, const BadCall& c)
+{
+    return out << c.words;
+}
 
 class BadCalls : public ::testing::TestWithParam<BadCall> {};
 

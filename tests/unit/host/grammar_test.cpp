@@ -42,6 +42,11 @@ struct BadLine {
     const char* reason;
 };
 
+std::ostream& operator<<(std::ostream& out, const BadLine& c)
+{
+    return out << ::testing::PrintToString(c.line);
+}
+
 class BadLines : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadLines, AreRefusedWithTheirReason)
@@ -80,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"program C:\\A.EXE single=maybe",
                 "the program key single: 'maybe' is not yes or no"},
         BadLine{"program C:\\A.EXE colour=red",
-                "'colour' is not a program key (title, windows, class-module, single, error, "
-                "dos, refuse-end)"},
+                "'colour' is not a program key (title, windows, hidden, class-module, single, "
+                "error, dos, refuse-end)"},
         BadLine{"program C:\\A.EXE title=a title=b", "the program key title is given twice"},
         BadLine{"picture desk.gif", "'desk.gif' is not a picture file name ending in .svg or .png"},
         BadLine{"expect running EDIT.EXE 1",

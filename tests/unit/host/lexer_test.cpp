@@ -11,6 +11,11 @@ struct LexCase {
     const char* text;
 };
 
+std::ostream& operator<<(std::ostream& out, const LexCase& c)
+{
+    return out << ::testing::PrintToString(c.line);
+}
+
 class Lexing : public ::testing::TestWithParam<LexCase> {};
 
 TEST_P(Lexing, GivesTheWordsAndTheLineAsWritten)

@@ -286,6 +286,11 @@ struct HostileCaption {
     std::string utf8;
 };
 
+std::ostream& operator<<(std::ostream& out, const HostileCaption& c)
+{
+    return out << testing::PrintToString(c.cp1252);
+}
+
 class PictureEscaping : public testing::TestWithParam<HostileCaption> {};
 
 TEST_P(PictureEscaping, KeepsTheDocumentWellFormedAndTheTextReadable)

@@ -17,6 +17,11 @@ struct KeyCase {
     bool accepted;
 };
 
+std::ostream& operator<<(std::ostream& out, const KeyCase& c)
+{
+    return out << c.keyValue;
+}
+
 class ProgramKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(ProgramKeys, TakeOnlyValuesOfTheirKind)
@@ -27,15 +32,14 @@ TEST_P(ProgramKeys, TakeOnlyValuesOfTheirKind)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ProgramKeys,
-    ::testing::Values(KeyCase{"title=", true}, KeyCase{"title=A = B", true},
-                      KeyCase{"windows=0", true}, KeyCase{"windows=64", true},
-                      KeyCase{"windows=65", false}, KeyCase{"windows=two", false},
-                      KeyCase{"error=31", true}, KeyCase{"error=32", false},
-                      KeyCase{"class-module=C:\\WINDOWS\\SYSTEM\\USER.EXE", true},
-                      KeyCase{"class-module=C:\\..\\X.DLL", false}, KeyCase{"single=yes", true},
-                      KeyCase{"single=YES", false}, KeyCase{"dos=no", true},
-                      KeyCase{"refuse-end=yes", true}, KeyCase{"Title=Edit", false},
-                      KeyCase{"title", false}, KeyCase{"=Edit", false}));
+    ::testing::Values(
+        KeyCase{"title=", true}, KeyCase{"title=A = B", true}, KeyCase{"windows=0", true},
+        KeyCase{"windows=64", true}, KeyCase{"windows=65", false}, KeyCase{"windows=two", false},
+        KeyCase{"hidden=64", true}, KeyCase{"hidden=65", false}, KeyCase{"error=31", true},
+        KeyCase{"error=32", false}, KeyCase{"class-module=C:\\WINDOWS\\SYSTEM\\USER.EXE", true},
+        KeyCase{"class-module=C:\\..\\X.DLL", false}, KeyCase{"single=yes", true},
+        KeyCase{"single=YES", false}, KeyCase{"dos=no", true}, KeyCase{"refuse-end=yes", true},
+        KeyCase{"Title=Edit", false}, KeyCase{"title", false}, KeyCase{"=Edit", false}));
 
 } // namespace
 } // namespace host

@@ -92,6 +92,13 @@ struct SettingCase {
     std::string written; // the key as world.ini holds it after the change, "" when refused
 };
 
+std::ostream& operator<<(std::ostream& out, const SettingCase& c)
+{
+    out << c.name << " ";
+    if (c.value.size() > 24) return out << "of " << c.value.size() << " characters";
+    return out << testing::PrintToString(c.value);
+}
+
 class ApplyingASetting : public testing::TestWithParam<SettingCase> {};
 
 TEST_P(ApplyingASetting, TakesGoodValuesAndRefusesBadOnes)

@@ -136,6 +136,11 @@ struct ListCase {
     int count;
 };
 
+std::ostream& operator<<(std::ostream& out, const ListCase& c)
+{
+    return out << "a buffer of " << c.size;
+}
+
 class ListingKeys : public ProfileFixture, public ::testing::WithParamInterface<ListCase> {};
 
 // A comment, a repeated name and a key of another section are not listed.
@@ -176,6 +181,11 @@ struct IntCase {
     int defaultValue;
     unsigned expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const IntCase& c)
+{
+    return out << c.line << " with the default " << c.defaultValue;
+}
 
 class ReadingNumbers : public ProfileFixture, public ::testing::WithParamInterface<IntCase> {};
 

@@ -1,5 +1,6 @@
 // How WriteProfileString edits WIN.INI: in place, every line it does not change kept byte for
-// byte, and never a line that would read back as something else.
+// byte, values written raw as Windows writes them, and never a line that would change the
+// structure of the file.
 #include "profile_fixture.h"
 
 namespace plat::testing {
@@ -112,10 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "[w]\r\nk=1\r\nK=2\r\n",
                  {{"w", "k", nullptr}, {"w", "k", "3"}},
                  "[w]\r\nk=3\r\n"},
-        EditCase{"a value that would be trimmed or unquoted is quoted",
-                 "[w]\r\n",
-                 {{"w", "a", " lead"}, {"w", "b", "'q'"}},
-                 "[w]\r\na=\" lead\"\r\nb=\"'q'\"\r\n"},
+        EditCase{"a value is written raw, as Windows writes it",
+                 "[windows]\r\nload=\r\n",
+                 {{"windows", "load", " C:\\DORVALET\\DORVALET.EXE"}},
+                 "[windows]\r\nload= C:\\DORVALET\\DORVALET.EXE\r\n"},
+        EditCase{"blanks that begin a value take the place of those after the equals sign",
+                 "[w]\r\nk = old\r\nj =  old\r\n",
+                 {{"w", "k", " new"}, {"w", "j", "\tnew"}},
+                 "[w]\r\nk = new\r\nj =\tnew\r\n"},
+        EditCase{"a value with blanks of its own, written again, gathers no more",
+                 "[w]\r\nk=old\r\n",
+                 {{"w", "k", "  new "}, {"w", "k", "  new "}, {"w", "k", "  new "}},
+                 "[w]\r\nk=  new \r\n"},
         EditCase{"a session save rewrites its section at the end",
                  "[windows]\r\nload=\r\n[Dorvalet]\r\nAutosave=0\r\nWin0=A 1 0 0 9 9\r\n"
                  "Win1=B 1 0 0 9 9\r\n[fonts]\r\nArial=ARIAL.FOT\r\n",
@@ -154,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     Writes, WritingWhatIsThere,
     ::testing::Values(NoChangeCase{"the same value", {"WINDOWS", "LOAD", "clock.exe"}},
                       NoChangeCase{"the same empty value", {"windows", "run", ""}},
+                      NoChangeCase{"the same bytes", {"windows", "run", "\"\""}},
                       NoChangeCase{"deleting a missing key", {"windows", "x", nullptr}},
                       NoChangeCase{"deleting a missing section", {"x", nullptr, nullptr}}));
 
@@ -203,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a]b", nullptr, nullptr, "section [a]b]", "a section name cannot hold \"]\""},
         RefusedCase{"a\r\n[b", "k", "v", "key \"k\" in section [a\\r\\n[b]",
                     "a section name cannot hold a line break"},
-        RefusedCase{" \t", "k", "v", "key \"k\" in section [ \\x09]", "the section name is empty"},
+        RefusedCase{" \t", "k", "v", "key \"k\" in section [ \\t]", "the section name is empty"},
         RefusedCase{nullptr, "k", "v", "key \"k\" in no section", "no section was named"},
         RefusedCase{"w", "a=b", "v", "key \"a=b\" in section [w]", "a key name cannot hold \"=\""},
         RefusedCase{"w", "a\nb", "v", "key \"a\\nb\" in section [w]",
@@ -245,22 +255,54 @@ TEST_F(ProfileFixture, AfterAnyEditsTheStoreReadsAsAFreshReadOfItsFile)
     }
 }
 
-class RoundTrip : public ProfileFixture, public ::testing::WithParamInterface<std::string> {};
+// What stands in the file is the value as given; what reads back is that value as Windows reads
+// any line, so blanks at its edges and a pair of quotes around it do not come back.
+struct RawCase {
+    const char* what;
+    std::string value;
+    std::string line; // the key line in the file, without its line end
+    std::string read; // what GetProfileString then gives
+};
 
-TEST_P(RoundTrip, AWrittenValueReadsBackUnchangedNowAndInALaterRun)
+std::ostream& operator<<(std::ostream& out, const RawCase& c)
 {
-    writeIni("[windows]\r\nload=\r\n");
-    ASSERT_TRUE(store().writeString("Dorvalet", "Win0", GetParam().c_str()));
-    EXPECT_EQ(read("Dorvalet", "Win0", 512), GetParam());
-    ASSERT_TRUE(store().flush());
-    dropStore();
-    EXPECT_EQ(read("Dorvalet", "Win0", 512), GetParam());
+    return out << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RoundTrip,
-                         ::testing::Values("1", "C:\\APPS\\A.EXE 1 -4 -4 644 484", "", " lead",
-                                           "trail\t", "\"q\"", "'q'", "\"", "a ;b", "x=y", "[s]",
-                                           "end\x1a", std::string(300, 'v')));
+class WritingRaw : public ProfileFixture, public ::testing::WithParamInterface<RawCase> {};
+
+TEST_P(WritingRaw, PutsTheBytesGivenInTheFileAndReadsThemAsWindowsWould)
+{
+    const RawCase& c = GetParam();
+    writeIni("[windows]\r\nload=\r\n");
+    ASSERT_TRUE(store().writeString("Dorvalet", "Win0", c.value.c_str()));
+    EXPECT_EQ(read("Dorvalet", "Win0", 512), c.read) << "in the same run";
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(iniText(), "[windows]\r\nload=\r\n[Dorvalet]\r\n" + c.line + "\r\n");
+    dropStore();
+    EXPECT_EQ(read("Dorvalet", "Win0", 512), c.read) << "in a later run";
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WritingRaw,
+    ::testing::Values(
+        RawCase{"a session value", "C:\\APPS\\A.EXE 1 -4 -4 644 484",
+                "Win0=C:\\APPS\\A.EXE 1 -4 -4 644 484", "C:\\APPS\\A.EXE 1 -4 -4 644 484"},
+        RawCase{"an empty value", "", "Win0=", ""},
+        RawCase{"a blank that begins it", " lead", "Win0= lead", "lead"},
+        RawCase{"a tab that ends it", "trail\t", "Win0=trail\t", "trail"},
+        RawCase{"blanks alone", " \t ", "Win0= \t ", ""},
+        RawCase{"double quotes around it", "\"q\"", "Win0=\"q\"", "q"},
+        RawCase{"single quotes around it", "'q'", "Win0='q'", "q"},
+        RawCase{"quotes around blanks", "\" a \"", "Win0=\" a \"", " a "},
+        RawCase{"quotes in between", "a \"q\" b", "Win0=a \"q\" b", "a \"q\" b"},
+        RawCase{"unlike quotes", "\"q'", "Win0=\"q'", "\"q'"},
+        RawCase{"a lone quote", "\"", "Win0=\"", "\""},
+        RawCase{"a semicolon, an equals sign, brackets", "a ;b=[s]", "Win0=a ;b=[s]", "a ;b=[s]"},
+        RawCase{"a ^Z that ends it", "end\x1a", "Win0=end\x1a", "end"},
+        RawCase{"300 characters", std::string(300, 'v'), "Win0=" + std::string(300, 'v'),
+                std::string(300, 'v')}));
 
 } // namespace
 } // namespace plat::testing

@@ -68,8 +68,8 @@ const BadLine kBadLines[] = {
     {"an empty DOS path", "start \"\"", "an empty DOS path"},
     {"a program key without a value", "program C:\\APPS\\X.EXE title", "'title' is not key=value"},
     {"an unknown program key", "program C:\\APPS\\X.EXE speed=9",
-     "'speed' is not a program key (title, windows, class-module, single, error, dos, "
-     "refuse-end)"},
+     "'speed' is not a program key (title, windows, hidden, class-module, single, error, "
+     "dos, refuse-end)"},
     {"a program key of the wrong kind", "program C:\\APPS\\X.EXE windows=many",
      "the program key windows: 'many' is not a number"},
     {"a failure code out of range", "program C:\\APPS\\X.EXE error=32",

@@ -88,7 +88,8 @@ const std::string kManySections = [] {
 }();
 
 const HostileCase kCases[] = {
-    {"a window key of 10,000 characters is read cut to 255, which leaves no file name",
+    // Its value is read cut to 255 characters, which leave no file name.
+    {"a window key of 10,000 characters",
      [] {
          return sessionSection(0, "") + "Win0=C:\\APPS\\" + std::string(10000, 'A') +
                 ".EXE 1 0 0 10 10\r\n" + "Win1=C:\\APPS\\CALC.EXE 1 10 10 300 200\r\n" +
@@ -101,14 +102,16 @@ const HostileCase kCases[] = {
      },
      [](DorvaletWorld& world) { expectSavedWindows(world, 2); }},
 
-    {"of 300 window keys the first 256 are restored",
+    // The first 256 are restored.
+    {"300 window keys",
      [] { return sessionSection(300, "C:\\APPS\\CALC.EXE 1 10 10 300 200"); },
      {},
      {{kCalc, 256}},
      [](DorvaletWorld& world) { EXPECT_EQ(world.windowsOf(kCalc).size(), 256u); },
      [](DorvaletWorld& world) { expectSavedWindows(world, 256); }},
 
-    {"numbers out of 16 bits keep their low 16 bits, and junk after digits is ignored",
+    // Each keeps its low 16 bits, and junk after the digits is ignored.
+    {"numbers out of 16 bits and with junk",
      [] {
          return sessionSection(0, "") + lines({"Win0=C:\\APPS\\CALC.EXE 1 70000 -70000 12abc +40",
                                                "Win1=C:\\APPS\\WRITE.EXE 3junk 1 2 3 4",
@@ -127,7 +130,8 @@ const HostileCase kCases[] = {
                    "C:\\APPS\\CALC.EXE 1 4464 -4464 12 40");
      }},
 
-    {"a value without five numbers is left out, and so is one without a file name",
+    // Each is left out.
+    {"values without their numbers or file name",
      [] {
          return sessionSection(0, "") +
                 lines({"Win0=C:\\APPS\\WRITE.EXE", "Win1=C:\\APPS\\WRITE.EXE 1 2 3 4",
@@ -141,7 +145,8 @@ const HostileCase kCases[] = {
          expectWindow(world, kCalc, true, {1, 2, 3, 4});
      }},
 
-    {"a name without a backslash is started as WinExec finds it; its window stays hidden",
+    // They are started as WinExec finds them; the window stays hidden.
+    {"names without a backslash",
      [] {
          return sessionSection(0, "") +
                 lines({"Win0=NOTEPAD.EXE 1 10 10 300 200", "Win1=CALC.EXE 1 10 10 300 200",
@@ -154,12 +159,14 @@ const HostileCase kCases[] = {
          expectWindow(world, kWrite, true, {20, 20, 200, 200});
      },
      [](DorvaletWorld& world) {
-         EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win1").value_or("").rfind(kNotepad, 0),
-                   0u)
-             << "the next save records it under its full name";
+         EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win1"),
+                   std::string(kWrite) + " 1 20 20 200 200")
+             << "the next save leaves out the window that was never shown";
+         EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win2"), std::nullopt);
      }},
 
-    {"a load line of 600 characters: the filter sees its first 511, Windows all of it",
+    // The filter sees its first 511, Windows all of it.
+    {"a load line of 600 characters",
      [] {
          std::string names;
          while (names.size() < 520) names += "NOTHERE.EXE ";
@@ -180,7 +187,8 @@ const HostileCase kCases[] = {
          EXPECT_EQ(world.machine().profileRead("Dorvalet", "Autoload"), "1");
      }},
 
-    {"a WIN.INI of 1 MB: the save rewrites the session section and no other byte",
+    // The save rewrites the session section and no other byte.
+    {"a WIN.INI of 1 MB",
      [] { return kBigSection + sessionSection(1, "C:\\APPS\\CALC.EXE 1 10 10 300 200"); },
      {},
      {{kCalc, 1}},
@@ -192,7 +200,8 @@ const HostileCase kCases[] = {
          expectSavedWindows(world, 2);
      }},
 
-    {"a WIN.INI of 10,000 sections, the session section among them",
+    // The session section is among them.
+    {"a WIN.INI of 10,000 sections",
      [] {
          std::size_t middle = kManySections.find("[Section5000]");
          return kManySections.substr(0, middle) +
@@ -209,7 +218,8 @@ const HostileCase kCases[] = {
          expectSavedWindows(world, 2);
      }},
 
-    {"binary bytes and NULs: a value that reads as empty text is skipped, the rest restore",
+    // A value that reads as empty text is skipped, the rest restore.
+    {"binary bytes and NULs",
      [] {
          using namespace std::string_literals;
          return "[\x80\xff]\r\n\x01\x02=\0\0\r\n"s + sessionSection(0, "") +
@@ -226,7 +236,8 @@ const HostileCase kCases[] = {
          expectWindow(world, kCardfile, true, {10, 10, 300, 200});
      }},
 
-    {"a symbolic link out of the world is not followed: the program is not found",
+    // It is not followed: the program is not found.
+    {"a symbolic link out of the world",
      [] {
          return sessionSection(0, "") +
                 lines({"Win0=C:\\APPS\\LINK.EXE 1 1 2 3 4", "Win1=C:\\OUT\\OUT.EXE 1 1 2 3 4",
@@ -253,8 +264,8 @@ const HostileCase kCases[] = {
          std::filesystem::create_directory_symlink(outside, world.drives() / "C" / "OUT");
      }},
 
-    {"DOS paths with \"..\": started where they lead, the window stays hidden; above the root "
-     "nothing starts",
+    // They start where they lead, and the window stays hidden; above the root nothing starts.
+    {"DOS paths with \"..\"",
      [] {
          return sessionSection(0, "") + lines({"Win0=C:\\APPS\\..\\APPS\\WRITE.EXE 1 1 2 3 4",
                                                "Win1=C:\\..\\..\\ETC\\PASSWD 1 1 2 3 4",
@@ -267,8 +278,8 @@ const HostileCase kCases[] = {
          EXPECT_FALSE(world.windowsOf(kCalc).at(0).visible);
      }},
 
-    {"two session sections: the first is restored, and the save takes out both, so nothing of "
-     "the second comes back",
+    // The first is restored, and the save takes out both, so nothing of the second comes back.
+    {"two session sections",
      [] {
          return sessionSection(1, "C:\\APPS\\CALC.EXE 1 10 10 300 200") +
                 sessionSection(3, "C:\\APPS\\WRITE.EXE 1 10 10 300 200");
