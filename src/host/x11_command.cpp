@@ -147,6 +147,8 @@ int runX11(const X11Options& options)
     x11::LiveDisplay& display = *screen.display;
     settings.screenWidth = display.width();
     settings.screenHeight = display.height();
+    // Drive Z: is the host's file system, so that real programs can be started and recorded.
+    settings.hostDriveZ = true;
 
     Session session(world, settings, std::cout);
     LiveScreen live = liveScreenOf(display, session.machine());
@@ -160,6 +162,8 @@ int runX11(const X11Options& options)
         status = runSteps(session, scripts, [&display] { return !display.broken(); });
         if (display.broken()) status = reportLostDisplay(display);
     }
+    // Windows has ended (or the script did): the host programs are closed before the machine goes.
+    display.endHostPrograms();
     display.detach();
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "frames.h"
+#include "host_programs.h"
 #include "input.h"
 #include "wm_role.h"
 
@@ -61,6 +62,7 @@ std::unique_ptr<LiveDisplay> LiveDisplay::open(const std::string& displayName, s
     display->checkWindow_ = announceWindowManager(*display->x_);
     display->frames_ = std::make_unique<FrameSet>(*display->x_);
     display->input_ = std::make_unique<Input>(*display->x_, *display->frames_);
+    display->hosts_ = std::make_unique<HostPrograms>(*display->x_, *display->frames_);
     display->x_->flush();
     watchEndSignals();
     return display;
@@ -69,12 +71,28 @@ std::unique_ptr<LiveDisplay> LiveDisplay::open(const std::string& displayName, s
 LiveDisplay::~LiveDisplay()
 {
     detach();
+    endHostPrograms();
+}
+
+void LiveDisplay::endHostPrograms()
+{
+    if (hosts_) hosts_->endAll();
+}
+
+// When Windows ends, so do the programs of the host that ran in it.
+void LiveDisplay::endHostProgramsWithTheSession()
+{
+    if (!machine_) return;
+    const bool booted = machine_->booted();
+    if (booted_ && !booted) endHostPrograms();
+    booted_ = booted;
 }
 
 void LiveDisplay::attach(plat::Machine& machine)
 {
     machine_ = &machine;
     machine.setDesktopObserver(this);
+    machine.setHostDisplay(hosts_.get());
     booted_ = machine.booted();
     everything_ = true;
     sync();
@@ -82,7 +100,10 @@ void LiveDisplay::attach(plat::Machine& machine)
 
 void LiveDisplay::detach()
 {
-    if (machine_) machine_->setDesktopObserver(nullptr);
+    if (machine_) {
+        machine_->setDesktopObserver(nullptr);
+        machine_->setHostDisplay(nullptr);
+    }
     machine_ = nullptr;
 }
 
@@ -173,42 +194,55 @@ void LiveDisplay::pump(int timeoutMs)
     if (poll(ready, signalPipe[0] >= 0 ? 2 : 1, timeout) < 0 && errno != EINTR) return;
     if (drainSignals()) endRequested_ = true;
     handleEvents();
+    if (machine_) hosts_->poll(*machine_);
     advanceClock();
     sync();
+    endHostProgramsWithTheSession();
 }
 
 void LiveDisplay::handleEvents()
 {
+    // What came while a WinExec waited for its program's first window goes first.
+    for (xcb_generic_event_t* event : hosts_->takeDeferredEvents()) {
+        handleEvent(event);
+        std::free(event);
+    }
     while (xcb_generic_event_t* event = xcb_poll_for_event(x_->xcb())) {
-        const uint8_t type = event->response_type & ~0x80;
-        if (type == XCB_CLIENT_MESSAGE) {
-            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-            if (message->type == x_->atoms().endSession) {
-                endRequested_ = true;
-                std::free(event);
-                continue;
-            }
-        }
-        if (type == XCB_MAP_REQUEST || type == XCB_CONFIGURE_REQUEST) {
-            handleRequest(event);
-        } else if (machine_ && input_->handle(event, *machine_)) {
-            // Each action of the person shows before the next event is taken.
-            sync();
-        }
+        handleEvent(event);
         std::free(event);
     }
     x_->flush();
 }
 
+void LiveDisplay::handleEvent(const xcb_generic_event_t* event)
+{
+    const uint8_t type = event->response_type & ~0x80;
+    if (type == XCB_CLIENT_MESSAGE) {
+        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (message->type == x_->atoms().endSession) {
+            endRequested_ = true;
+            return;
+        }
+    }
+    const bool ownWindow =
+        (type == XCB_MAP_REQUEST &&
+         frames_->handleOf(reinterpret_cast<const xcb_map_request_event_t*>(event)->window)) ||
+        (type == XCB_CONFIGURE_REQUEST &&
+         frames_->handleOf(reinterpret_cast<const xcb_configure_request_event_t*>(event)->window));
+    if (ownWindow) {
+        handleRequest(event);
+    } else if (machine_ && hosts_->handle(event, *machine_)) {
+        sync();
+    } else if (machine_ && input_->handle(event, *machine_)) {
+        // Each action of the person shows before the next event is taken.
+        sync();
+    }
+}
+
 void LiveDisplay::handleRequest(const xcb_generic_event_t* event)
 {
     const uint8_t type = event->response_type & ~0x80;
-    if (type == XCB_MAP_REQUEST) {
-        // A client of the host that the machine does not know yet is shown as it asks.
-        const auto* request = reinterpret_cast<const xcb_map_request_event_t*>(event);
-        if (!frames_->handleOf(request->window)) xcb_map_window(x_->xcb(), request->window);
-        return;
-    }
+    if (type == XCB_MAP_REQUEST) return; // the machine maps its own windows itself
     const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
     if (const uint16_t hwnd = frames_->handleOf(request->window); hwnd && machine_) {
         // A tool that moves one of the machine's windows moves it as the user would.
@@ -225,17 +259,6 @@ void LiveDisplay::handleRequest(const xcb_generic_event_t* event)
         machine_->move(hwnd, rect);
         return;
     }
-    uint32_t values[7];
-    int count = 0;
-    const uint16_t mask = request->value_mask;
-    if (mask & XCB_CONFIG_WINDOW_X) values[count++] = uint32_t(request->x);
-    if (mask & XCB_CONFIG_WINDOW_Y) values[count++] = uint32_t(request->y);
-    if (mask & XCB_CONFIG_WINDOW_WIDTH) values[count++] = request->width;
-    if (mask & XCB_CONFIG_WINDOW_HEIGHT) values[count++] = request->height;
-    if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH) values[count++] = request->border_width;
-    if (mask & XCB_CONFIG_WINDOW_SIBLING) values[count++] = request->sibling;
-    if (mask & XCB_CONFIG_WINDOW_STACK_MODE) values[count++] = request->stack_mode;
-    xcb_configure_window(x_->xcb(), request->window, mask, values);
 }
 
 } // namespace x11

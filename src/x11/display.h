@@ -21,6 +21,7 @@ namespace x11 {
 
 class Connection;
 class FrameSet;
+class HostPrograms;
 class Input;
 
 class LiveDisplay final : public plat::DesktopObserver {
@@ -50,6 +51,8 @@ class LiveDisplay final : public plat::DesktopObserver {
     int height() const;
     // True once, after SIGTERM, SIGINT, SIGHUP or `dorvalet x11 end` asked for the end.
     bool takeEndRequest();
+    // The end of the session for the host programs: each is asked to close, then ended.
+    void endHostPrograms();
     // The screen as a PNG file; the reason when it could not be written.
     std::string savePicture(const std::filesystem::path& file);
 
@@ -58,6 +61,8 @@ class LiveDisplay final : public plat::DesktopObserver {
   private:
     LiveDisplay() = default;
     void handleEvents();
+    void endHostProgramsWithTheSession();
+    void handleEvent(const xcb_generic_event_t* event);
     void handleRequest(const xcb_generic_event_t* event);
     void advanceClock();
     int msUntilNextTimer() const;
@@ -65,6 +70,7 @@ class LiveDisplay final : public plat::DesktopObserver {
     std::unique_ptr<Connection> x_;
     std::unique_ptr<FrameSet> frames_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<HostPrograms> hosts_;
     plat::Machine* machine_ = nullptr;
     uint32_t checkWindow_ = 0;
     bool endRequested_ = false;

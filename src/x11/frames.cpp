@@ -1,5 +1,7 @@
 #include "frames.h"
 
+#include "text.h"
+
 #include "picture/cairo_canvas.h"
 #include "picture/draw.h"
 
@@ -94,14 +96,20 @@ FrameSet::Frame& FrameSet::make(const plat::WindowView& view)
     const uint32_t handle = view.handle;
     xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, frame.window, handleAtom_,
                         XCB_ATOM_CARDINAL, 32, 1, &handle);
-    xcb_atom_t protocols[] = {x_.atoms().wmDeleteWindow};
-    xcb_icccm_set_wm_protocols(x_.xcb(), frame.window, x_.atoms().wmProtocols, 1, protocols);
-    // The module's base name is the instance, so that tools find a program's windows by it.
-    std::string module = view.module.substr(view.module.find_last_of('\\') + 1);
-    std::string wmClass = module + '\0' + "Dorvalet" + '\0';
-    xcb_icccm_set_wm_class(x_.xcb(), frame.window, uint32_t(wmClass.size()), wmClass.data());
     byWindow_[frame.window] = view.handle;
-    made_.push_back(frame.window);
+    if (view.hostClient) {
+        frame.client = view.hostClient;
+        frame.view = view;
+        frameClient(frame);
+    } else {
+        xcb_atom_t protocols[] = {x_.atoms().wmDeleteWindow};
+        xcb_icccm_set_wm_protocols(x_.xcb(), frame.window, x_.atoms().wmProtocols, 1, protocols);
+        // The module's base name is the instance, so that tools find a program's windows by it.
+        std::string module = view.module.substr(view.module.find_last_of('\\') + 1);
+        std::string wmClass = module + '\0' + "Dorvalet" + '\0';
+        xcb_icccm_set_wm_class(x_.xcb(), frame.window, uint32_t(wmClass.size()), wmClass.data());
+    }
+    made_.push_back(listed(frame));
     return frame;
 }
 
@@ -116,28 +124,36 @@ void FrameSet::place(Frame& frame, const plat::Rect& bounds)
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                              XCB_CONFIG_WINDOW_HEIGHT,
                          values);
+    if (frame.client) placeClient(frame);
 }
 
 // The window's names and states as tools read them.
 void FrameSet::describe(const Frame& frame)
 {
     const plat::WindowView& view = frame.view;
-    const std::string title = host::picture::utf8Of(view.caption);
-    xcb_ewmh_set_wm_name(x_.ewmh(), frame.window, uint32_t(title.size()), title.data());
-    xcb_icccm_set_wm_name(x_.xcb(), frame.window, x_.atoms().utf8String, 8, uint32_t(title.size()),
-                          title.data());
+    const xcb_window_t target = listed(frame);
+    if (!frame.client) {
+        const std::string title = host::picture::utf8Of(view.caption);
+        xcb_ewmh_set_wm_name(x_.ewmh(), frame.window, uint32_t(title.size()), title.data());
+        xcb_icccm_set_wm_name(x_.xcb(), frame.window, x_.atoms().utf8String, 8,
+                              uint32_t(title.size()), title.data());
+    } else if (!frame.clientAlive) {
+        return;
+    }
     std::vector<xcb_atom_t> states;
     if (view.state == plat::ShowState::Minimized) states.push_back(x_.ewmh()->_NET_WM_STATE_HIDDEN);
     if (view.state == plat::ShowState::Maximized) {
         states.push_back(x_.ewmh()->_NET_WM_STATE_MAXIMIZED_VERT);
         states.push_back(x_.ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
     }
-    xcb_ewmh_set_wm_state(x_.ewmh(), frame.window, uint32_t(states.size()), states.data());
+    xcb_ewmh_set_wm_state(x_.ewmh(), target, uint32_t(states.size()), states.data());
     const uint32_t wmState[] = {wmStateOf(view), XCB_NONE};
-    xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, frame.window, x_.atoms().wmState,
+    xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, target, x_.atoms().wmState,
                         x_.atoms().wmState, 32, 2, wmState);
-    // The machine draws the whole window itself: the frame is part of the client.
-    xcb_ewmh_set_frame_extents(x_.ewmh(), frame.window, 0, 0, 0, 0);
+    // The machine draws the whole of its own windows: their frame is part of the client.
+    const FrameExtents e = frame.client ? hostFrameExtents() : FrameExtents{};
+    xcb_ewmh_set_frame_extents(x_.ewmh(), target, uint32_t(e.left), uint32_t(e.right),
+                               uint32_t(e.top), uint32_t(e.bottom));
 }
 
 void FrameSet::paint(const Frame& frame)
@@ -179,9 +195,10 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
         const bool resized = bounds != frame.bounds;
         const bool changed = isNew || everything || dirty.contains(view.handle) || resized ||
                              view.visible != frame.mapped;
-        place(frame, bounds);
         frame.view = view;
+        place(frame, bounds);
         if (changed) describe(frame);
+        if (frame.client) showClient(frame);
         if (view.visible && !frame.mapped) {
             xcb_map_window(x_.xcb(), frame.window);
             frame.mapped = true;
@@ -196,9 +213,10 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
             ++it;
             continue;
         }
+        releaseClient(it->second);
         xcb_destroy_window(x_.xcb(), it->second.window);
         byWindow_.erase(it->second.window);
-        std::erase(made_, it->second.window);
+        std::erase(made_, listed(it->second));
         std::erase(stacked_, it->second.window);
         it = frames_.erase(it);
     }
@@ -215,6 +233,9 @@ void FrameSet::restack(const plat::DesktopView& desktop)
     for (auto view = desktop.windows.rbegin(); view != desktop.windows.rend(); ++view)
         order.push_back(frames_.at(view->handle).window);
     if (order == stacked_) return;
+    stackedClients_.clear();
+    for (auto view = desktop.windows.rbegin(); view != desktop.windows.rend(); ++view)
+        stackedClients_.push_back(listed(frames_.at(view->handle)));
     // Each window goes just above the one below it, so that one pass gives the whole order.
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i == 0) {
@@ -231,15 +252,21 @@ void FrameSet::restack(const plat::DesktopView& desktop)
 
 void FrameSet::publishLists(const plat::DesktopView& desktop)
 {
-    if (made_ != publishedMade_ || stacked_ != publishedStacked_) {
+    if (made_ != publishedMade_ || stackedClients_ != publishedStacked_) {
         xcb_ewmh_set_client_list(x_.ewmh(), 0, uint32_t(made_.size()), made_.data());
-        xcb_ewmh_set_client_list_stacking(x_.ewmh(), 0, uint32_t(stacked_.size()), stacked_.data());
+        xcb_ewmh_set_client_list_stacking(x_.ewmh(), 0, uint32_t(stackedClients_.size()),
+                                          stackedClients_.data());
         publishedMade_ = made_;
-        publishedStacked_ = stacked_;
+        publishedStacked_ = stackedClients_;
     }
     xcb_window_t active = XCB_NONE;
-    for (const plat::WindowView& view : desktop.windows)
-        if (view.active && view.visible) active = frames_.at(view.handle).window;
+    bool takesFocus = false;
+    for (const plat::WindowView& view : desktop.windows) {
+        if (!view.active || !view.visible) continue;
+        const Frame& frame = frames_.at(view.handle);
+        active = frame.client && frame.clientMapped ? frame.client : frame.window;
+        takesFocus = frame.client && frame.clientMapped;
+    }
     if (active == active_) return;
     active_ = active;
     xcb_ewmh_set_active_window(x_.ewmh(), 0, active);
@@ -247,6 +274,8 @@ void FrameSet::publishLists(const plat::DesktopView& desktop)
     xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
                         active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),
                         XCB_CURRENT_TIME);
+    if (takesFocus && supportsProtocol(x_, active, x_.atoms().wmTakeFocus))
+        sendProtocol(x_, active, x_.atoms().wmTakeFocus);
 }
 
 void FrameSet::showDragged(uint16_t hwnd, const plat::Rect& rect)
@@ -270,6 +299,123 @@ void FrameSet::setCursor(plat::CursorShape shape)
     xcb_change_window_attributes(x_.xcb(), x_.root(), XCB_CW_CURSOR, &cursor);
     for (auto& [hwnd, frame] : frames_)
         xcb_change_window_attributes(x_.xcb(), frame.window, XCB_CW_CURSOR, &cursor);
+}
+
+FrameExtents FrameSet::hostFrameExtents()
+{
+    // A sizing frame of 4 px, and under its top edge the caption bar and the line below it.
+    return {4, 4, 4 + 18 + 1, 4};
+}
+
+void FrameSet::frameClient(Frame& frame)
+{
+    const uint32_t frameEvents[] = {
+        XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+        XCB_EVENT_MASK_BUTTON_MOTION | XCB_EVENT_MASK_KEY_PRESS |
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_change_window_attributes(x_.xcb(), frame.window, XCB_CW_EVENT_MASK, frameEvents);
+    const uint32_t clientEvents[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                     XCB_EVENT_MASK_PROPERTY_CHANGE};
+    xcb_change_window_attributes(x_.xcb(), frame.client, XCB_CW_EVENT_MASK, clientEvents);
+    // Should the machine go, the client goes back to the root instead of with its frame.
+    xcb_change_save_set(x_.xcb(), XCB_SET_MODE_INSERT, frame.client);
+    const FrameExtents e = hostFrameExtents();
+    xcb_reparent_window(x_.xcb(), frame.client, frame.window, int16_t(e.left), int16_t(e.top));
+    // A click in the client activates its window first, then goes on to the client.
+    xcb_grab_button(x_.xcb(), 0, frame.client, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_SYNC,
+                    XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_BUTTON_INDEX_1, XCB_MOD_MASK_ANY);
+    byClient_[frame.client] = frame.view.handle;
+    placeClient(frame);
+}
+
+void FrameSet::placeClient(Frame& frame)
+{
+    if (!frame.clientAlive || frame.view.state == plat::ShowState::Minimized) return;
+    const FrameExtents e = hostFrameExtents();
+    const plat::Rect& r = frame.bounds;
+    const uint32_t values[] = {uint32_t(e.left), uint32_t(e.top),
+                               uint32_t(std::max(1, r.right - r.left - e.left - e.right)),
+                               uint32_t(std::max(1, r.bottom - r.top - e.top - e.bottom))};
+    xcb_configure_window(x_.xcb(), frame.client,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    confirmClientGeometry(frame.client);
+}
+
+void FrameSet::confirmClientGeometry(xcb_window_t client)
+{
+    auto found = byClient_.find(client);
+    if (found == byClient_.end()) return;
+    const Frame& frame = frames_.at(found->second);
+    const FrameExtents e = hostFrameExtents();
+    const plat::Rect& r = frame.bounds;
+    xcb_configure_notify_event_t notice{};
+    notice.response_type = XCB_CONFIGURE_NOTIFY;
+    notice.event = client;
+    notice.window = client;
+    notice.x = int16_t(r.left + e.left);
+    notice.y = int16_t(r.top + e.top);
+    notice.width = uint16_t(std::max(1, r.right - r.left - e.left - e.right));
+    notice.height = uint16_t(std::max(1, r.bottom - r.top - e.top - e.bottom));
+    xcb_send_event(x_.xcb(), 0, client, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&notice));
+}
+
+// The client shows while its window is shown and not an icon.
+void FrameSet::showClient(Frame& frame)
+{
+    if (!frame.clientAlive) return;
+    const bool shown = frame.view.visible && frame.view.state != plat::ShowState::Minimized;
+    if (shown && !frame.clientMapped) {
+        placeClient(frame);
+        xcb_map_window(x_.xcb(), frame.client);
+        frame.clientMapped = true;
+    } else if (!shown && frame.clientMapped) {
+        ++expectedUnmaps_[frame.client];
+        xcb_unmap_window(x_.xcb(), frame.client);
+        frame.clientMapped = false;
+    }
+}
+
+void FrameSet::releaseClient(Frame& frame)
+{
+    if (!frame.client) return;
+    byClient_.erase(frame.client);
+    if (!frame.clientAlive) return;
+    if (frame.clientMapped) ++expectedUnmaps_[frame.client];
+    xcb_unmap_window(x_.xcb(), frame.client);
+    xcb_reparent_window(x_.xcb(), frame.client, x_.root(), int16_t(frame.bounds.left),
+                        int16_t(frame.bounds.top));
+    xcb_change_save_set(x_.xcb(), XCB_SET_MODE_DELETE, frame.client);
+}
+
+const plat::WindowView* FrameSet::viewOfClient(xcb_window_t client) const
+{
+    auto found = byClient_.find(client);
+    return found == byClient_.end() ? nullptr : viewOf(found->second);
+}
+
+uint16_t FrameSet::handleOfClient(xcb_window_t client) const
+{
+    auto found = byClient_.find(client);
+    return found == byClient_.end() ? 0 : found->second;
+}
+
+bool FrameSet::consumeExpectedUnmap(xcb_window_t client)
+{
+    auto found = expectedUnmaps_.find(client);
+    if (found == expectedUnmaps_.end()) return false;
+    if (--found->second == 0) expectedUnmaps_.erase(found);
+    return true;
+}
+
+void FrameSet::clientDestroyed(xcb_window_t client)
+{
+    expectedUnmaps_.erase(client);
+    auto found = byClient_.find(client);
+    if (found == byClient_.end()) return;
+    frames_.at(found->second).clientAlive = false;
 }
 
 uint16_t FrameSet::handleOf(xcb_window_t window) const

@@ -14,6 +14,14 @@
 
 namespace x11 {
 
+// How far a host window's frame reaches past its client: the sizing frame and the caption bar.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
 class FrameSet {
   public:
     explicit FrameSet(Connection& x);
@@ -39,17 +47,38 @@ class FrameSet {
     // with the title under it.
     static plat::Rect boundsOf(const plat::WindowView& view, int screenHeight);
 
+    // Host clients, framed in windows of the machine's own.
+    static FrameExtents hostFrameExtents();
+    const plat::WindowView* viewOfClient(xcb_window_t client) const;
+    uint16_t handleOfClient(xcb_window_t client) const;
+    // True once for each unmapping of the client that the machine made itself.
+    bool consumeExpectedUnmap(xcb_window_t client);
+    void clientDestroyed(xcb_window_t client);
+    // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
+    void confirmClientGeometry(xcb_window_t client);
+
   private:
     struct Frame {
         xcb_window_t window = 0;
         plat::Rect bounds;
         bool mapped = false;
         plat::WindowView view;
+        xcb_window_t client = 0; // a host program's window inside the frame
+        bool clientMapped = false;
+        bool clientAlive = true;
     };
 
     Frame& make(const plat::WindowView& view);
     void place(Frame& frame, const plat::Rect& bounds);
     void describe(const Frame& frame);
+    void frameClient(Frame& frame);
+    void placeClient(Frame& frame);
+    void showClient(Frame& frame);
+    void releaseClient(Frame& frame);
+    xcb_window_t listed(const Frame& frame) const
+    {
+        return frame.client ? frame.client : frame.window;
+    }
     void paint(const Frame& frame);
     void restack(const plat::DesktopView& desktop);
     void publishLists(const plat::DesktopView& desktop);
@@ -57,8 +86,11 @@ class FrameSet {
     Connection& x_;
     std::map<uint16_t, Frame> frames_;
     std::map<xcb_window_t, uint16_t> byWindow_;
-    std::vector<xcb_window_t> made_;    // in the order they were made, for _NET_CLIENT_LIST
-    std::vector<xcb_window_t> stacked_; // bottom-most first, as last applied
+    std::map<xcb_window_t, uint16_t> byClient_;
+    std::map<xcb_window_t, int> expectedUnmaps_;
+    std::vector<xcb_window_t> made_;           // in the order they were made, for _NET_CLIENT_LIST
+    std::vector<xcb_window_t> stacked_;        // bottom-most first, as last applied
+    std::vector<xcb_window_t> stackedClients_; // the same, as tools know them
     std::vector<xcb_window_t> publishedMade_;
     std::vector<xcb_window_t> publishedStacked_;
     xcb_window_t active_ = 0;

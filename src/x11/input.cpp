@@ -115,9 +115,19 @@ bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
 
 void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
 {
-    if (event.detail != 1) return;
+    if (event.detail != 1) {
+        if (frames_.handleOfClient(event.event))
+            xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
+        return;
+    }
     if (menu_.isOpen()) {
         menuPressed(event, machine);
+        return;
+    }
+    if (const uint16_t owner = frames_.handleOfClient(event.event)) {
+        // A click in a host program's window activates it, and the program gets the click.
+        machine.activate(owner);
+        xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }
     const uint16_t hwnd = frames_.handleOf(event.event);

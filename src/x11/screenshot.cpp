@@ -13,7 +13,12 @@ namespace x11 {
 std::string LiveDisplay::savePicture(const std::filesystem::path& file)
 {
     if (broken()) return "the X display " + displayName() + " went away";
-    sync();
+    // The programs on the display paint in their own time: what they had to draw is given a
+    // moment to reach the screen.
+    for (int round = 0; round < 5; ++round) pump(40);
+    xcb_get_input_focus_reply_t* roundTrip =
+        xcb_get_input_focus_reply(x_->xcb(), xcb_get_input_focus(x_->xcb()), nullptr);
+    std::free(roundTrip);
     const uint16_t width = x_->screen()->width_in_pixels;
     const uint16_t height = x_->screen()->height_in_pixels;
     xcb_get_image_reply_t* image = xcb_get_image_reply(

@@ -107,15 +107,15 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
         return winExecCodeOf(target);
     const std::string modulePath = path.text();
     // A name that Dorvalet could not record whole is started, but its module has no file name.
-    const std::string moduleName = modulePath.size() <= kLongestModuleFileName &&
-                                           modulePath.find(' ') == std::string::npos
-                                       ? modulePath
-                                       : std::string();
+    const std::string moduleName =
+        modulePath.size() <= kLongestModuleFileName && modulePath.find(' ') == std::string::npos
+            ? modulePath
+            : std::string();
 
     HostProgramStart start;
     start.program = *hostPath;
-    start.arguments = splitHostCommandLine(std::string(path.text()) + " " + std::string(arguments))
-                          .arguments;
+    start.arguments =
+        splitHostCommandLine(std::string(path.text()) + " " + std::string(arguments)).arguments;
     start.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
     std::string why;
     const int pid = m.hostDisplay->startProgram(start, why);

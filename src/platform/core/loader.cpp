@@ -60,7 +60,8 @@ std::optional<DosPath> findProgram(std::string_view name, UINT& error)
     // The host's files on drive Z: have no extensions to add.
     if (m.hostDisplay && wanted != name) {
         std::optional<DosPath> exact = m.disk.parse(name);
-        if (exact && m.disk.isHostDrive(exact->drive)) candidates.insert(candidates.begin(), std::string(name));
+        if (exact && m.disk.isHostDrive(exact->drive))
+            candidates.insert(candidates.begin(), std::string(name));
     }
     if (base == std::string::npos) {
         candidates.push_back(m.windowsDirectory() + "\\" + wanted);

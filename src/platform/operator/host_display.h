@@ -27,8 +27,8 @@ struct SizeLimits {
 // A top-level window of a host program, as the window manager found it when it asked to be
 // shown for the first time.
 struct HostWindowInfo {
-    uint32_t client = 0; // the X window
-    int pid = 0;         // its process, 0 when it could not be found
+    uint32_t client = 0;              // the X window
+    int pid = 0;                      // its process, 0 when it could not be found
     std::filesystem::path executable; // the process's program, when it was found
     std::string title;                // in Windows-1252
     std::optional<Rect> frame;        // where its program asked to stand; nullopt: anywhere
@@ -61,9 +61,9 @@ class HostDisplay {
 
 // How a host window changed on the display, by its program's doing.
 struct HostWindowChange {
-    std::optional<std::string> title;   // a new title, in Windows-1252
-    std::optional<Rect> frame;          // the program resized or moved itself
-    std::optional<bool> withdrawn;      // the program hid (true) or showed again (false) its window
+    std::optional<std::string> title; // a new title, in Windows-1252
+    std::optional<Rect> frame;        // the program resized or moved itself
+    std::optional<bool> withdrawn;    // the program hid (true) or showed again (false) its window
 };
 
 } // namespace plat

@@ -1,0 +1,119 @@
+#include "text.h"
+
+#include <xcb/xcb_icccm.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace x11 {
+namespace {
+
+// The code points that Windows-1252 puts at 0x80-0x9F.
+constexpr std::array<char32_t, 32> kHighCodes = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char byteFor(char32_t code)
+{
+    if (code < 0x20 || code == 0x7F) return 0;
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return char(code);
+    for (std::size_t i = 0; i < kHighCodes.size(); ++i)
+        if (kHighCodes[i] == code) return char(0x80 + i);
+    return '?';
+}
+
+// The next code point of UTF-8 at `at`, which moves on; U+FFFD for a byte that begins none.
+char32_t nextCodePoint(std::string_view text, std::size_t& at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    int length = first < 0x80         ? 1
+                 : (first >> 5) == 6  ? 2
+                 : (first >> 4) == 14 ? 3
+                 : (first >> 3) == 30 ? 4
+                                      : 0;
+    if (length == 0 || at + length > text.size()) {
+        ++at;
+        return 0xFFFD;
+    }
+    char32_t code = length == 1 ? first : first & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            ++at;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    at += length;
+    return code;
+}
+
+std::string propertyText(Connection& x, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x.xcb(), xcb_get_property(x.xcb(), 0, window, property, type, 0, 4096), nullptr);
+    if (!reply) return "";
+    std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
+                     std::size_t(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return text;
+}
+
+} // namespace
+
+std::string cp1252FromUtf8(std::string_view utf8)
+{
+    std::string out;
+    for (std::size_t at = 0; at < utf8.size() && out.size() < kLongestTitle;) {
+        const char32_t code = nextCodePoint(utf8, at);
+        if (char c = byteFor(code == 0xFFFD ? U'?' : code)) out += c;
+    }
+    return out;
+}
+
+std::string cp1252FromLatin1(std::string_view latin1)
+{
+    std::string out;
+    for (unsigned char c : latin1) {
+        if (out.size() >= kLongestTitle) break;
+        if (char mapped = byteFor(c >= 0x80 && c < 0xA0 ? U'?' : c)) out += mapped;
+    }
+    return out;
+}
+
+std::string clientTitle(Connection& x, xcb_window_t client)
+{
+    std::string title = propertyText(x, client, x.ewmh()->_NET_WM_NAME, x.atoms().utf8String);
+    if (!title.empty()) return cp1252FromUtf8(title);
+    return cp1252FromLatin1(propertyText(x, client, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
+}
+
+bool supportsProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol)
+{
+    xcb_icccm_get_wm_protocols_reply_t protocols{};
+    if (!xcb_icccm_get_wm_protocols_reply(
+            x.xcb(), xcb_icccm_get_wm_protocols(x.xcb(), client, x.atoms().wmProtocols), &protocols,
+            nullptr))
+        return false;
+    bool found = false;
+    for (uint32_t i = 0; i < protocols.atoms_len; ++i)
+        found = found || protocols.atoms[i] == protocol;
+    xcb_icccm_get_wm_protocols_reply_wipe(&protocols);
+    return found;
+}
+
+void sendProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = client;
+    message.type = x.atoms().wmProtocols;
+    message.data.data32[0] = protocol;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x.xcb(), 0, client, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+}
+
+} // namespace x11

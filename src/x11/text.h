@@ -1,0 +1,26 @@
+// What the window manager reads of a client and says to it: its title, in the machine's
+// Windows-1252, and the ICCCM protocols it takes part in.
+#pragma once
+
+#include "connection.h"
+
+#include <string>
+#include <string_view>
+
+namespace x11 {
+
+// A caption holds at most this many characters; a longer title is cut at a character's edge.
+constexpr std::size_t kLongestTitle = 255;
+
+// UTF-8 as Windows-1252: a character it cannot show, and every byte that is not UTF-8, is "?";
+// control characters are left out.
+std::string cp1252FromUtf8(std::string_view utf8);
+// Latin-1 (the encoding of a plain WM_NAME) as Windows-1252.
+std::string cp1252FromLatin1(std::string_view latin1);
+
+// _NET_WM_NAME, else WM_NAME, cut to kLongestTitle.
+std::string clientTitle(Connection& x, xcb_window_t client);
+bool supportsProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol);
+void sendProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol);
+
+} // namespace x11
