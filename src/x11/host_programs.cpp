@@ -155,6 +155,15 @@ std::vector<plat::HostWindowInfo> HostPrograms::awaitFirstWindow(int pid)
             continue;
         }
         const uint8_t type = event->response_type & ~0x80;
+        if (type == XCB_CONFIGURE_REQUEST) {
+            // A program that sizes its window before it maps it waits for the answer.
+            const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
+            if (!adopted_.contains(request->window)) {
+                grantConfigure(*request);
+                std::free(event);
+                continue;
+            }
+        }
         if (type == XCB_MAP_REQUEST) {
             const auto* request = reinterpret_cast<const xcb_map_request_event_t*>(event);
             if (request->parent == x_.root() && !adopted_.contains(request->window) &&
@@ -202,22 +211,28 @@ void HostPrograms::mapRequested(xcb_window_t client, plat::Machine& machine)
     if (!machine.adoptHostWindow(describe(client))) adopted_.erase(client);
 }
 
+// A window not framed yet may place and size itself as it likes.
+void HostPrograms::grantConfigure(const xcb_configure_request_event_t& request)
+{
+    uint32_t values[7];
+    int count = 0;
+    const uint16_t mask = request.value_mask;
+    if (mask & XCB_CONFIG_WINDOW_X) values[count++] = uint32_t(request.x);
+    if (mask & XCB_CONFIG_WINDOW_Y) values[count++] = uint32_t(request.y);
+    if (mask & XCB_CONFIG_WINDOW_WIDTH) values[count++] = request.width;
+    if (mask & XCB_CONFIG_WINDOW_HEIGHT) values[count++] = request.height;
+    if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH) values[count++] = request.border_width;
+    if (mask & XCB_CONFIG_WINDOW_SIBLING) values[count++] = request.sibling;
+    if (mask & XCB_CONFIG_WINDOW_STACK_MODE) values[count++] = request.stack_mode;
+    xcb_configure_window(x_.xcb(), request.window, mask, values);
+    xcb_flush(x_.xcb());
+}
+
 void HostPrograms::configureRequested(const xcb_configure_request_event_t& request,
                                       plat::Machine& machine)
 {
     if (!adopted_.contains(request.window) || !frames_.viewOfClient(request.window)) {
-        // Not framed yet: the client may place itself as it likes.
-        uint32_t values[7];
-        int count = 0;
-        const uint16_t mask = request.value_mask;
-        if (mask & XCB_CONFIG_WINDOW_X) values[count++] = uint32_t(request.x);
-        if (mask & XCB_CONFIG_WINDOW_Y) values[count++] = uint32_t(request.y);
-        if (mask & XCB_CONFIG_WINDOW_WIDTH) values[count++] = request.width;
-        if (mask & XCB_CONFIG_WINDOW_HEIGHT) values[count++] = request.height;
-        if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH) values[count++] = request.border_width;
-        if (mask & XCB_CONFIG_WINDOW_SIBLING) values[count++] = request.sibling;
-        if (mask & XCB_CONFIG_WINDOW_STACK_MODE) values[count++] = request.stack_mode;
-        xcb_configure_window(x_.xcb(), request.window, mask, values);
+        grantConfigure(request);
         return;
     }
     const plat::WindowView& view = *frames_.viewOfClient(request.window);

@@ -59,6 +59,7 @@ class HostPrograms final : public plat::HostDisplay {
     void askToClose(xcb_window_t client);
     int pidOf(xcb_window_t client);
     void mapRequested(xcb_window_t client, plat::Machine& machine);
+    void grantConfigure(const xcb_configure_request_event_t& request);
     void configureRequested(const xcb_configure_request_event_t& request, plat::Machine& machine);
 
     Connection& x_;
