@@ -169,9 +169,10 @@ std::vector<plat::HostWindowInfo> HostPrograms::awaitFirstWindow(int pid)
             if (request->parent == x_.root() && !adopted_.contains(request->window) &&
                 !isTransient(request->window)) {
                 plat::HostWindowInfo info = describe(request->window);
-                adopted_.insert(request->window);
-                windows.push_back(info);
                 std::free(event);
+                if (info.clientWidth == 0) continue; // gone already
+                adopted_.insert(info.client);
+                windows.push_back(info);
                 if (info.pid == pid) break;
                 continue;
             }
@@ -207,8 +208,11 @@ void HostPrograms::mapRequested(xcb_window_t client, plat::Machine& machine)
         xcb_map_window(x_.xcb(), client);
         return;
     }
+    const plat::HostWindowInfo info = describe(client);
+    // A window whose program has already gone has nothing left to frame.
+    if (info.clientWidth == 0) return;
     adopted_.insert(client);
-    if (!machine.adoptHostWindow(describe(client))) adopted_.erase(client);
+    if (!machine.adoptHostWindow(info)) adopted_.erase(client);
 }
 
 // A window not framed yet may place and size itself as it likes.
