@@ -159,8 +159,19 @@ int runX11(const X11Options& options)
         session.machine().boot();
         status = runUntilTheEnd(session, display);
     } else {
-        status = runSteps(session, scripts, [&display] { return !display.broken(); });
-        if (display.broken()) status = reportLostDisplay(display);
+        // A signal or `dorvalet x11 end` stops the scripts and ends the session as a person
+        // would see it end: with its questions on the screen.
+        bool endRequested = false;
+        status = runSteps(session, scripts, [&] {
+            endRequested = endRequested || display.takeEndRequest();
+            return !display.broken() && !endRequested;
+        });
+        if (display.broken()) {
+            status = reportLostDisplay(display);
+        } else if (endRequested) {
+            session.machine().endSession();
+            if (int ended = runUntilTheEnd(session, display); ended != kExitHeld) status = ended;
+        }
     }
     // Windows has ended (or the script did): the host programs are closed before the machine goes.
     display.endHostPrograms();
