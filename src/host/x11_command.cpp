@@ -9,6 +9,7 @@
 #include "world_folder.h"
 
 #include "display.h"
+#include "picture/cairo_canvas.h"
 #include "servers.h"
 
 #include <chrono>
@@ -119,9 +120,21 @@ int prepareWorld(const X11Options& options, std::filesystem::path& world,
     return kExitHeld;
 }
 
+int runOnTheDisplay(const X11Options& options);
+
 } // namespace
 
 int runX11(const X11Options& options)
+{
+    const int status = runOnTheDisplay(options);
+    // cairo's and fontconfig's caches go too, so that a leak checker sees nothing left behind.
+    host::picture::releaseFontCaches();
+    return status;
+}
+
+namespace {
+
+int runOnTheDisplay(const X11Options& options)
 {
     if (options.end) {
         const char* fromEnvironment = std::getenv("DISPLAY");
@@ -179,4 +192,5 @@ int runX11(const X11Options& options)
     return status;
 }
 
+} // namespace
 } // namespace host
