@@ -315,7 +315,8 @@ void HostPrograms::poll(plat::Machine& machine)
     for (xcb_window_t client : requests) askToClose(client);
     const auto now = std::chrono::steady_clock::now();
     for (auto it = processes_.begin(); it != processes_.end();) {
-        auto& [pid, process] = *it;
+        const int pid = it->first;
+        plat::HostProcess& process = it->second;
         if (std::optional<plat::HostExit> exit = process.exited()) {
             exitedEarly_.erase(pid);
             closing_.erase(pid);

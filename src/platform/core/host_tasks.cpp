@@ -178,7 +178,10 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
         task->hostWindowSeen = true;
         cmdShow = info.iconic && task->cmdShow != SW_HIDE ? SW_SHOWMINNOACTIVE : task->cmdShow;
     }
-    if (cmdShow != SW_HIDE) m.desktop.show(hwnd, cmdShow);
+    if (cmdShow != SW_HIDE) {
+        m.desktop.show(hwnd, cmdShow);
+        m.scheduler->markMayRun(*task); // a window shown waits for its task to paint it
+    }
     return hwnd;
 }
 

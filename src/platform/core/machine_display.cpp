@@ -60,7 +60,10 @@ void Machine::changeHostWindow(uint32_t client, const HostWindowChange& change)
         m.desktop.move(window->handle, *change.frame);
     if (change.withdrawn) {
         if (*change.withdrawn && window->visible) m.desktop.show(window->handle, SW_HIDE);
-        if (!*change.withdrawn && !window->visible) m.desktop.show(window->handle, SW_SHOWNORMAL);
+        if (!*change.withdrawn && !window->visible) {
+            m.desktop.show(window->handle, SW_SHOWNORMAL);
+            if (window->task) m.scheduler->markMayRun(*window->task);
+        }
     }
     impl_->settle();
 }
