@@ -203,8 +203,9 @@ void HostPrograms::mapRequested(xcb_window_t client, plat::Machine& machine)
         machine.changeHostWindow(client, plat::HostWindowChange{{}, {}, false});
         return;
     }
-    if (isTransient(client)) {
-        // A program's dialogs and popups are its own: they stand where it puts them.
+    if (isTransient(client) || !machine.booted()) {
+        // A program's dialogs and popups are its own: they stand where it puts them. Between two
+        // sessions of Windows nothing frames a window: it shows as it asks.
         xcb_map_window(x_.xcb(), client);
         return;
     }
