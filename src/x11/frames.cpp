@@ -418,6 +418,12 @@ void FrameSet::clientDestroyed(xcb_window_t client)
     frames_.at(found->second).clientAlive = false;
 }
 
+void FrameSet::clientWithdrew(xcb_window_t client)
+{
+    auto found = byClient_.find(client);
+    if (found != byClient_.end()) frames_.at(found->second).clientMapped = false;
+}
+
 uint16_t FrameSet::handleOf(xcb_window_t window) const
 {
     auto found = byWindow_.find(window);

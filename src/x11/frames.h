@@ -54,6 +54,7 @@ class FrameSet {
     // True once for each unmapping of the client that the machine made itself.
     bool consumeExpectedUnmap(xcb_window_t client);
     void clientDestroyed(xcb_window_t client);
+    void clientWithdrew(xcb_window_t client); // it unmapped itself
     // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
     void confirmClientGeometry(xcb_window_t client);
 

@@ -269,6 +269,7 @@ bool HostPrograms::handle(const xcb_generic_event_t* event, plat::Machine& machi
         if (unmap->event != unmap->window || !adopted_.contains(unmap->window)) return false;
         // The machine's own unmapping of an icon or a hidden window is no withdrawal.
         if (frames_.consumeExpectedUnmap(unmap->window)) return true;
+        frames_.clientWithdrew(unmap->window);
         machine.changeHostWindow(unmap->window, plat::HostWindowChange{{}, {}, true});
         return true;
     }
