@@ -189,7 +189,12 @@ void Input::menuPressed(const xcb_button_press_event_t& event, plat::Machine& ma
 {
     const int x = event.root_x;
     const int y = event.root_y;
-    if (menu_.contains(x, y)) return; // the item is chosen when the button is let go
+    if (menu_.contains(x, y)) {
+        // A click in the menu comes between the clicks before and after it: those two are no
+        // double click.
+        lastClick_ = {};
+        return; // the item is chosen when the button is let go
+    }
     const uint16_t owner = menu_.owner();
     menu_.close();
     // A second click on the icon whose menu the first one opened is a double click.

@@ -3,6 +3,7 @@
 #include "picture/cairo_canvas.h"
 
 #include <cairo-xcb.h>
+#include <xcb/xcb_icccm.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -29,6 +30,9 @@ void MenuPopup::open(uint16_t owner, std::vector<plat::MenuItemView> items, int 
                       XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     const std::string name = "System Menu";
     xcb_ewmh_set_wm_name(x_.ewmh(), window_, uint32_t(name.size()), name.data());
+    // Tools that read only the ICCCM name (xdotool search, among others) find the menu too.
+    xcb_icccm_set_wm_name(x_.xcb(), window_, XCB_ATOM_STRING, 8, uint32_t(name.size()),
+                          name.data());
     xcb_ewmh_set_wm_window_type(x_.ewmh(), window_, 1, &x_.ewmh()->_NET_WM_WINDOW_TYPE_POPUP_MENU);
     xcb_map_window(x_.xcb(), window_);
     // The menu holds the pointer and the keys while it is open, as Windows' menu loop does.
