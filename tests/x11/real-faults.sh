@@ -51,6 +51,7 @@ script starts.dvs \
   'move "Limited" 10 10 50 50' \
   'expect window "Limited" normal 10 10 318 237' \
   "start \"$F --long-title 10240\"" \
+  'desktop' \
   "start \"$F --bad-title\"" \
   'expect window "bad ?? title ?" normal' \
   "start $(dos "$folder/PLAIN")" \
