@@ -36,7 +36,7 @@ struct ProgramKey {
     std::string (*checkValue)(std::string_view value);
 };
 
-constexpr std::array<ProgramKey, 7> programKeys = {{
+constexpr std::array<ProgramKey, 8> programKeys = {{
     {"title", checkAnyText},
     {"windows", checkWindowCount},
     {"class-module", checkDosPath},
@@ -44,6 +44,7 @@ constexpr std::array<ProgramKey, 7> programKeys = {{
     {"error", checkErrorCode},
     {"dos", checkYesNo},
     {"refuse-end", checkYesNo},
+    {"shell", checkYesNo},
 }};
 
 std::string_view keyOf(std::string_view keyValue)
@@ -64,7 +65,8 @@ std::string checkProgramKey(std::string_view keyValue)
         return error.empty() ? "" : "the program key " + std::string(key) + ": " + error;
     }
     return "'" + std::string(key) +
-           "' is not a program key (title, windows, class-module, single, error, dos, refuse-end)";
+           "' is not a program key (title, windows, class-module, single, error, dos, refuse-end, "
+           "shell)";
 }
 
 std::string checkProgramKeys(std::span<const std::string> keyValues)

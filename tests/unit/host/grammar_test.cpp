@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "the program key single: 'maybe' is not yes or no"},
         BadLine{"program C:\\A.EXE colour=red",
                 "'colour' is not a program key (title, windows, class-module, single, error, "
-                "dos, refuse-end)"},
+                "dos, refuse-end, shell)"},
         BadLine{"program C:\\A.EXE title=a title=b", "the program key title is given twice"},
         BadLine{"picture desk.png", "'desk.png' is not a picture file name ending in .svg"},
         BadLine{"expect running EDIT.EXE 1",

@@ -34,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"class-module=C:\\WINDOWS\\SYSTEM\\USER.EXE", true},
                       KeyCase{"class-module=C:\\..\\X.DLL", false}, KeyCase{"single=yes", true},
                       KeyCase{"single=YES", false}, KeyCase{"dos=no", true},
-                      KeyCase{"refuse-end=yes", true}, KeyCase{"Title=Edit", false},
-                      KeyCase{"title", false}, KeyCase{"=Edit", false}));
+                      KeyCase{"refuse-end=yes", true}, KeyCase{"shell=yes", true},
+                      KeyCase{"Title=Edit", false}, KeyCase{"title", false},
+                      KeyCase{"=Edit", false}));
 
 } // namespace
 } // namespace host
