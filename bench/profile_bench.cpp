@@ -2,6 +2,7 @@
 // of a key of the session section; and the floor of every durable write, one atomic replacement
 // of a file as large as the WIN.INI that a save of 256 windows leaves.
 #include "bench_world.h"
+#include "steady.h"
 
 #include <benchmark/benchmark.h>
 #include <windows.h>
@@ -126,6 +127,6 @@ void DurableReplace(benchmark::State& state)
 
 BENCHMARK(ProfileRead)->ArgName("kib")->Arg(1)->Arg(64)->UseRealTime();
 BENCHMARK(ProfileWrite)->ArgName("kib")->Arg(1)->Arg(64)->UseRealTime();
-BENCHMARK(DurableReplace)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DurableReplace)->UseRealTime()->Unit(benchmark::kMicrosecond)->Apply(steady);
 
 } // namespace bench

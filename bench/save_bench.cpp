@@ -6,6 +6,7 @@
 // session goes on: two hand-overs between tasks for every program, which EndSession measures on
 // its own. The windows are opened by programs of one window each, or of sixteen.
 #include "bench_world.h"
+#include "steady.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,18 +53,28 @@ void EndSession(benchmark::State& state)
     endSessions(state, kStandIn);
 }
 
+void named(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"windows", "per_program"})->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
 void desktops(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgNames({"windows", "per_program"})
-        ->ArgsProduct({{1, 16, 64, 256}, {1}})
-        ->ArgsProduct({{16, 64, 256}, {16}})
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+    named(benchmark->ArgsProduct({{1, 16, 64, 256}, {1}})->ArgsProduct({{16, 64}, {16}}));
+}
+
+// The desktop of the save's target, measured steadily.
+void targetDesktop(benchmark::internal::Benchmark* benchmark)
+{
+    named(benchmark->Args({256, 16}));
+    steady(benchmark);
 }
 
 } // namespace
 
 BENCHMARK(Save)->Apply(desktops);
+BENCHMARK(Save)->Apply(targetDesktop);
 BENCHMARK(EndSession)->Apply(desktops);
+BENCHMARK(EndSession)->Apply(targetDesktop);
 
 } // namespace bench
