@@ -2,15 +2,9 @@
 // of a key of the session section; and the floor of every durable write, one atomic replacement
 // of a file as large as the WIN.INI that a save of 256 windows leaves.
 #include "bench_world.h"
-#include "steady.h"
 
 #include <benchmark/benchmark.h>
 #include <windows.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace bench {
 
@@ -93,33 +87,13 @@ std::string winIniOfSave256()
     return text;
 }
 
-void check(bool done, const char* step)
-{
-    if (!done) fail(std::string("the floor: ") + step + " failed: " + std::strerror(errno));
-}
-
-// Written beside WIN.INI, on the same file system: a temporary file, written whole and flushed
-// to disk, renamed over the file, and the folder flushed so that the new name is on the disk too.
+// Written beside WIN.INI, on the same file system.
 void DurableReplace(benchmark::State& state)
 {
     World world;
     std::string bytes = winIniOfSave256();
     std::filesystem::path file = world.winIni();
-    std::string target = file.string();
-    std::string temporary = target + ".floor.tmp";
-    std::string folder = file.parent_path().string();
-    for (auto _ : state) {
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        check(fd >= 0, "open");
-        check(::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()), "write");
-        check(::fsync(fd) == 0, "fsync");
-        check(::close(fd) == 0, "close");
-        check(::rename(temporary.c_str(), target.c_str()) == 0, "rename");
-        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        check(dir >= 0, "opening the folder");
-        check(::fsync(dir) == 0, "flushing the folder");
-        check(::close(dir) == 0, "closing the folder");
-    }
+    for (auto _ : state) durableReplace(file, bytes);
     state.counters["bytes"] = double(bytes.size());
 }
 
@@ -127,6 +101,6 @@ void DurableReplace(benchmark::State& state)
 
 BENCHMARK(ProfileRead)->ArgName("kib")->Arg(1)->Arg(64)->UseRealTime();
 BENCHMARK(ProfileWrite)->ArgName("kib")->Arg(1)->Arg(64)->UseRealTime();
-BENCHMARK(DurableReplace)->UseRealTime()->Unit(benchmark::kMicrosecond)->Apply(steady);
+BENCHMARK(DurableReplace)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace bench

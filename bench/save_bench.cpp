@@ -5,10 +5,18 @@
 // Windows asks every program, one after the other, and after the refusal tells each one that the
 // session goes on: two hand-overs between tasks for every program, which EndSession measures on
 // its own. The windows are opened by programs of one window each, or of sixteen.
+//
+// The save's floor is measured beside it: before every end of the session, out of the timing,
+// one durable replacement of a file of the bytes of WIN.INI, in its folder (the counter floor_us,
+// per iteration). On a busy machine the disk's speed moves by half from one second to the next;
+// a save and a floor measured in the same iterations move together, so that their ratio holds
+// still where the ratio to a floor measured at another moment does not. EndSession makes the
+// same write beside it, so that the questions are measured after the same wait on the disk.
 #include "bench_world.h"
-#include "steady.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace bench {
 
@@ -28,14 +36,27 @@ void endSessions(benchmark::State& state, const char* second)
     std::unique_ptr<plat::Machine> machine = desktopToEnd(world, second, n, int(state.range(1)));
     uint16_t top = topWindow(*machine);
 
+    // The bytes of WIN.INI as the first end of the session leaves it, out of the timing.
+    std::string bytes;
+    if (machine->endSession()) fail("the session ended: the refusal did not hold");
+    if (plat::Outcome read = machine->profileText(bytes); !read) fail(read.error);
+    std::filesystem::path floorFile = world.winIni().parent_path() / "FLOOR.INI";
+    std::chrono::steady_clock::duration floorTime{};
+
     int nudge = 0;
     for (auto _ : state) {
         state.PauseTiming();
         machine->move(top, {nudge, 0, nudge + 320, 200});
         nudge = 1 - nudge;
+        auto start = std::chrono::steady_clock::now();
+        durableReplace(floorFile, bytes);
+        floorTime += std::chrono::steady_clock::now() - start;
         state.ResumeTiming();
         if (machine->endSession()) fail("the session ended: the refusal did not hold");
     }
+    if (state.iterations() > 0)
+        state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floorTime).count() /
+                                     double(state.iterations());
     std::string last = "Win" + std::to_string(std::min(n + 1, kMostWindows - 1));
     if ((second == kDorvalet) != machine->profileRead("Dorvalet", last).has_value())
         fail("the section holds the wrong windows: " + last + " is or is not there");
@@ -53,9 +74,11 @@ void EndSession(benchmark::State& state)
     endSessions(state, kStandIn);
 }
 
-void named(benchmark::internal::Benchmark* benchmark)
+benchmark::internal::Benchmark* named(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgNames({"windows", "per_program"})->UseRealTime()->Unit(benchmark::kMicrosecond);
+    return benchmark->ArgNames({"windows", "per_program"})
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 void desktops(benchmark::internal::Benchmark* benchmark)
@@ -63,11 +86,11 @@ void desktops(benchmark::internal::Benchmark* benchmark)
     named(benchmark->ArgsProduct({{1, 16, 64, 256}, {1}})->ArgsProduct({{16, 64}, {16}}));
 }
 
-// The desktop of the save's target, measured steadily.
+// The desktop of the save's target. Its figures are medians of fifteen repetitions, whatever the
+// command line asks for, shuffled among the other benchmarks' repetitions.
 void targetDesktop(benchmark::internal::Benchmark* benchmark)
 {
-    named(benchmark->Args({256, 16}));
-    steady(benchmark);
+    named(benchmark->Args({256, 16}))->Repetitions(15);
 }
 
 } // namespace
