@@ -3,9 +3,13 @@
 #include "bench_programs.h"
 #include "world.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -130,6 +134,32 @@ std::unique_ptr<plat::Machine> desktopToEnd(const World& world, const char* seco
     machine->wait(100); // Dorvalet's restore runs, with nothing to restore
     startWindows(*machine, n, perProgram);
     return machine;
+}
+
+namespace {
+
+void check(bool done, const char* step)
+{
+    if (!done) fail(std::string("the floor: ") + step + " failed: " + std::strerror(errno));
+}
+
+} // namespace
+
+void durableReplace(const fs::path& file, std::string_view bytes)
+{
+    std::string target = file.string();
+    std::string temporary = target + ".floor.tmp";
+    std::string folder = file.parent_path().string();
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    check(fd >= 0, "open");
+    check(::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()), "write");
+    check(::fsync(fd) == 0, "fsync");
+    check(::close(fd) == 0, "close");
+    check(::rename(temporary.c_str(), target.c_str()) == 0, "rename");
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    check(dir >= 0, "opening the folder");
+    check(::fsync(dir) == 0, "flushing the folder");
+    check(::close(dir) == 0, "closing the folder");
 }
 
 fs::path World::winIni() const

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -41,6 +42,11 @@ std::string windowValue(const RecordedWindow& window);
 // Starts programs that open n windows in all: the n programs of desktopOf(n) when perProgram is
 // 1 (or n is smaller than 16), else n / 16 programs of 16 windows each.
 void startWindows(plat::Machine& machine, int n, int perProgram);
+
+// The floor of every durable write: a temporary file beside file written whole, flushed to disk,
+// closed and renamed over file, and the folder opened and flushed, so that the new name is on
+// the disk too.
+void durableReplace(const std::filesystem::path& file, std::string_view bytes);
 
 class World;
 

@@ -6,11 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace bench {
 
 namespace {
@@ -92,33 +87,13 @@ std::string winIniOfSave256()
     return text;
 }
 
-void check(bool done, const char* step)
-{
-    if (!done) fail(std::string("the floor: ") + step + " failed: " + std::strerror(errno));
-}
-
-// Written beside WIN.INI, on the same file system: a temporary file, written whole and flushed
-// to disk, renamed over the file, and the folder flushed so that the new name is on the disk too.
+// Written beside WIN.INI, on the same file system.
 void DurableReplace(benchmark::State& state)
 {
     World world;
     std::string bytes = winIniOfSave256();
     std::filesystem::path file = world.winIni();
-    std::string target = file.string();
-    std::string temporary = target + ".floor.tmp";
-    std::string folder = file.parent_path().string();
-    for (auto _ : state) {
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        check(fd >= 0, "open");
-        check(::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()), "write");
-        check(::fsync(fd) == 0, "fsync");
-        check(::close(fd) == 0, "close");
-        check(::rename(temporary.c_str(), target.c_str()) == 0, "rename");
-        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        check(dir >= 0, "opening the folder");
-        check(::fsync(dir) == 0, "flushing the folder");
-        check(::close(dir) == 0, "closing the folder");
-    }
+    for (auto _ : state) durableReplace(file, bytes);
     state.counters["bytes"] = double(bytes.size());
 }
 

@@ -36,7 +36,7 @@ struct ProgramKey {
     std::string (*checkValue)(std::string_view value);
 };
 
-constexpr std::array<ProgramKey, 8> programKeys = {{
+constexpr std::array<ProgramKey, 9> programKeys = {{
     {"title", checkAnyText},
     {"windows", checkWindowCount},
     {"hidden", checkWindowCount},
@@ -45,6 +45,7 @@ constexpr std::array<ProgramKey, 8> programKeys = {{
     {"error", checkErrorCode},
     {"dos", checkYesNo},
     {"refuse-end", checkYesNo},
+    {"shell", checkYesNo},
 }};
 
 std::string_view keyOf(std::string_view keyValue)
@@ -66,7 +67,7 @@ std::string checkProgramKey(std::string_view keyValue)
     }
     return "'" + std::string(key) +
            "' is not a program key (title, windows, hidden, class-module, single, error, dos, "
-           "refuse-end)";
+           "refuse-end, shell)";
 }
 
 std::string checkProgramKeys(std::span<const std::string> keyValues)

@@ -16,6 +16,7 @@ struct Description {
     char classModule[80];
     BOOL dos;
     BOOL refuseEnd;
+    BOOL shell; // plays Program Manager: closing it ends Windows
 };
 
 thread_local Description description;
@@ -59,6 +60,8 @@ void TakeKey(const char* key, size_t keyLength, const char* value, size_t valueL
         description.dos = valueLength == 3 && strncmp(value, "yes", 3) == 0;
     } else if (keyLength == 10 && strncmp(key, "refuse-end", 10) == 0) {
         description.refuseEnd = valueLength == 3 && strncmp(value, "yes", 3) == 0;
+    } else if (keyLength == 5 && strncmp(key, "shell", 5) == 0) {
+        description.shell = valueLength == 3 && strncmp(value, "yes", 3) == 0;
     }
 }
 
@@ -118,6 +121,14 @@ LRESULT CALLBACK StandInWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_QUERYENDSESSION: return description.refuseEnd ? 0 : 1;
     case WM_CLOSE:
+        // Closing the shell is leaving Windows, which it asks about first; a refusal of another
+        // program keeps it running.
+        if (description.shell) {
+            if (MessageBox(hwnd, "This will end your Windows session.", description.title,
+                           MB_OKCANCEL | MB_ICONINFORMATION) == IDOK)
+                ExitWindows(0, 0);
+            return 0;
+        }
         // Close in any window's system menu ends the program, all its windows with it.
         for (int i = 0; i < WindowCount(); ++i)
             if (windows[i]) DestroyWindow(windows[i]);

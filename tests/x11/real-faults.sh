@@ -40,7 +40,7 @@ script starts.dvs \
   "expect running $F 1" \
   "expect windows $F 0" \
   "start \"$F --windows 50 --title Many\"" \
-  "expect windows $F 50" \
+  "await windows $F 50" \
   "start \"$F --lie-pid 1 --title Liar\"" \
   'expect window "Liar" normal' \
   "start \"$F --size 0x0 --min 0x0 --title Tiny\"" \

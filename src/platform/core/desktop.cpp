@@ -93,9 +93,14 @@ HWND Desktop::below(HWND hwnd) const
         if (!parent) return 0;
         list = &parent->children;
     }
-    auto at = std::find(list->begin(), list->end(), hwnd);
-    if (at == list->end() || ++at == list->end()) return 0;
-    return *at;
+    // A walk down the Z-order asks for the window below each one in turn: where the last answer
+    // stood is looked at first, so that each step does not search the list from the top.
+    std::size_t at = belowHint_;
+    if (at >= list->size() || (*list)[at] != hwnd)
+        at = std::size_t(std::find(list->begin(), list->end(), hwnd) - list->begin());
+    if (at + 1 >= list->size()) return 0;
+    belowHint_ = at + 1;
+    return (*list)[at + 1];
 }
 
 std::vector<HWND> Desktop::windowsOf(const Task* task) const

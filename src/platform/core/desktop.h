@@ -80,6 +80,7 @@ class Desktop {
     std::map<HWND, std::unique_ptr<Window>> windows_;
     std::vector<Window*> byHandle_; // every window at its 16-bit handle, so that find is one step
     std::vector<HWND> zOrder_;
+    mutable std::size_t belowHint_ = 0; // where below() found its last answer, in whichever list
     std::vector<bool> iconSlots_;
     HWND active_ = 0;
     int cascadeCount_ = 0;

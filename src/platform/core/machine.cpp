@@ -220,36 +220,6 @@ void Machine::Impl::finishSession()
     state.profile.flush();
 }
 
-bool continueEndSession(MachineState& m)
-{
-    if (!m.endSession) return false;
-    EndSessionProcedure& procedure = *m.endSession;
-    if (procedure.pending) {
-        if (!procedure.pending->done) return false;
-        LRESULT answer = procedure.pending->result;
-        HWND window = procedure.pendingWindow;
-        procedure.pending.reset();
-        if (answer == 0) {
-            std::string who = "a window";
-            if (Window* refusing = m.desktop.find(window); refusing && refusing->windowClass)
-                who = refusing->windowClass->module->path;
-            m.say("the session goes on: " + who + " refused to end it");
-            for (HWND agreed : procedure.agreed) sendFromSystem(agreed, WM_ENDSESSION, FALSE, 0);
-            m.endSession.reset();
-            return true;
-        }
-        procedure.agreed.push_back(window);
-    }
-    while (procedure.next < procedure.windows.size()) {
-        HWND window = procedure.windows[procedure.next++];
-        if (!m.desktop.find(window)) continue;
-        procedure.pending = sendFromSystem(window, WM_QUERYENDSESSION, 0, 0);
-        procedure.pendingWindow = window;
-        return true;
-    }
-    return false;
-}
-
 bool Machine::Impl::advanceEndSession()
 {
     MachineState& m = state;
@@ -269,13 +239,7 @@ bool Machine::endSession()
 {
     MachineState& m = impl_->state;
     if (!m.booted) return true;
-    if (!m.endSession) {
-        EndSessionProcedure procedure;
-        for (HWND hwnd : m.desktop.zOrder())
-            if (Window* window = m.desktop.find(hwnd); window && window->task)
-                procedure.windows.push_back(hwnd);
-        m.endSession = std::move(procedure);
-    }
+    if (!m.endSession) beginEndSession(m, nullptr);
     impl_->settle();
     return !m.booted;
 }

@@ -32,6 +32,9 @@ struct EndSessionProcedure {
     std::vector<HWND> agreed;
     SentMessagePtr pending;
     HWND pendingWindow = 0;
+    // The task that asked for the end (ExitWindows) waits on this as on the answer to a message:
+    // it is answered when the session goes on. Null when the user asked.
+    SentMessagePtr caller;
 };
 
 struct MachineState {
@@ -75,6 +78,10 @@ struct MachineState {
     std::optional<EndSessionProcedure> endSession;
     HostDisplay* hostDisplay = nullptr;
 };
+
+// Starts the end of the session: every task's top-level windows, top-most first, are to be asked.
+// caller, when a task asked for it, is answered with FALSE if a task refuses.
+void beginEndSession(MachineState& m, SentMessagePtr caller);
 
 // Goes on with an end of the session as far as the answers so far allow, short of ending it:
 // takes the last window's answer and asks the next window, or, after a refusal, tells those that

@@ -328,6 +328,10 @@ BOOL WINAPI PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int exitCode);
 LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// USER: the end of the session. Asks every task whether Windows may end, and ends it when all
+// agree: the call then does not return. FALSE when a task refused, and the session goes on.
+BOOL WINAPI ExitWindows(DWORD returnCode, UINT reserved);
+
 // USER: timers and the cursor
 UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc);
 BOOL WINAPI KillTimer(HWND hwnd, UINT id);

@@ -100,7 +100,10 @@ class Machine {
     // Presses a button of the top-most box: "Yes", "No", "OK", "Cancel" or a command id.
     Outcome answer(std::string_view button);
 
-    // The user's hand on a window (a top-level window's handle).
+    // The user's hand on a window (a top-level window's handle). A program may end the session
+    // in answer (Program Manager's Close, once its question is answered OK): the session's end
+    // then goes on as in endSession(), up to a box that waits for the user, and booted() tells
+    // whether Windows ended.
     Outcome openMenu(uint16_t hwnd, std::optional<std::string_view> item);
     Outcome openIcon(uint16_t hwnd);
     Outcome minimize(uint16_t hwnd);

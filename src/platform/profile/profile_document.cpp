@@ -3,6 +3,7 @@
 #include "profile_text.h"
 
 #include <iterator>
+#include <utility>
 
 namespace plat::profile {
 
@@ -35,17 +36,37 @@ void Document::addLine(std::string_view text, std::string_view end, Section*& cu
     if (reading.kind == LineKind::Header) {
         current = &sections_[foldName(reading.name)].emplace_back(Section{line, {}, {}});
     } else if (reading.kind == LineKind::Key && current != nullptr) {
-        indexKey(*current, line, reading.name, reading.valueStart);
+        indexKey(*current, line, foldName(reading.name), reading.valueStart);
     }
 }
 
-void Document::indexKey(Section& section, LineRef line, std::string_view name,
-                        std::size_t valueStart)
+void Document::indexKey(Section& section, LineRef line, std::string folded, std::size_t valueStart)
 {
-    std::string folded = foldName(name);
-    KeyRef key = section.keys.insert(section.keys.end(), KeyLine{line, folded, valueStart});
-    auto [same, added] = section.byName.try_emplace(std::move(folded), SameName{key, {}});
-    if (!added) same->second.later.push_back(key);
+    if (spareKeys_.empty()) {
+        section.keys.push_back(KeyLine{line, folded, valueStart});
+    } else {
+        section.keys.splice(section.keys.end(), spareKeys_, spareKeys_.begin());
+        KeyLine& spare = section.keys.back();
+        spare.line = line;
+        spare.folded = folded;
+        spare.valueStart = valueStart;
+    }
+    KeyRef key = std::prev(section.keys.end());
+    if (spareNames_.empty()) {
+        auto [same, added] = section.byName.try_emplace(std::move(folded), SameName{key, {}});
+        if (!added) same->second.later.push_back(key);
+        return;
+    }
+    NameNode node = std::move(spareNames_.back());
+    spareNames_.pop_back();
+    node.key() = std::move(folded);
+    node.mapped().first = key;
+    node.mapped().later.clear();
+    auto inserted = section.byName.insert(std::move(node));
+    if (!inserted.inserted) {
+        inserted.position->second.later.push_back(key);
+        spareNames_.push_back(std::move(inserted.node));
+    }
 }
 
 std::string Document::text() const
@@ -63,14 +84,19 @@ std::string Document::text() const
 
 const Document::Section* Document::findSection(std::string_view section) const
 {
+    // A caller asks for the same section many times over (a save writes every key of its own),
+    // spelled the same way each time: that spelling is compared before any folding or hashing.
+    if (lastSection_ && section == lastSectionAsked_) return lastSection_;
     auto found = sections_.find(foldName(section));
-    return found == sections_.end() ? nullptr : &found->second.front();
+    if (found == sections_.end()) return nullptr;
+    lastSectionAsked_.assign(section);
+    lastSection_ = &found->second.front();
+    return lastSection_;
 }
 
 Document::Section* Document::findSection(std::string_view section)
 {
-    auto found = sections_.find(foldName(section));
-    return found == sections_.end() ? nullptr : &found->second.front();
+    return const_cast<Section*>(std::as_const(*this).findSection(section));
 }
 
 const Document::KeyLine* Document::findKey(const Section& section, std::string_view key)
@@ -105,18 +131,38 @@ std::vector<std::string_view> Document::keyNames(std::string_view section) const
     return names;
 }
 
-Document::LineRef Document::insertLineAfter(LineRef anchor, std::string text)
+Document::LineRef Document::newLineAfter(LineRef anchor)
 {
     if (anchor->end.empty()) anchor->end = kNewLineEnd;
-    return lines_.insert(std::next(anchor), Line{std::move(text), std::string(kNewLineEnd)});
+    LineRef next = std::next(anchor);
+    if (spareLines_.empty()) return lines_.insert(next, Line{{}, std::string(kNewLineEnd)});
+    lines_.splice(next, spareLines_, spareLines_.begin());
+    LineRef line = std::prev(next);
+    line->text.clear();
+    line->end = kNewLineEnd;
+    return line;
+}
+
+void Document::keepAside(Section& section)
+{
+    for (const KeyLine& key : section.keys) spareLines_.splice(spareLines_.end(), lines_, key.line);
+    spareLines_.splice(spareLines_.end(), lines_, section.header);
+    spareKeys_.splice(spareKeys_.end(), section.keys);
+    while (!section.byName.empty())
+        spareNames_.push_back(section.byName.extract(section.byName.begin()));
 }
 
 void Document::appendSection(std::string_view section, std::string_view key, std::string_view value)
 {
-    std::string name(trimBlanks(section));
-    if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = kNewLineEnd;
-    LineRef header = lines_.insert(lines_.end(), Line{'[' + name + ']', std::string(kNewLineEnd)});
-    sections_[foldName(name)].push_back(Section{header, {}, {}});
+    std::string_view name = trimBlanks(section);
+    LineRef header = lines_.empty()
+                         ? lines_.insert(lines_.end(), Line{{}, std::string(kNewLineEnd)})
+                         : newLineAfter(std::prev(lines_.end()));
+    header->text.append(1, '[').append(name).push_back(']');
+    Section& added = sections_[foldName(name)].emplace_back(Section{header, {}, {}});
+    // A section written anew after a removal (the session section at every save) gets room for
+    // as many keys as were kept aside, so that its index does not grow step by step.
+    added.byName.reserve(spareNames_.size());
     setValue(section, key, value);
 }
 
@@ -127,7 +173,8 @@ bool Document::setValue(std::string_view section, std::string_view key, std::str
         appendSection(section, key, value);
         return true;
     }
-    auto existing = found->byName.find(foldName(key));
+    std::string folded = foldName(key);
+    auto existing = found->byName.find(folded);
     if (existing != found->byName.end()) {
         KeyLine& keyLine = *existing->second.first;
         if (valueOfKeyLine(keyLine.line->text, keyLine.valueStart) == value) return false;
@@ -142,13 +189,14 @@ bool Document::setValue(std::string_view section, std::string_view key, std::str
     }
     std::string_view name = trimBlanks(key);
     LineRef anchor = found->keys.empty() ? found->header : found->keys.back().line;
-    std::string text;
+    LineRef line = newLineAfter(anchor);
+    std::string& text = line->text;
     text.reserve(name.size() + 1 + value.size() + 2);
     text.append(name).push_back('=');
     appendValue(text, value);
-    std::size_t valueStart = readLine(text).valueStart;
-    LineRef line = insertLineAfter(anchor, std::move(text));
-    indexKey(*found, line, name, valueStart);
+    // A value's own leading blanks take the place of those after the equals sign.
+    const std::size_t valueStart = readLine(text).valueStart;
+    indexKey(*found, line, std::move(folded), valueStart);
     return true;
 }
 
@@ -176,11 +224,9 @@ bool Document::removeSection(std::string_view section)
     // Every section of that name goes, so that a removed section does not give way to an old copy
     // further down the file (the session section is rewritten whole). Comments and other lines
     // that are no keys stay where they are.
-    for (Section& copy : found->second) {
-        for (const KeyLine& key : copy.keys) lines_.erase(key.line);
-        lines_.erase(copy.header);
-    }
+    for (Section& copy : found->second) keepAside(copy);
     sections_.erase(found);
+    lastSection_ = nullptr;
     return true;
 }
 

@@ -5,6 +5,11 @@
 // holds positions in that list, so that finding, changing, adding or removing one key costs the
 // same in a small file as in a large one. Only text() walks the whole file. After every change
 // the index is what parsing text() afresh would give.
+//
+// A section that is removed is mostly written again at once (the session section is rewritten
+// whole at every save), so the lines, key entries and index entries of a removed section are
+// kept aside and taken again for the next new keys, text buffers included: rewriting a section
+// of the same size then allocates next to nothing.
 #pragma once
 
 #include <list>
@@ -69,16 +74,27 @@ class Document {
     };
 
     void addLine(std::string_view text, std::string_view end, Section*& current);
-    void indexKey(Section& section, LineRef line, std::string_view name, std::size_t valueStart);
+    void indexKey(Section& section, LineRef line, std::string folded, std::size_t valueStart);
     const Section* findSection(std::string_view section) const;
     Section* findSection(std::string_view section);
     static const KeyLine* findKey(const Section& section, std::string_view key);
-    LineRef insertLineAfter(LineRef anchor, std::string text);
+    // A line after anchor, its text empty (a spare keeps its buffer) and ended by CR LF.
+    LineRef newLineAfter(LineRef anchor);
+    void keepAside(Section& section);
     void appendSection(std::string_view section, std::string_view key, std::string_view value);
+
+    using NameNode = std::unordered_map<std::string, SameName>::node_type;
 
     std::list<Line> lines_;
     // Sections of each folded name in file order; the first one is the one that counts.
     std::unordered_map<std::string, std::list<Section>> sections_;
+    // What removed sections left, for new keys to take: lines, key entries, index entries.
+    std::list<Line> spareLines_;
+    std::list<KeyLine> spareKeys_;
+    std::vector<NameNode> spareNames_;
+    // The section found last and the name it was asked by; none after a section is removed.
+    mutable std::string lastSectionAsked_;
+    mutable const Section* lastSection_ = nullptr;
 };
 
 } // namespace plat::profile

@@ -16,12 +16,12 @@ using profile::FileIdentity;
 
 namespace {
 
-// A change made since the last flush, kept so that it can be made again on the file as someone
-// else has changed it. Names are trimmed; no key means the whole section, no value the key.
+// A change made since the last flush. Names are trimmed; no key means the whole section, no
+// value the key.
 struct PendingWrite {
-    std::string section;
-    std::optional<std::string> key;
-    std::optional<std::string> value;
+    std::string_view section;
+    std::optional<std::string_view> key;
+    std::optional<std::string_view> value;
 };
 
 bool apply(Document& document, const PendingWrite& write)
@@ -30,6 +30,63 @@ bool apply(Document& document, const PendingWrite& write)
     if (!write.value) return document.removeKey(write.section, *write.key);
     return document.setValue(write.section, *write.key, *write.value);
 }
+
+// The changes made since the last flush, kept so that they can be made again on the file as
+// someone else has changed it. Their names and values are copied one after the other into one
+// buffer, which keeps its room from flush to flush: once it has grown to what a save writes,
+// recording a change allocates nothing.
+class PendingWrites {
+  public:
+    bool empty() const { return writes_.empty(); }
+    void clear()
+    {
+        writes_.clear();
+        text_.clear();
+    }
+
+    void add(const PendingWrite& write)
+    {
+        Stored stored{take(write.section), {}, {}, write.key.has_value(), write.value.has_value()};
+        if (write.key) stored.key = take(*write.key);
+        if (write.value) stored.value = take(*write.value);
+        writes_.push_back(stored);
+    }
+
+    template <typename Each> void forEach(Each each) const
+    {
+        for (const Stored& stored : writes_) {
+            PendingWrite write{view(stored.section), std::nullopt, std::nullopt};
+            if (stored.hasKey) write.key = view(stored.key);
+            if (stored.hasValue) write.value = view(stored.value);
+            each(write);
+        }
+    }
+
+  private:
+    struct Span {
+        std::size_t start = 0;
+        std::size_t size = 0;
+    };
+    struct Stored {
+        Span section, key, value;
+        bool hasKey = false;
+        bool hasValue = false;
+    };
+
+    Span take(std::string_view text)
+    {
+        Span span{text_.size(), text.size()};
+        text_.append(text);
+        return span;
+    }
+    std::string_view view(Span span) const
+    {
+        return std::string_view(text_).substr(span.start, span.size);
+    }
+
+    std::string text_;
+    std::vector<Stored> writes_;
+};
 
 // Copies as much of text as fits with its NUL; the count copied, NUL not counted.
 int copyCut(std::string_view text, char* buffer, int size)
@@ -112,7 +169,7 @@ struct ProfileStore::Impl {
     Document document;
     std::optional<FileIdentity> seen; // what the document was read from; none before a read
     int readError = 0;                // why the file cannot be read, 0 when it can
-    std::vector<PendingWrite> pending;
+    PendingWrites pending;
     std::string lastReadReport;
     std::string lastFlushReport;
     bool oncePerTurn = false;    // see lookOncePerTurn()
@@ -162,7 +219,7 @@ void ProfileStore::Impl::reload(const FileIdentity& identity)
         return;
     }
     lastReadReport.clear();
-    for (const PendingWrite& write : pending) apply(document, write);
+    pending.forEach([this](const PendingWrite& write) { apply(document, write); });
 }
 
 // With nothing pending there is nothing to make durable, and no reason to look at the file.
@@ -274,10 +331,10 @@ bool ProfileStore::writeString(const char* section, const char* key, const char*
         return false;
     }
     if (impl_->readError != 0) return false;
-    PendingWrite write{std::string(profile::trimBlanks(section)), std::nullopt, std::nullopt};
-    if (key) write.key = std::string(profile::trimBlanks(key));
-    if (key && value) write.value = std::string(value);
-    if (apply(impl_->document, write)) impl_->pending.push_back(std::move(write));
+    PendingWrite write{profile::trimBlanks(section), std::nullopt, std::nullopt};
+    if (key) write.key = profile::trimBlanks(key);
+    if (key && value) write.value = std::string_view(value);
+    if (apply(impl_->document, write)) impl_->pending.add(write);
     return true;
 }
 

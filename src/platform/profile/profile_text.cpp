@@ -1,7 +1,5 @@
 #include "profile_text.h"
 
-#include <algorithm>
-
 namespace plat::profile {
 
 namespace {
@@ -13,10 +11,11 @@ bool isQuote(char c)
     return c == '"' || c == '\'';
 }
 
-// A plain loop: find_first_of looks for each character of the text in the set in turn.
+// Two scans of memchr, which looks at many bytes at a time, cost less than one loop over the
+// characters, and far less than find_first_of, which calls memchr once for each character.
 bool holdsLineBreak(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos;
 }
 
 std::size_t firstNonBlank(std::string_view text, std::size_t from)

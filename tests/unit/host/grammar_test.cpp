@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "the program key single: 'maybe' is not yes or no"},
         BadLine{"program C:\\A.EXE colour=red",
                 "'colour' is not a program key (title, windows, hidden, class-module, single, "
-                "error, dos, refuse-end)"},
+                "error, dos, refuse-end, shell)"},
         BadLine{"program C:\\A.EXE title=a title=b", "the program key title is given twice"},
         BadLine{"picture desk.gif", "'desk.gif' is not a picture file name ending in .svg or .png"},
         BadLine{"expect running EDIT.EXE 1",

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"error=32", false}, KeyCase{"class-module=C:\\WINDOWS\\SYSTEM\\USER.EXE", true},
         KeyCase{"class-module=C:\\..\\X.DLL", false}, KeyCase{"single=yes", true},
         KeyCase{"single=YES", false}, KeyCase{"dos=no", true}, KeyCase{"refuse-end=yes", true},
+        KeyCase{"shell=yes", true},
         KeyCase{"Title=Edit", false}, KeyCase{"title", false}, KeyCase{"=Edit", false}));
 
 } // namespace

@@ -42,6 +42,7 @@ TEST(CreatingAWorld, HoldsTheProgramsAndWinIniOfADefaultMachine)
     for (Expected e : {Expected{"world.ini", "windows-directory=C:\\WINDOWS\n"},
                        Expected{"drives/C/WINDOWS/WIN.INI", "\r\nload=\r\nrun=\r\n"},
                        Expected{"drives/C/WINDOWS/PROGMAN.EXE", "title=Program Manager\r\n"},
+                       Expected{"drives/C/WINDOWS/PROGMAN.EXE", "shell=yes\r\n"},
                        Expected{"drives/C/WINDOWS/CLOCK.EXE", "title=Clock\r\n"},
                        Expected{"drives/C/WINDOWS/NOTEPAD.EXE", "title=Notepad\r\n"},
                        Expected{"drives/C/WINDOWS/SYSTEM/USER.EXE", "library=yes\r\n"},

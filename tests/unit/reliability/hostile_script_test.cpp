@@ -69,7 +69,7 @@ const BadLine kBadLines[] = {
     {"a program key without a value", "program C:\\APPS\\X.EXE title", "'title' is not key=value"},
     {"an unknown program key", "program C:\\APPS\\X.EXE speed=9",
      "'speed' is not a program key (title, windows, hidden, class-module, single, error, "
-     "dos, refuse-end)"},
+     "dos, refuse-end, shell)"},
     {"a program key of the wrong kind", "program C:\\APPS\\X.EXE windows=many",
      "the program key windows: 'many' is not a number"},
     {"a failure code out of range", "program C:\\APPS\\X.EXE error=32",
