@@ -192,6 +192,15 @@ wait_desktop() {
   until_true "the script did not reach its desktop step $1" desktops_shown "$1"
 }
 
+# wait_transcript TEXT [N]: waits until dorvalet's transcript holds TEXT (taken literally) on N
+# lines (1 unless given).
+transcript_has() {
+  [ "$(grep -cF -- "$1" out 2>/dev/null)" -ge "$2" ]
+}
+wait_transcript() {
+  until_true "the transcript did not show $1" transcript_has "$1" "${2:-1}"
+}
+
 # wait_window VAR NAME: waits until a window whose name is exactly NAME is viewable and sets VAR
 # to its id (the top-most one when there are several); gives up after the deadline, or when
 # dorvalet ends first.
@@ -238,6 +247,11 @@ top_most_of() {
     done
   done
   echo "$1"
+}
+
+# not_viewable ID: the window is not on the screen (unmapped, or gone).
+not_viewable() {
+  ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # wait_gone NAME: waits until no viewable window is named NAME.
