@@ -67,6 +67,10 @@ finish() {
 # Gives up at once, showing what dorvalet wrote: what follows cannot be checked.
 abort() {
   fail "$@"
+  if [ -n "$XVFB_PID" ] && ! jobs -rp | grep -qx "$XVFB_PID"; then
+    echo "Xvfb had ended; its log:" >&2
+    sed 's/^/    /' xvfb.log >&2
+  fi
   local file
   for file in out err; do
     if [ -s "$file" ]; then
@@ -82,8 +86,10 @@ abort() {
 start_display() {
   local size=${1:-640x480}
   mkfifo displayfd
-  # The server writes its display number to the pipe once it takes connections.
-  Xvfb -displayfd 5 -nolisten tcp -screen 0 "${size}x24" 5>displayfd >xvfb.log 2>&1 &
+  # The server writes its display number to the pipe once it takes connections. It must not
+  # reset when its last client leaves (between two runs of dorvalet): a client that connects
+  # during the reset is turned away.
+  Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 "${size}x24" 5>displayfd >xvfb.log 2>&1 &
   XVFB_PID=$!
   local number=
   read -r -t "$DEADLINE" number <displayfd
