@@ -320,6 +320,9 @@ void FrameSet::frameClient(Frame& frame)
     // Should the machine go, the client goes back to the root instead of with its frame.
     xcb_change_save_set(x_.xcb(), XCB_SET_MODE_INSERT, frame.client);
     const FrameExtents e = hostFrameExtents();
+    // The frame is the client's border now.
+    const uint32_t noBorder = 0;
+    xcb_configure_window(x_.xcb(), frame.client, XCB_CONFIG_WINDOW_BORDER_WIDTH, &noBorder);
     xcb_reparent_window(x_.xcb(), frame.client, frame.window, int16_t(e.left), int16_t(e.top));
     // A click in the client activates its window first, then goes on to the client.
     xcb_grab_button(x_.xcb(), 0, frame.client, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_SYNC,

@@ -374,7 +374,9 @@ void Input::menuKey(uint32_t keysym, plat::Machine& machine)
 void Input::clientMessage(const xcb_client_message_event_t& event, plat::Machine& machine)
 {
     xcb_ewmh_connection_t* ewmh = x_.ewmh();
-    const uint16_t hwnd = frames_.handleOf(event.window);
+    // Tools name a host program's window by its client, and the machine's own by its frame.
+    const uint16_t hwnd = frames_.handleOf(event.window) ? frames_.handleOf(event.window)
+                                                         : frames_.handleOfClient(event.window);
     if (!hwnd) return;
     if (event.type == ewmh->_NET_ACTIVE_WINDOW) {
         const plat::WindowView* view = frames_.viewOf(hwnd);

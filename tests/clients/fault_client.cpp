@@ -118,7 +118,8 @@ xcb_window_t makeWindow(xcb_connection_t* c, xcb_screen_t* screen, const Options
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_NAME"),
                         atom(c, "UTF8_STRING"), 8, uint32_t(title.size()), title.data());
     xcb_icccm_set_wm_name(c, window, XCB_ATOM_STRING, 8, uint32_t(title.size()), title.data());
-    xcb_icccm_set_wm_class(c, window, 27, "fault_client\0FaultClient\0");
+    static constexpr char kClass[] = "fault_client\0FaultClient"; // instance and class, each ended
+    xcb_icccm_set_wm_class(c, window, sizeof kClass, kClass);
     xcb_atom_t protocols[] = {atom(c, "WM_DELETE_WINDOW")};
     xcb_icccm_set_wm_protocols(c, window, atom(c, "WM_PROTOCOLS"), 1, protocols);
     const uint32_t pid = options.liePid ? uint32_t(options.liePid) : uint32_t(getpid());
@@ -160,7 +161,10 @@ int main(int argc, char** argv)
                                  std::chrono::steady_clock::now() - start)
                                  .count();
         if (options.crashAfterMs >= 0 && elapsed >= options.crashAfterMs) std::abort();
-        if (options.exitAfterMs >= 0 && elapsed >= options.exitAfterMs) return options.exitCode;
+        if (options.exitAfterMs >= 0 && elapsed >= options.exitAfterMs) {
+            xcb_disconnect(c);
+            return options.exitCode;
+        }
         pollfd ready{xcb_get_file_descriptor(c), POLLIN, 0};
         poll(&ready, 1, 10);
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
@@ -175,6 +179,9 @@ int main(int argc, char** argv)
             }
             std::free(event);
         }
-        if (xcb_connection_has_error(c)) return 3;
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return 3;
+        }
     }
 }

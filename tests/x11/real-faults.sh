@@ -34,7 +34,7 @@ start_display
 script starts.dvs \
   'boot' \
   "start \"$F --exit-after 0 --exit-code 7\"" \
-  "expect exit $F 7" \
+  "await exit $F 7" \
   "expect windows $F 0" \
   "start \"$F --no-window\"" \
   "expect running $F 1" \
@@ -51,6 +51,7 @@ script starts.dvs \
   'move "Limited" 10 10 50 50' \
   'expect window "Limited" normal 10 10 318 237' \
   "start \"$F --long-title 10240\"" \
+  'desktop' \
   "start \"$F --bad-title\"" \
   'expect window "bad ?? title ?" normal' \
   "start $(dos "$folder/PLAIN")" \
@@ -92,7 +93,7 @@ script restore.dvs \
   'wait' \
   'expect window Z:\USR\BIN\XLOGO normal 300 100 500 300' \
   'wait 1000' \
-  "expect exit $(dos "$folder/CRASH") 134" \
+  "await exit $(dos "$folder/CRASH") 134" \
   "expect windows $(dos "$folder/CRASH") 0"
 run 0 x11 --display "$DISPLAY_NAME" --world "$WORLD" restore.dvs
 

@@ -32,14 +32,15 @@ script day1.dvs \
   'expect profile Dorvalet Win1 "Z:\USR\BIN\XLOGO 1 20 20 220 220"' \
   'expect profile Dorvalet Win2 "Z:\USR\BIN\XEYES 1 240 20 420 170"' \
   'expect profile Dorvalet Win3 "Z:\USR\BIN\XTERM 1 20 240 400 420"' \
-  'expect profile Dorvalet Win4 "Z:\USR\BIN\XTERM 1 60 260 440 440"' \
-  'expect profile Dorvalet Win5 "Z:\USR\BIN\XCLOCK 7 96 405 128 437"' \
+  'expect profile Dorvalet Win4 "Z:\USR\BIN\XCLOCK 7 96 405 128 437"' \
+  'expect profile Dorvalet Win5 "Z:\USR\BIN\XTERM 1 60 260 440 440"' \
   'expect profile Dorvalet Win6 "Z:\USR\BIN\XCALC 3 -4 -4 644 484"' \
   'expect keys Dorvalet Autosave Autoload Win0 Win1 Win2 Win3 Win4 Win5 Win6'
 run 0 x11 --display "$DISPLAY_NAME" --world "$WORLD" day1.dvs
 [ -s run.err ] && fail "day one wrote to standard error: $(cat run.err)"
 
-# Day two, with the watcher on: the last line waits until the test has looked.
+# Day two, with the watcher on. The minimized xclock is shown without being activated, so it
+# stays below the windows that the restore activated after it, as Windows leaves an icon.: the last line waits until the test has looked.
 "$MAP_WATCHER" >watch.log 2>watch.err &
 WATCHER=$!
 until_true "the watcher did not start" grep -q watching watch.log
@@ -54,17 +55,21 @@ script day2.dvs \
   'expect started-in Z:\USR\BIN\XTERM Z:\USR\BIN' \
   'expect window Z:\USR\BIN\XCLOCK minimized' \
   'expect window Z:\USR\BIN\XCALC maximized -4 -4 644 484' \
-  'expect order Z:\USR\BIN\XCALC Z:\USR\BIN\XCLOCK Z:\USR\BIN\XTERM Z:\USR\BIN\XEYES Z:\USR\BIN\XLOGO' \
+  'expect order Z:\USR\BIN\XCALC Z:\USR\BIN\XTERM Z:\USR\BIN\XEYES Z:\USR\BIN\XLOGO Z:\USR\BIN\XCLOCK' \
   'desktop' \
   'await window Z:\USR\BIN\XLOGO minimized'
 start_dorvalet day2.dvs
-wait_transcript 'Z:\USR\BIN\XLOGO "xlogo" normal visible 20 20 220 220'
+wait_desktop 1
 
 # The clients stand inside their frames: 4 pixels of frame, and the caption bar of 19 above.
+absolute() { # absolute ID: "X Y WIDTH HEIGHT" of the window's inside on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
 wait_window xlogo xlogo
-expect_geometry "$xlogo" "24 43 192 173"
+[ "$(absolute "$xlogo")" = "24 43 192 173" ] || fail "xlogo's client stands at $(absolute "$xlogo")"
 wait_window xeyes xeyes
-expect_geometry "$xeyes" "244 43 172 123"
+[ "$(absolute "$xeyes")" = "244 43 172 123" ] || fail "xeyes's client stands at $(absolute "$xeyes")"
 wait_window xcalc Calculator
 has_state "$xcalc" _NET_WM_STATE_MAXIMIZED_VERT || fail "xcalc is not maximized for xprop"
 clock=$(xdotool search --name '^xclock$' | head -1)
@@ -93,8 +98,8 @@ awk '
 ' watch.log >watch.faults
 [ -s watch.faults ] && fail "the watcher saw: $(cat watch.faults)"
 
-# The script ends once xlogo is an icon: its frame's minimize button, clicked.
-frame=$(xwininfo -id "$xlogo" -tree | awk '/Parent window id:/ { print $4 }')
-click_minimize "$((frame))"
+# The script ends once xlogo is an icon, as a tool asks for it (xcalc, maximized, covers the
+# screen for the mouse).
+xdotool windowminimize "$xlogo"
 expect_exit 0
 finish

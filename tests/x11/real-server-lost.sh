@@ -23,7 +23,8 @@ script day2.dvs \
   'desktop' \
   'await window C:\DORVALET\DORVALET.EXE normal'
 start_dorvalet day2.dvs
-wait_transcript '"xlogo" normal visible 400 300 550 450'
+wait_desktop 1
+expect_in out '"xlogo" normal visible 400 300 550 450'
 cp "$WIN_INI" old.ini
 
 # The session ends, and at once the server goes.
@@ -31,14 +32,10 @@ kill -TERM "$DORVALET_PID"
 kill -KILL "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null
 XVFB_PID=
-expect_exit_any() {
-  sleep "$DEADLINE" &
-  local limit=$!
-  wait_for "$limit"
-  [ "$ENDED" = dorvalet ] || abort "dorvalet did not end after its display went"
-  kill -KILL "$limit" 2>/dev/null
-}
-expect_exit_any
+# dorvalet ends by itself once its display has gone; the timeout of the test is the limit.
+wait "$DORVALET_PID"
+DORVALET_STATUS=$?
+DORVALET_PID=
 case $DORVALET_STATUS in
 0 | 1) ;;
 *) fail "dorvalet exited with $DORVALET_STATUS" ;;

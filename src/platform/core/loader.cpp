@@ -76,6 +76,9 @@ std::optional<DosPath> findProgram(std::string_view name, UINT& error)
             continue;
         }
         if (m.disk.locate(*path, &diskError) && m.disk.isFile(*path)) return path;
+        // On drive Z: a folder is a host file that is no program, which WinExec tells as such.
+        if (m.hostDisplay && m.disk.isHostDrive(path->drive) && m.disk.isDirectory(*path))
+            return path;
         if (candidates.size() == 1) error = errorFor(diskError);
     }
     return std::nullopt;
