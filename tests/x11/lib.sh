@@ -67,6 +67,10 @@ finish() {
 # Gives up at once, showing what dorvalet wrote: what follows cannot be checked.
 abort() {
   fail "$@"
+  if [ -n "$XVFB_PID" ] && ! jobs -rp | grep -qx "$XVFB_PID"; then
+    echo "Xvfb had ended; its log:" >&2
+    sed 's/^/    /' xvfb.log >&2
+  fi
   local file
   for file in out err; do
     if [ -s "$file" ]; then
@@ -82,8 +86,10 @@ abort() {
 start_display() {
   local size=${1:-640x480}
   mkfifo displayfd
-  # The server writes its display number to the pipe once it takes connections.
-  Xvfb -displayfd 5 -nolisten tcp -screen 0 "${size}x24" 5>displayfd >xvfb.log 2>&1 &
+  # The server writes its display number to the pipe once it takes connections. It must not
+  # reset when its last client leaves (between two runs of dorvalet): a client that connects
+  # during the reset is turned away.
+  Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 "${size}x24" 5>displayfd >xvfb.log 2>&1 &
   XVFB_PID=$!
   local number=
   read -r -t "$DEADLINE" number <displayfd
@@ -192,6 +198,15 @@ wait_desktop() {
   until_true "the script did not reach its desktop step $1" desktops_shown "$1"
 }
 
+# wait_transcript TEXT [N]: waits until dorvalet's transcript holds TEXT (taken literally) on N
+# lines (1 unless given).
+transcript_has() {
+  [ "$(grep -cF -- "$1" out 2>/dev/null)" -ge "$2" ]
+}
+wait_transcript() {
+  until_true "the transcript did not show $1" transcript_has "$1" "${2:-1}"
+}
+
 # wait_window VAR NAME: waits until a window whose name is exactly NAME is viewable and sets VAR
 # to its id (the top-most one when there are several); gives up after the deadline, or when
 # dorvalet ends first.
@@ -238,6 +253,11 @@ top_most_of() {
     done
   done
   echo "$1"
+}
+
+# not_viewable ID: the window is not on the screen (unmapped, or gone).
+not_viewable() {
+  ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # wait_gone NAME: waits until no viewable window is named NAME.

@@ -43,7 +43,6 @@ run 0 x11 --display "$DISPLAY_NAME" --world "$WORLD" day1.dvs
 # stays below the windows that the restore activated after it, as Windows leaves an icon.: the last line waits until the test has looked.
 "$MAP_WATCHER" >watch.log 2>watch.err &
 WATCHER=$!
-STARTED+=("$WATCHER")
 until_true "the watcher did not start" grep -q watching watch.log
 script day2.dvs \
   'boot' \
