@@ -55,6 +55,11 @@ FrameSet::FrameSet(Connection& x) : x_(x)
 
 FrameSet::~FrameSet()
 {
+    // cairo keeps what it learned of a connection until it is told that the connection goes: a
+    // later connection of this process at the same address would be taken for this one.
+    cairo_surface_t* surface = cairo_xcb_surface_create(x_.xcb(), x_.root(), x_.visual(), 1, 1);
+    if (cairo_device_t* device = cairo_surface_get_device(surface)) cairo_device_finish(device);
+    cairo_surface_destroy(surface);
     if (x_.broken()) return;
     for (auto& [hwnd, frame] : frames_) xcb_destroy_window(x_.xcb(), frame.window);
     xcb_ewmh_set_client_list(x_.ewmh(), 0, 0, nullptr);
