@@ -44,6 +44,9 @@ class LiveDisplay final : public plat::DesktopObserver {
     void pump(int timeoutMs);
     // Brings the screen up to date with the machine now.
     void sync();
+    // Returns once the X server has carried out every request sent so far: the screen then
+    // shows what the machine last said.
+    void waitForServer();
 
     bool broken() const;
     const std::string& displayName() const;
