@@ -3,6 +3,7 @@
 #include "bench_programs.h"
 #include "world.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +16,22 @@ namespace fs = std::filesystem;
 
 namespace bench {
 
+namespace {
+
+std::atomic<void (*)()> failureHook{nullptr};
+
+} // namespace
+
+void setFailureHook(void (*hook)())
+{
+    failureHook = hook;
+}
+
 void fail(const std::string& why)
 {
     std::fprintf(stderr, "dorvalet_bench: %s\n", why.c_str());
     std::fflush(stderr);
+    if (void (*hook)() = failureHook.exchange(nullptr)) hook();
     std::_Exit(2); // not exit(): a task of the machine may be the caller, its machine still up
 }
 
@@ -87,6 +100,14 @@ std::string windowValue(const RecordedWindow& window)
     return window.modulePath + ' ' + std::to_string(window.showCmd) + ' ' + std::to_string(r.left) +
            ' ' + std::to_string(r.top) + ' ' + std::to_string(r.right) + ' ' +
            std::to_string(r.bottom);
+}
+
+void recordSession(plat::Machine& machine, const std::vector<RecordedWindow>& desktop)
+{
+    machine.profileWrite("Dorvalet", "Autosave", "0");
+    machine.profileWrite("Dorvalet", "Autoload", "0");
+    for (std::size_t i = 0; i < desktop.size(); ++i)
+        machine.profileWrite("Dorvalet", "Win" + std::to_string(i), windowValue(desktop[i]));
 }
 
 World::World()
@@ -167,10 +188,12 @@ fs::path World::winIni() const
     return host::drivesOf(folder()) / "C" / "WINDOWS" / "WIN.INI";
 }
 
-std::unique_ptr<plat::Machine> World::machine() const
+std::unique_ptr<plat::Machine>
+World::machine(const std::function<void(plat::MachineSettings&)>& adjust) const
 {
     plat::MachineSettings settings;
     if (std::string error = host::loadSettings(folder(), settings); !error.empty()) fail(error);
+    if (adjust) adjust(settings);
     return std::make_unique<plat::Machine>(host::drivesOf(folder()), settings, benchPrograms(),
                                            [](std::string_view) {});
 }

@@ -5,6 +5,7 @@
 #include "machine.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ std::vector<RecordedWindow> desktopOf(int n);
 // The value of a window key, as a save writes it.
 std::string windowValue(const RecordedWindow& window);
 
+// Writes the session section that a save of `desktop` leaves, Autosave and Autoload off.
+void recordSession(plat::Machine& machine, const std::vector<RecordedWindow>& desktop);
+
 // Starts programs that open n windows in all: the n programs of desktopOf(n) when perProgram is
 // 1 (or n is smaller than 16), else n / 16 programs of 16 windows each.
 void startWindows(plat::Machine& machine, int n, int perProgram);
@@ -64,8 +68,9 @@ class World {
     std::filesystem::path winIni() const; // the host path of WIN.INI
 
     // A machine on this world, with Dorvalet, the stand-in and the benchmarks' own programs; its
-    // transcript goes nowhere.
-    std::unique_ptr<plat::Machine> machine() const;
+    // transcript goes nowhere. `adjust` changes the world's settings for it.
+    std::unique_ptr<plat::Machine>
+    machine(const std::function<void(plat::MachineSettings&)>& adjust = {}) const;
 
   private:
     TemporaryFolder folder_;
@@ -81,5 +86,7 @@ inline constexpr int kMostWindows = 256;
 
 // Dies with a message: a benchmark whose world is not as it must be measures nothing.
 [[noreturn]] void fail(const std::string& why);
+// What fail() runs first, to stop what must not outlive the benchmark program (its X servers).
+void setFailureHook(void (*hook)());
 
 } // namespace bench

@@ -11,14 +11,6 @@ namespace bench {
 
 namespace {
 
-void recordSession(plat::Machine& machine, const std::vector<RecordedWindow>& desktop)
-{
-    machine.profileWrite("Dorvalet", "Autosave", "0");
-    machine.profileWrite("Dorvalet", "Autoload", "0");
-    for (std::size_t i = 0; i < desktop.size(); ++i)
-        machine.profileWrite("Dorvalet", "Win" + std::to_string(i), windowValue(desktop[i]));
-}
-
 void checkRestored(const plat::Machine& machine, int n)
 {
     int shown = 0;

@@ -34,10 +34,12 @@ StepOutcome awaitHolding(SessionContext& context, const Action& action, std::spa
     if (!context.screen) return outcome;
     const auto deadline = std::chrono::steady_clock::now() + kAwaitLimit;
     while (outcome.kind == StepOutcome::Kind::Failed &&
-           std::chrono::steady_clock::now() < deadline) {
+           std::chrono::steady_clock::now() < deadline && !context.screen->interrupted()) {
         context.screen->pump(kAwaitStepMs);
         outcome = action.run(context, args);
     }
+    if (outcome.kind == StepOutcome::Kind::Failed && context.screen->interrupted())
+        return StepOutcome::error("the wait was cut short: the session is to end");
     return outcome;
 }
 

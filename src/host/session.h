@@ -37,6 +37,8 @@ struct LiveScreen {
     std::function<void(int ms)> pump;
     // The screen as a PNG file; the reason when it cannot be written.
     std::function<std::string(const std::filesystem::path& file)> savePicture;
+    // True once the session is to stop waiting: the screen went, or its end was asked for.
+    std::function<bool()> interrupted;
 };
 
 // What an action works on.

@@ -67,7 +67,8 @@ LiveScreen liveScreenOf(x11::LiveDisplay& display, plat::Machine& machine)
         using Clock = std::chrono::steady_clock;
         const auto end = Clock::now() + std::chrono::milliseconds(ms.value_or(kLongestWaitMs));
         display.pump(0);
-        while (!display.broken() && machine.booted() && !machine.topBox()) {
+        while (!display.broken() && !display.endRequested() && machine.booted() &&
+               !machine.topBox()) {
             if (!ms && !machine.nextTimerDue()) return;
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
@@ -78,6 +79,7 @@ LiveScreen liveScreenOf(x11::LiveDisplay& display, plat::Machine& machine)
     screen.savePicture = [&display](const std::filesystem::path& file) {
         return display.savePicture(file);
     };
+    screen.interrupted = [&display] { return display.broken() || display.endRequested(); };
     return screen;
 }
 
@@ -179,6 +181,7 @@ int runOnTheDisplay(const X11Options& options)
             endRequested = endRequested || display.takeEndRequest();
             return !display.broken() && !endRequested;
         });
+        endRequested = endRequested || display.takeEndRequest();
         if (display.broken()) {
             status = reportLostDisplay(display);
         } else if (endRequested) {

@@ -162,6 +162,12 @@ void LiveDisplay::sync()
         if (!frames_->windowOf(hwnd)) input_->forget(hwnd);
 }
 
+void LiveDisplay::waitForServer()
+{
+    if (broken()) return;
+    std::free(xcb_get_input_focus_reply(x_->xcb(), xcb_get_input_focus(x_->xcb()), nullptr));
+}
+
 int LiveDisplay::msUntilNextTimer() const
 {
     if (!machine_ || !machine_->booted()) return -1;

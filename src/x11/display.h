@@ -44,6 +44,9 @@ class LiveDisplay final : public plat::DesktopObserver {
     void pump(int timeoutMs);
     // Brings the screen up to date with the machine now.
     void sync();
+    // Returns once the X server has carried out every request sent so far: the screen then
+    // shows what the machine last said.
+    void waitForServer();
 
     bool broken() const;
     const std::string& displayName() const;
@@ -51,6 +54,7 @@ class LiveDisplay final : public plat::DesktopObserver {
     int height() const;
     // True once, after SIGTERM, SIGINT, SIGHUP or `dorvalet x11 end` asked for the end.
     bool takeEndRequest();
+    bool endRequested() const { return endRequested_; }
     // The end of the session for the host programs: each is asked to close, then ended.
     void endHostPrograms();
     // The screen as a PNG file; the reason when it could not be written.

@@ -29,6 +29,13 @@ xcb_cursor_t glyphCursor(xcb_connection_t* c, xcb_font_t font, uint16_t glyph)
     return cursor;
 }
 
+bool coveredByOne(const std::vector<plat::Rect>& above, const plat::Rect& r)
+{
+    return std::any_of(above.begin(), above.end(), [&r](const plat::Rect& a) {
+        return a.left <= r.left && a.top <= r.top && a.right >= r.right && a.bottom >= r.bottom;
+    });
+}
+
 uint32_t wmStateOf(const plat::WindowView& view)
 {
     if (!view.visible) return XCB_ICCCM_WM_STATE_WITHDRAWN;
@@ -55,6 +62,11 @@ FrameSet::FrameSet(Connection& x) : x_(x)
 
 FrameSet::~FrameSet()
 {
+    // cairo keeps what it learned of a connection until it is told that the connection goes: a
+    // later connection of this process at the same address would be taken for this one.
+    cairo_surface_t* surface = cairo_xcb_surface_create(x_.xcb(), x_.root(), x_.visual(), 1, 1);
+    if (cairo_device_t* device = cairo_surface_get_device(surface)) cairo_device_finish(device);
+    cairo_surface_destroy(surface);
     if (x_.broken()) return;
     for (auto& [hwnd, frame] : frames_) xcb_destroy_window(x_.xcb(), frame.window);
     xcb_ewmh_set_client_list(x_.ewmh(), 0, 0, nullptr);
@@ -156,9 +168,12 @@ void FrameSet::describe(const Frame& frame)
                                uint32_t(e.top), uint32_t(e.bottom));
 }
 
-void FrameSet::paint(const Frame& frame)
+void FrameSet::paint(Frame& frame)
 {
     if (!frame.mapped) return;
+    frame.drawn = true;
+    // Exposures that the server made before this request are painted over by what follows it.
+    frame.drawnAt = xcb_no_operation(x_.xcb()).sequence;
     const int width = std::max(1, frame.bounds.right - frame.bounds.left);
     const int height = std::max(1, frame.bounds.bottom - frame.bounds.top);
     cairo_surface_t* surface =
@@ -174,11 +189,14 @@ void FrameSet::paint(const Frame& frame)
     cairo_surface_destroy(surface);
 }
 
-void FrameSet::repaint(xcb_window_t window)
+void FrameSet::repaint(xcb_window_t window, uint32_t exposedAt)
 {
     auto found = byWindow_.find(window);
     if (found == byWindow_.end()) return;
-    paint(frames_.at(found->second));
+    Frame& frame = frames_.at(found->second);
+    // Mapping a window exposes it before the reconcile paints it: that exposure is painted already.
+    if (frame.drawn && int32_t(exposedAt - frame.drawnAt) < 0) return;
+    paint(frame);
 }
 
 void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,
@@ -186,7 +204,6 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
 {
     screenHeight_ = desktop.height;
     std::set<uint16_t> present;
-    std::vector<Frame*> toPaint;
     for (const plat::WindowView& view : desktop.windows) {
         present.insert(view.handle);
         const bool isNew = !frames_.contains(view.handle);
@@ -195,18 +212,10 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
         const bool resized = bounds != frame.bounds;
         const bool changed = isNew || everything || dirty.contains(view.handle) || resized ||
                              view.visible != frame.mapped;
+        if (changed) frame.drawn = false;
         frame.view = view;
         place(frame, bounds);
         if (changed) describe(frame);
-        if (frame.client) showClient(frame);
-        if (view.visible && !frame.mapped) {
-            xcb_map_window(x_.xcb(), frame.window);
-            frame.mapped = true;
-        } else if (!view.visible && frame.mapped) {
-            xcb_unmap_window(x_.xcb(), frame.window);
-            frame.mapped = false;
-        }
-        if (changed && view.visible) toPaint.push_back(&frame);
     }
     for (auto it = frames_.begin(); it != frames_.end();) {
         if (present.contains(it->first)) {
@@ -220,11 +229,35 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
         std::erase(stacked_, it->second.window);
         it = frames_.erase(it);
     }
+    // Stacked before they are mapped, windows are exposed only where they show in the end.
     restack(desktop);
+    std::vector<Frame*> toPaint;
+    std::vector<plat::Rect> above; // the shown windows above the one at hand
+    for (const plat::WindowView& view : desktop.windows) {
+        Frame& frame = frames_.at(view.handle);
+        show(frame);
+        if (!view.visible) continue;
+        // A window that one above it covers whole shows nothing: it is painted once it shows.
+        if (!frame.drawn && !coveredByOne(above, frame.bounds)) toPaint.push_back(&frame);
+        above.push_back(frame.bounds);
+    }
     publishLists(desktop);
     setCursor(desktop.cursor);
     for (Frame* frame : toPaint) paint(*frame);
     x_.flush();
+}
+
+void FrameSet::show(Frame& frame)
+{
+    if (frame.client) showClient(frame);
+    if (frame.view.visible && !frame.mapped) {
+        xcb_map_window(x_.xcb(), frame.window);
+        frame.mapped = true;
+    } else if (!frame.view.visible && frame.mapped) {
+        xcb_unmap_window(x_.xcb(), frame.window);
+        frame.mapped = false;
+        frame.drawn = false;
+    }
 }
 
 void FrameSet::restack(const plat::DesktopView& desktop)

@@ -33,8 +33,9 @@ class FrameSet {
     // repainted where `dirty` names them (or all of them with `everything`).
     void reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,
                    bool everything);
-    // Paints one window again from what was last drawn (an Expose).
-    void repaint(xcb_window_t window);
+    // Paints one window again from what was last drawn, after the server lost some of it (an
+    // Expose made when the server had carried out the request of sequence number exposedAt).
+    void repaint(xcb_window_t window, uint32_t exposedAt);
     // Shows the window at another place while the user drags it; the next reconcile puts it
     // where the machine says.
     void showDragged(uint16_t hwnd, const plat::Rect& rect);
@@ -63,6 +64,8 @@ class FrameSet {
         xcb_window_t window = 0;
         plat::Rect bounds;
         bool mapped = false;
+        bool drawn = false;   // the screen shows `view`, where it is not covered
+        uint32_t drawnAt = 0; // the sequence number of the request that began its last painting
         plat::WindowView view;
         xcb_window_t client = 0; // a host program's window inside the frame
         bool clientMapped = false;
@@ -80,7 +83,8 @@ class FrameSet {
     {
         return frame.client ? frame.client : frame.window;
     }
-    void paint(const Frame& frame);
+    void show(Frame& frame);
+    void paint(Frame& frame);
     void restack(const plat::DesktopView& desktop);
     void publishLists(const plat::DesktopView& desktop);
 

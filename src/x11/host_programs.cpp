@@ -55,12 +55,23 @@ int HostPrograms::startProgram(const plat::HostProgramStart& start, std::string&
     return pid;
 }
 
-int HostPrograms::pidOf(xcb_window_t client)
+// The questions are asked before any answer is read, so that they cost one wait for the server.
+struct HostPrograms::PidQuestions {
+    xcb_res_query_client_ids_cookie_t ids;
+    xcb_get_property_cookie_t claimed;
+};
+
+HostPrograms::PidQuestions HostPrograms::askPid(xcb_window_t client)
+{
+    xcb_res_client_id_spec_t spec{client, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    return {xcb_res_query_client_ids(x_.xcb(), 1, &spec), xcb_ewmh_get_wm_pid(x_.ewmh(), client)};
+}
+
+int HostPrograms::pidFrom(const PidQuestions& questions)
 {
     // The server knows which process made the window; _NET_WM_PID is only what the client says.
-    xcb_res_client_id_spec_t spec{client, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-    xcb_res_query_client_ids_reply_t* reply = xcb_res_query_client_ids_reply(
-        x_.xcb(), xcb_res_query_client_ids(x_.xcb(), 1, &spec), nullptr);
+    xcb_res_query_client_ids_reply_t* reply =
+        xcb_res_query_client_ids_reply(x_.xcb(), questions.ids, nullptr);
     int pid = 0;
     if (reply) {
         for (auto ids = xcb_res_query_client_ids_ids_iterator(reply); ids.rem;
@@ -73,12 +84,15 @@ int HostPrograms::pidOf(xcb_window_t client)
         }
         std::free(reply);
     }
-    if (pid > 0) return pid;
     uint32_t claimed = 0;
-    if (xcb_ewmh_get_wm_pid_reply(x_.ewmh(), xcb_ewmh_get_wm_pid(x_.ewmh(), client), &claimed,
-                                  nullptr))
+    if (xcb_ewmh_get_wm_pid_reply(x_.ewmh(), questions.claimed, &claimed, nullptr) && pid <= 0)
         pid = int(claimed);
     return pid;
+}
+
+int HostPrograms::pidOf(xcb_window_t client)
+{
+    return pidFrom(askPid(client));
 }
 
 bool HostPrograms::isTransient(xcb_window_t client)
@@ -91,13 +105,17 @@ bool HostPrograms::isTransient(xcb_window_t client)
 
 plat::HostWindowInfo HostPrograms::describe(xcb_window_t client)
 {
+    const PidQuestions pid = askPid(client);
+    const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(x_.xcb(), client);
+    const xcb_get_property_cookie_t hintsAsked = xcb_icccm_get_wm_normal_hints(x_.xcb(), client);
+    const xcb_get_property_cookie_t wmHintsAsked = xcb_icccm_get_wm_hints(x_.xcb(), client);
     plat::HostWindowInfo info;
     info.client = client;
-    info.pid = pidOf(client);
-    info.executable = executableOf(info.pid);
     info.title = clientTitle(x_, client);
+    info.pid = pidFrom(pid);
+    info.executable = executableOf(info.pid);
     if (xcb_get_geometry_reply_t* geometry =
-            xcb_get_geometry_reply(x_.xcb(), xcb_get_geometry(x_.xcb(), client), nullptr)) {
+            xcb_get_geometry_reply(x_.xcb(), geometryAsked, nullptr)) {
         info.clientWidth = std::clamp(int(geometry->width), 1, kLargestClient);
         info.clientHeight = std::clamp(int(geometry->height), 1, kLargestClient);
         info.frame = plat::Rect{geometry->x, geometry->y, 0, 0};
@@ -105,8 +123,7 @@ plat::HostWindowInfo HostPrograms::describe(xcb_window_t client)
     }
     xcb_size_hints_t hints{};
     bool placed = false;
-    if (xcb_icccm_get_wm_normal_hints_reply(
-            x_.xcb(), xcb_icccm_get_wm_normal_hints(x_.xcb(), client), &hints, nullptr)) {
+    if (xcb_icccm_get_wm_normal_hints_reply(x_.xcb(), hintsAsked, &hints, nullptr)) {
         placed = hints.flags & (XCB_ICCCM_SIZE_HINT_US_POSITION | XCB_ICCCM_SIZE_HINT_P_POSITION);
         const FrameExtents e = FrameSet::hostFrameExtents();
         if (hints.flags & XCB_ICCCM_SIZE_HINT_P_MIN_SIZE) {
@@ -130,8 +147,7 @@ plat::HostWindowInfo HostPrograms::describe(xcb_window_t client)
         info.frame.reset();
     }
     xcb_icccm_wm_hints_t wmHints{};
-    if (xcb_icccm_get_wm_hints_reply(x_.xcb(), xcb_icccm_get_wm_hints(x_.xcb(), client), &wmHints,
-                                     nullptr))
+    if (xcb_icccm_get_wm_hints_reply(x_.xcb(), wmHintsAsked, &wmHints, nullptr))
         info.iconic = (wmHints.flags & XCB_ICCCM_WM_HINT_STATE) &&
                       wmHints.initial_state == XCB_ICCCM_WM_STATE_ICONIC;
     return info;

@@ -57,6 +57,9 @@ class HostPrograms final : public plat::HostDisplay {
     };
 
     void askToClose(xcb_window_t client);
+    struct PidQuestions;
+    PidQuestions askPid(xcb_window_t client);
+    int pidFrom(const PidQuestions& questions);
     int pidOf(xcb_window_t client);
     void mapRequested(xcb_window_t client, plat::Machine& machine);
     void grantConfigure(const xcb_configure_request_event_t& request);

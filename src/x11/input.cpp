@@ -99,7 +99,7 @@ bool Input::handle(const xcb_generic_event_t* event, plat::Machine& machine)
         if (expose.window == menu_.window())
             menu_.paint();
         else
-            frames_.repaint(expose.window);
+            frames_.repaint(expose.window, event->full_sequence);
         return false;
     }
     }

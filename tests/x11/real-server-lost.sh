@@ -40,7 +40,10 @@ case $DORVALET_STATUS in
 0 | 1) ;;
 *) fail "dorvalet exited with $DORVALET_STATUS" ;;
 esac
-[ "$DORVALET_STATUS" -eq 1 ] && expect_in err "the X display $DISPLAY_NAME went away"
+# Whichever came first, the signal or the server's end, is told.
+if [ "$DORVALET_STATUS" -eq 1 ] && ! grep -qE "the X display $DISPLAY_NAME went away|the session is to end" err; then
+  fail "dorvalet exited with 1 and did not say why: $(cat err)"
+fi
 
 if ! cmp -s old.ini "$WIN_INI"; then
   # The new file: the whole section, the moved window on top.

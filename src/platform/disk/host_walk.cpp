@@ -1,5 +1,6 @@
 #include "host_walk.h"
 #include "dos_names.h"
+#include "host_listings.h"
 
 #include <string>
 #include <system_error>
@@ -49,14 +50,14 @@ DiskError enterFolder(const HostEntry& entry, bool makeFolders)
     return code ? diskErrorOf(code) : DiskError::None;
 }
 
-DiskError walkParts(DiskError error, const DosPath& path, bool makeFolders, bool followLinks,
+DiskError walkParts(DiskError error, const DosPath& path, bool makeFolders, bool onHost,
                     HostEntry& last)
 {
     for (const std::string& part : path.parts) {
         if (error == DiskError::None) error = enterFolder(last, makeFolders);
         if (error != DiskError::None) return error;
         fs::path folder = last.path;
-        error = findEntry(folder, part, followLinks, last);
+        error = findEntry(folder, part, onHost, last, onHost);
     }
     return error;
 }
@@ -74,18 +75,14 @@ DiskError diskErrorOf(const std::error_code& code)
 }
 
 DiskError findEntry(const fs::path& folder, std::string_view name, bool followLinks,
-                    HostEntry& found)
+                    HostEntry& found, bool remember)
 {
     DiskError error = entryAt(folder / name, false, found);
     if (error != DiskError::None) return error;
     if (found.kind != EntryKind::Missing) return entryAt(found.path, followLinks, found);
 
     std::error_code code;
-    std::string best;
-    for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
-        std::string candidate = it->path().filename().string();
-        if (upperDos(candidate) == name && (best.empty() || candidate < best)) best = candidate;
-    }
+    std::string best = spellingIn(folder, name, remember, code);
     if (code) return diskErrorOf(code);
     return best.empty() ? DiskError::None : entryAt(folder / best, followLinks, found);
 }

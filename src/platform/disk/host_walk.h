@@ -21,9 +21,11 @@ struct HostEntry {
 // Finds the entry of folder whose name, upper-cased, is name. When several match, the one already
 // in upper case wins (it is looked for first, without reading the folder), else the first in
 // sorted order; when none does, a new entry would be named name itself. With followLinks the kind
-// is that of the link's target: Missing for a link that leads nowhere, LinkLoop for a loop.
+// is that of the link's target: Missing for a link that leads nowhere, LinkLoop for a loop. With
+// remember, the folder's names are kept for the next lookups while it stays unchanged
+// (host_listings.h); the host's drive does so.
 DiskError findEntry(const std::filesystem::path& folder, std::string_view name, bool followLinks,
-                    HostEntry& found);
+                    HostEntry& found, bool remember = false);
 
 // Walks from root through the drive's folder and every folder of path to its last part (the drive's
 // folder itself for the root), and reports what stands there. A folder on the way that is missing

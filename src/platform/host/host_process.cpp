@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +67,15 @@ class SpawnSettings {
     posix_spawn_file_actions_t actions_;
     posix_spawnattr_t attributes_;
 };
+
+// The CPUs this process was given, read as it loads, before the machine keeps any of its threads
+// to one CPU.
+struct GivenCpus {
+    cpu_set_t cpus;
+    bool known = false;
+    GivenCpus() { known = sched_getaffinity(0, sizeof cpus, &cpus) == 0; }
+};
+const GivenCpus givenCpus;
 
 std::vector<std::string> environmentWith(const HostLaunch& launch)
 {
@@ -173,6 +183,10 @@ HostStart startHostProcess(const HostLaunch& launch)
     if (problem == 0)
         problem = posix_spawn(&pid, launch.program.c_str(), settings.actions(),
                               settings.attributes(), argv.data(), envp.data());
+    // A child runs on the CPUs of the thread that started it: a host program is no thread of the
+    // machine, and goes to every CPU the process was given.
+    if (problem == 0 && givenCpus.known)
+        sched_setaffinity(pid, sizeof givenCpus.cpus, &givenCpus.cpus);
     if (problem != 0)
         return HostStart{std::nullopt, "cannot start " + launch.program.string() + " in " +
                                            launch.workingDirectory.string() + ": " +

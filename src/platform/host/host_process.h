@@ -66,8 +66,9 @@ struct HostStart {
 // set; it reads nothing (standard input and output are /dev/null, so that it neither takes the
 // operator's input nor writes into the transcript) and complains on this process's standard
 // error. It runs in a process group of its own, so that a Ctrl+C meant for the machine does not
-// end it before the session is asked to end, and with every signal at its default, whatever the
-// machine blocks or ignores.
+// end it before the session is asked to end, with every signal at its default, whatever the
+// machine blocks or ignores, and on every CPU this process was given, whichever one the machine
+// keeps its own threads to.
 HostStart startHostProcess(const HostLaunch& launch);
 
 // The end of the session for a host program that was asked to close: SIGTERM once 2 seconds have

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,6 +57,23 @@ TEST_F(HostDrive, NamesMatchWhateverTheirCaseAndAnExactMatchWins)
     EXPECT_EQ(contents, "xclock");
     EXPECT_TRUE(disk_.driveExists('Z'));
     EXPECT_TRUE(disk_.isDirectory(path("Z:\\USR")));
+}
+
+// The names of a host folder that has stood unchanged for a second are kept for the next
+// lookups; a name added or taken away after that is seen at once all the same.
+TEST_F(HostDrive, AFolderWhoseNamesAreKeptIsReadAgainOnceItChanges)
+{
+    host_.write("opt/app/Tool", "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(locate("Z:\\OPT\\APP\\TOOL"), host("opt/app/Tool"));
+    EXPECT_EQ(locate("Z:\\OPT\\APP\\TOOL"), host("opt/app/Tool"));
+    host_.write("opt/app/TOol", ""); // first in sorted order
+    EXPECT_EQ(locate("Z:\\OPT\\APP\\TOOL"), host("opt/app/TOol"));
+    fs::remove(host("opt/app/TOol"));
+    fs::remove(host("opt/app/Tool"));
+    DiskError error = DiskError::None;
+    EXPECT_FALSE(locate("Z:\\OPT\\APP\\TOOL", &error));
+    EXPECT_EQ(error, DiskError::FileNotFound);
 }
 
 TEST_F(HostDrive, SymbolicLinksAreTheHostsOwnAndAreFollowed)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +115,23 @@ TEST(HostProcesses, ARunningProgramIsNotWaitedForAndEndsBySigterm)
     EXPECT_EQ(::getpgid(process.pid()), process.pid()); // a process group of its own
     EXPECT_TRUE(process.terminate());
     EXPECT_EQ(process.wait().signal, SIGTERM);
+}
+
+// The machine keeps its threads on one CPU; a program that one of them starts is no thread of
+// the machine and runs on every CPU the process was given.
+TEST(HostProcesses, AProgramRunsOnEveryCpuOfTheProcessNotOnThatOfItsStarter)
+{
+    cpu_set_t given, one, its;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof given, &given), 0);
+    CPU_ZERO(&one);
+    CPU_SET(::sched_getcpu(), &one);
+    ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof one, &one), 0);
+    HostProcess process = start(shell("exec sleep 30"));
+    ::pthread_setaffinity_np(::pthread_self(), sizeof given, &given);
+
+    ASSERT_EQ(::sched_getaffinity(process.pid(), sizeof its, &its), 0);
+    EXPECT_TRUE(CPU_EQUAL(&its, &given)) << CPU_COUNT(&its) << " CPUs of " << CPU_COUNT(&given);
+    EXPECT_TRUE(process.kill());
 }
 
 TEST(HostProcesses, SigkillEndsAProgramThatIgnoresSigterm)
