@@ -1,25 +1,21 @@
 #include "text.h"
 
+#include "picture/cp1252.h"
+
 #include <xcb/xcb_icccm.h>
 
-#include <array>
 #include <cstdlib>
 
 namespace x11 {
 namespace {
 
-// The code points that Windows-1252 puts at 0x80-0x9F.
-constexpr std::array<char32_t, 32> kHighCodes = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
+// The Windows-1252 byte of a code point; 0 for a control character, '?' for one it lacks.
 char byteFor(char32_t code)
 {
     if (code < 0x20 || code == 0x7F) return 0;
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return char(code);
-    for (std::size_t i = 0; i < kHighCodes.size(); ++i)
-        if (kHighCodes[i] == code) return char(0x80 + i);
+    for (unsigned byte = 0x80; byte < 0xA0; ++byte)
+        if (host::picture::codePointOf(static_cast<unsigned char>(byte)) == code) return char(byte);
     return '?';
 }
 
