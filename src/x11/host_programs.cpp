@@ -112,6 +112,7 @@ plat::HostWindowInfo HostPrograms::describe(xcb_window_t client)
     plat::HostWindowInfo info;
     info.client = client;
     info.title = clientTitle(x_, client);
+    info.icon = clientIcon(x_, client);
     info.pid = pidFrom(pid);
     info.executable = executableOf(info.pid);
     if (xcb_get_geometry_reply_t* geometry =

@@ -85,6 +85,50 @@ std::string clientTitle(Connection& x, xcb_window_t client)
     return cp1252FromLatin1(propertyText(x, client, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
 }
 
+std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
+{
+    constexpr int kSize = 32;
+    constexpr uint32_t kMostWords = 1 << 20; // four megabytes of icons is more than enough
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(x.xcb(),
+                               xcb_get_property(x.xcb(), 0, client, x.ewmh()->_NET_WM_ICON,
+                                                XCB_ATOM_CARDINAL, 0, kMostWords),
+                               nullptr);
+    if (!reply) return std::nullopt;
+    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    const std::size_t count = std::size_t(xcb_get_property_value_length(reply)) / 4;
+    // Each image is its width, its height and then its pixels, row by row.
+    std::size_t best = count;
+    uint64_t bestSide = 0;
+    for (std::size_t at = 0; at + 2 <= count;) {
+        const uint64_t width = words[at], height = words[at + 1];
+        if (width == 0 || height == 0 || width * height > count - at - 2) break;
+        const uint64_t side = std::min(width, height);
+        const bool better = best == count ||
+                            (side >= kSize && (bestSide < kSize || side < bestSide)) ||
+                            (bestSide < kSize && side > bestSide);
+        if (better) {
+            best = at;
+            bestSide = side;
+        }
+        at += 2 + width * height;
+    }
+    std::optional<plat::IconImage> icon;
+    if (best < count) {
+        const uint32_t width = words[best], height = words[best + 1];
+        const uint32_t* pixels = words + best + 2;
+        icon = plat::IconImage{kSize, kSize, std::vector<uint32_t>(kSize * kSize)};
+        for (int y = 0; y < kSize; ++y)
+            for (int xAt = 0; xAt < kSize; ++xAt) {
+                const uint32_t pixel =
+                    pixels[(uint64_t(y) * height / kSize) * width + uint64_t(xAt) * width / kSize];
+                icon->pixels[y * kSize + xAt] = (pixel >> 24) >= 0x80 ? (pixel | 0xFF000000) : 0;
+            }
+    }
+    std::free(reply);
+    return icon;
+}
+
 bool supportsProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol)
 {
     xcb_icccm_get_wm_protocols_reply_t protocols{};

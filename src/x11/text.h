@@ -4,6 +4,9 @@
 
 #include "connection.h"
 
+#include "views.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,9 @@ std::string cp1252FromLatin1(std::string_view latin1);
 
 // _NET_WM_NAME, else WM_NAME, cut to kLongestTitle.
 std::string clientTitle(Connection& x, xcb_window_t client);
+// The client's _NET_WM_ICON as a 32 x 32 icon: of the images it gives, the smallest that is at
+// least that big (else the largest), scaled; half-transparent pixels become opaque or clear.
+std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client);
 bool supportsProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol);
 void sendProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol);
 

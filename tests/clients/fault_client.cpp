@@ -3,7 +3,10 @@
 //
 //   fault_client [--windows N] [--no-window] [--exit-after MS] [--exit-code N]
 //                [--crash-after MS] [--ignore-delete] [--lie-pid N] [--size WxH]
-//                [--min WxH] [--max WxH] [--title TEXT] [--long-title N] [--bad-title]
+//                [--min WxH] [--max WxH] [--title TEXT] [--long-title N] [--bad-title] [--icon]
+//
+// --icon gives the window a _NET_WM_ICON of two images: 16 x 16 blue, and 48 x 48 red with a
+// clear border of 8 pixels.
 //
 // It exits when one of its windows is asked to close (WM_DELETE_WINDOW), unless told to ignore it.
 #include <xcb/xcb.h>
@@ -28,6 +31,7 @@ struct Options {
     int exitCode = 0;
     int crashAfterMs = -1;
     bool ignoreDelete = false;
+    bool icon = false;
     int liePid = 0;
     int width = 200;
     int height = 150;
@@ -52,6 +56,8 @@ bool parse(int argc, char** argv, Options& options)
         };
         if (option == "--no-window")
             options.windows = 0;
+        else if (option == "--icon")
+            options.icon = true;
         else if (option == "--ignore-delete")
             options.ignoreDelete = true;
         else if (option == "--bad-title")
@@ -125,6 +131,16 @@ xcb_window_t makeWindow(xcb_connection_t* c, xcb_screen_t* screen, const Options
     const uint32_t pid = options.liePid ? uint32_t(options.liePid) : uint32_t(getpid());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL,
                         32, 1, &pid);
+    if (options.icon) {
+        std::vector<uint32_t> icon = {16, 16};
+        icon.insert(icon.end(), 16 * 16, 0xFF0000FF);
+        icon.insert(icon.end(), {48, 48});
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                icon.push_back(x >= 8 && x < 40 && y >= 8 && y < 40 ? 0xFFFF0000 : 0x00000000);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_ICON"),
+                            XCB_ATOM_CARDINAL, 32, uint32_t(icon.size()), icon.data());
+    }
     xcb_size_hints_t hints{};
     if (options.minWidth || options.minHeight)
         xcb_icccm_size_hints_set_min_size(&hints, options.minWidth, options.minHeight);

@@ -54,6 +54,9 @@ script starts.dvs \
   'desktop' \
   "start \"$F --bad-title\"" \
   'expect window "bad ?? title ?" normal' \
+  "start \"$F --icon --title Iconic\"" \
+  'minimize "Iconic"' \
+  'picture icons.svg' \
   "start $(dos "$folder/PLAIN")" \
   "start $(dos "$folder/LOOP")" \
   "start $(dos "$folder")"
@@ -67,6 +70,9 @@ expect_in run.out "\"$long\" normal visible"
 expect_not_in run.out "\"${long}x\""
 grep -q 'Huge" normal visible' run.out || fail "the huge window is not on the desktop"
 [ -s run.err ] && fail "the starts wrote to standard error: $(cat run.err)"
+# A host window's icon is its _NET_WM_ICON: the red one of 48 pixels, not the blue one of 16.
+grep -qi 'fill="#FF0000"' icons.svg || fail "the icon drawn is not the program's own"
+grep -qi 'fill="#0000FF"' icons.svg && fail "the icon drawn is the small one"
 pgrep -f "$folder/" >/dev/null && fail "a fault client still runs after the session"
 
 # Recorded and restored: the crash, the folder, the file that is no program, the loop and the

@@ -169,6 +169,7 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
     window->caption = info.title;
     window->hostClient = info.client;
     window->limits = info.limits;
+    window->hostIcon = info.icon;
     window->normal = frameFor(info);
     const HWND hwnd = m.desktop.create(std::move(window)).handle;
     // The first window takes the show command the program was started with; a program started

@@ -46,6 +46,7 @@ WindowView viewOf(const MachineState& m, const Window& window)
     if (window.windowClass)
         if (auto icon = m.icons.find(window.windowClass->wc.hIcon); icon != m.icons.end())
             view.classIcon = icon->second;
+    if (window.hostIcon) view.classIcon = window.hostIcon;
     return view;
 }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct Window {
     // A window of a host program: its X window, and the frame sizes its program allows.
     uint32_t hostClient = 0;
     SizeLimits limits;
+    std::optional<IconImage> hostIcon;
 };
 
 } // namespace plat

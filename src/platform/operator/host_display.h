@@ -36,6 +36,7 @@ struct HostWindowInfo {
     int clientHeight = 0;
     SizeLimits limits;
     bool iconic = false; // the program asked to start as an icon
+    std::optional<IconImage> icon; // its _NET_WM_ICON, 32 x 32, when it has one
 };
 
 // A host program to start, as WinExec resolved it.
