@@ -105,13 +105,14 @@ bool HostPrograms::isTransient(xcb_window_t client)
 
 plat::HostWindowInfo HostPrograms::describe(xcb_window_t client)
 {
+    const TitleQuestions title = askTitle(x_, client);
     const PidQuestions pid = askPid(client);
     const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(x_.xcb(), client);
     const xcb_get_property_cookie_t hintsAsked = xcb_icccm_get_wm_normal_hints(x_.xcb(), client);
     const xcb_get_property_cookie_t wmHintsAsked = xcb_icccm_get_wm_hints(x_.xcb(), client);
     plat::HostWindowInfo info;
     info.client = client;
-    info.title = clientTitle(x_, client);
+    info.title = titleFrom(x_, title);
     info.icon = clientIcon(x_, client);
     info.pid = pidFrom(pid);
     info.executable = executableOf(info.pid);

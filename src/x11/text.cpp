@@ -45,10 +45,15 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at)
     return code;
 }
 
-std::string propertyText(Connection& x, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+xcb_get_property_cookie_t askText(Connection& x, xcb_window_t window, xcb_atom_t property,
+                                  xcb_atom_t type)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        x.xcb(), xcb_get_property(x.xcb(), 0, window, property, type, 0, 4096), nullptr);
+    return xcb_get_property(x.xcb(), 0, window, property, type, 0, 4096);
+}
+
+std::string textFrom(Connection& x, xcb_get_property_cookie_t asked)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(x.xcb(), asked, nullptr);
     if (!reply) return "";
     std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
                      std::size_t(xcb_get_property_value_length(reply)));
@@ -78,11 +83,22 @@ std::string cp1252FromLatin1(std::string_view latin1)
     return out;
 }
 
+TitleQuestions askTitle(Connection& x, xcb_window_t client)
+{
+    return {askText(x, client, x.ewmh()->_NET_WM_NAME, x.atoms().utf8String),
+            askText(x, client, XCB_ATOM_WM_NAME, XCB_ATOM_STRING)};
+}
+
+std::string titleFrom(Connection& x, const TitleQuestions& questions)
+{
+    const std::string netName = textFrom(x, questions.netName);
+    const std::string name = textFrom(x, questions.name);
+    return netName.empty() ? cp1252FromLatin1(name) : cp1252FromUtf8(netName);
+}
+
 std::string clientTitle(Connection& x, xcb_window_t client)
 {
-    std::string title = propertyText(x, client, x.ewmh()->_NET_WM_NAME, x.atoms().utf8String);
-    if (!title.empty()) return cp1252FromUtf8(title);
-    return cp1252FromLatin1(propertyText(x, client, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
+    return titleFrom(x, askTitle(x, client));
 }
 
 std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)

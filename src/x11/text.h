@@ -23,6 +23,14 @@ std::string cp1252FromLatin1(std::string_view latin1);
 
 // _NET_WM_NAME, else WM_NAME, cut to kLongestTitle.
 std::string clientTitle(Connection& x, xcb_window_t client);
+// The same in two steps, so that other questions can go to the server with it and all the
+// answers cost one wait.
+struct TitleQuestions {
+    xcb_get_property_cookie_t netName;
+    xcb_get_property_cookie_t name;
+};
+TitleQuestions askTitle(Connection& x, xcb_window_t client);
+std::string titleFrom(Connection& x, const TitleQuestions& questions);
 // The client's _NET_WM_ICON as a 32 x 32 icon: of the images it gives, the smallest that is at
 // least that big (else the largest), scaled; half-transparent pixels become opaque or clear.
 std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client);
