@@ -35,9 +35,9 @@ void fail(const std::string& why)
     std::_Exit(2); // not exit(): a task of the machine may be the caller, its machine still up
 }
 
-TemporaryFolder::TemporaryFolder()
+TemporaryFolder::TemporaryFolder(const fs::path& under)
 {
-    std::string pattern = (fs::temp_directory_path() / "dorvalet-bench-XXXXXX").string();
+    std::string pattern = (under / "dorvalet-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) fail("cannot make a temporary folder from " + pattern);
     path_ = pattern;
 }
@@ -110,7 +110,13 @@ void recordSession(plat::Machine& machine, const std::vector<RecordedWindow>& de
         machine.profileWrite("Dorvalet", "Win" + std::to_string(i), windowValue(desktop[i]));
 }
 
-World::World()
+fs::path memoryFolder()
+{
+    std::error_code error;
+    return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+World::World(const fs::path& under) : folder_(under)
 {
     if (std::string error = host::createWorld(folder()); !error.empty()) fail(error);
     std::unique_ptr<plat::Machine> m = machine();

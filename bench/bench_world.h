@@ -12,10 +12,12 @@
 
 namespace bench {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
+// A folder of its own under the system's temporary folder (or `under`), removed with everything
+// in it.
 class TemporaryFolder {
   public:
-    TemporaryFolder();
+    explicit TemporaryFolder(
+        const std::filesystem::path& under = std::filesystem::temp_directory_path());
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -59,9 +61,13 @@ class World;
 std::unique_ptr<plat::Machine> desktopToEnd(const World& world, const char* second, int n,
                                             int perProgram);
 
+// A folder on a RAM disk (/dev/shm), where a durable write costs little; else the temporary one.
+std::filesystem::path memoryFolder();
+
 class World {
   public:
-    World(); // the default world, and the benchmarks' program files on its disk
+    // The default world, and the benchmarks' program files on its disk, in a folder under `under`.
+    explicit World(const std::filesystem::path& under = std::filesystem::temp_directory_path());
     ~World();
 
     const std::filesystem::path& folder() const { return folder_.path(); }

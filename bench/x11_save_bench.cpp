@@ -5,7 +5,9 @@
 // well as one of its own, so the capture asks the X server nothing, and the two cost the same.
 //
 // Between iterations, out of the timing, the top window moves by one pixel, so that every save
-// changes WIN.INI, and the screen is brought up to date.
+// changes WIN.INI, and the screen is brought up to date. The world is on a RAM disk where there is
+// one: the durable write, the same for both, then costs little beside the capture, and the
+// spells of a busy disk do not drown the difference.
 #include "x11_screen.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +51,7 @@ int savedWindowsOf(plat::Machine& machine, std::string_view module)
 void endSessionsOnDisplay(benchmark::State& state, bool real)
 {
     const int n = int(state.range(0));
-    World world;
+    World world(memoryFolder());
     Xvfb server;
     std::unique_ptr<x11::LiveDisplay> display = openDisplay(server);
     std::unique_ptr<plat::Machine> machine = desktopOnDisplay(world, *display, real, n);
