@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 namespace {
@@ -169,6 +171,12 @@ struct AnchorCase {
     Anchor anchor;
     int inkLeftFromAnchor; // where the text's ink begins, as a multiple of half its width
 };
+
+// A case is shown by its name, in test names and in failures.
+std::ostream& operator<<(std::ostream& out, const AnchorCase& c)
+{
+    return out << c.name;
+}
 
 class CairoText : public ::testing::TestWithParam<AnchorCase> {};
 

@@ -4,6 +4,8 @@
 #include "picture_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
@@ -201,6 +203,12 @@ struct BoxText {
     std::string text;
     std::vector<std::string> lines;
 };
+
+// A case is shown by its name, in test names and in failures.
+std::ostream& operator<<(std::ostream& out, const BoxText& c)
+{
+    return out << c.name;
+}
 
 class PictureOfABox : public testing::TestWithParam<BoxText> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // The first icon of the bottom row of a 640 x 480 screen, in its 75-pixel cell.
@@ -17,6 +19,12 @@ struct TitleCase {
     std::string caption;
     std::vector<std::string> lines;
 };
+
+// A case is shown by its name, in test names and in failures.
+std::ostream& operator<<(std::ostream& out, const TitleCase& c)
+{
+    return out << c.name;
+}
 
 class IconTitleLayout : public testing::TestWithParam<TitleCase> {};
 

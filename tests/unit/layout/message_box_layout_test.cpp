@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const std::vector<std::string> kOk = {"OK"};
@@ -21,6 +23,12 @@ struct BoxCase {
     int width; // of the box's window
     size_t lines;
 };
+
+// A case is shown by its name, in test names and in failures.
+std::ostream& operator<<(std::ostream& out, const BoxCase& c)
+{
+    return out << c.name;
+}
 
 class MessageBoxSize : public testing::TestWithParam<BoxCase> {
   protected:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct WrapCase {
@@ -12,6 +14,12 @@ struct WrapCase {
     int width;
     std::vector<std::string> lines;
 };
+
+// A case is shown by its name, in test names and in failures.
+std::ostream& operator<<(std::ostream& out, const WrapCase& c)
+{
+    return out << c.name;
+}
 
 class TextWrapping : public testing::TestWithParam<WrapCase> {};
 
