@@ -78,12 +78,15 @@ clock=$(xdotool search --name '^xclock$' | head -1)
 terms=$(xdotool search --onlyvisible --name '^xterm$' | wc -l)
 [ "$terms" -eq 2 ] || fail "$terms xterm windows on the screen, not 2"
 
-# Each xterm's shell works in the folder the program was started from.
+# Each xterm's shell works in the folder the program was started from (once it has started).
+shell_in_bin() {
+  local shell
+  shell=$(pgrep -P "$1" | head -1)
+  [ -n "$shell" ] && [ "$(readlink "/proc/$shell/cwd")" = /usr/bin ]
+}
 for window in $(xdotool search --onlyvisible --name '^xterm$'); do
   pid=$(xprop -id "$window" _NET_WM_PID | awk '{ print $3 }')
-  shell=$(pgrep -P "$pid" | head -1)
-  [ -n "$shell" ] && [ "$(readlink "/proc/$shell/cwd")" = /usr/bin ] ||
-    fail "the shell of xterm $pid does not work in /usr/bin"
+  until_true "the shell of xterm $pid does not work in /usr/bin" shell_in_bin "$pid"
 done
 
 # The watcher's view: every window that was mapped stood where it ends up when it was mapped,
