@@ -43,11 +43,13 @@ void checkShown(const plat::Machine& machine, std::string_view module, int n)
         fail("the restore showed " + std::to_string(shown) + " windows of " + std::to_string(n));
 }
 
-void X11Restore(benchmark::State& state)
+// Restores of the recorded desktop, each on a fresh session on the display, timed from
+// Dorvalet's start until the server has done all it was asked; host programs end after each.
+void measureRestores(benchmark::State& state, const std::vector<RecordedWindow>& desktop,
+                     const char* module)
 {
-    const int n = int(state.range(0));
     World world;
-    recordSession(*world.machine(), desktopOf(n));
+    recordSession(*world.machine(), desktop);
     Xvfb server;
     std::unique_ptr<x11::LiveDisplay> display = openDisplay(server);
     for (auto _ : state) {
@@ -56,32 +58,22 @@ void X11Restore(benchmark::State& state)
         state.ResumeTiming();
         restoreOnDisplay(*machine, *display);
         state.PauseTiming();
-        checkShown(*machine, "C:\\BENCH\\W", n);
+        checkShown(*machine, module, int(desktop.size()));
+        endHostPrograms(*display, *machine);
         display->detach();
         machine.reset();
         state.ResumeTiming();
     }
 }
 
+void X11Restore(benchmark::State& state)
+{
+    measureRestores(state, desktopOf(int(state.range(0))), "C:\\BENCH\\W");
+}
+
 void X11RestoreXlogo(benchmark::State& state)
 {
-    const int n = int(state.range(0));
-    World world;
-    recordSession(*world.machine(), xlogoDesktopOf(n));
-    Xvfb server;
-    std::unique_ptr<x11::LiveDisplay> display = openDisplay(server);
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<plat::Machine> machine = bootOnDisplay(world, *display);
-        state.ResumeTiming();
-        restoreOnDisplay(*machine, *display);
-        state.PauseTiming();
-        checkShown(*machine, kXlogo, n);
-        endHostPrograms(*display, *machine);
-        display->detach();
-        machine.reset();
-        state.ResumeTiming();
-    }
+    measureRestores(state, xlogoDesktopOf(int(state.range(0))), kXlogo);
 }
 
 void X11RestoreXlogoFloor(benchmark::State& state)

@@ -49,6 +49,7 @@ std::unique_ptr<Connection> Connection::open(const std::string& displayName, std
     atoms.wmDeleteWindow = connection->atom("WM_DELETE_WINDOW");
     atoms.wmTakeFocus = connection->atom("WM_TAKE_FOCUS");
     atoms.wmState = connection->atom("WM_STATE");
+    atoms.wmChangeState = connection->atom("WM_CHANGE_STATE");
     atoms.endSession = connection->atom("_DORVALET_END_SESSION");
     atoms.utf8String = connection->atom("UTF8_STRING");
     return connection;

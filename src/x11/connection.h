@@ -15,6 +15,7 @@ struct Atoms {
     xcb_atom_t wmDeleteWindow = 0;
     xcb_atom_t wmTakeFocus = 0;
     xcb_atom_t wmState = 0;
+    xcb_atom_t wmChangeState = 0;
     xcb_atom_t endSession = 0; // the request of `dorvalet x11 end`
     xcb_atom_t utf8String = 0;
 };

@@ -58,19 +58,17 @@ HitResult hitTest(const plat::WindowView& window, const plat::Rect& bounds, int 
     const plat::Rect& r = window.rect;
     if (layout.frame == host::picture::FrameKind::Sizing &&
         window.state == plat::ShowState::Normal) {
+        const int f = layout.frameWidth;
+        const bool onLeft = x < r.left + f, onRight = x >= r.right - f;
+        const bool onTop = y < r.top + f, onBottom = y >= r.bottom - f;
+        // A corner's part of the frame reaches along both of its edges.
+        const bool nearLeft = x < r.left + kCornerReach, nearRight = x >= r.right - kCornerReach;
+        const bool nearTop = y < r.top + kCornerReach, nearBottom = y >= r.bottom - kCornerReach;
         Edges edges;
-        edges.left = x < r.left + layout.frameWidth ||
-                     (x < r.left + kCornerReach &&
-                      (y < r.top + layout.frameWidth || y >= r.bottom - layout.frameWidth));
-        edges.right = x >= r.right - layout.frameWidth ||
-                      (x >= r.right - kCornerReach &&
-                       (y < r.top + layout.frameWidth || y >= r.bottom - layout.frameWidth));
-        edges.top = y < r.top + layout.frameWidth ||
-                    (y < r.top + kCornerReach &&
-                     (x < r.left + layout.frameWidth || x >= r.right - layout.frameWidth));
-        edges.bottom = y >= r.bottom - layout.frameWidth ||
-                       (y >= r.bottom - kCornerReach &&
-                        (x < r.left + layout.frameWidth || x >= r.right - layout.frameWidth));
+        edges.left = onLeft || (nearLeft && (onTop || onBottom));
+        edges.right = onRight || (nearRight && (onTop || onBottom));
+        edges.top = onTop || (nearTop && (onLeft || onRight));
+        edges.bottom = onBottom || (nearBottom && (onLeft || onRight));
         if (edges != Edges{}) {
             HitResult result = only(Hit::SizingEdge);
             result.edges = edges;

@@ -314,14 +314,15 @@ bool HostPrograms::handle(const xcb_generic_event_t* event, plat::Machine& machi
 
 void HostPrograms::askToClose(xcb_window_t client)
 {
-    if (supportsProtocol(x_, client, x_.atoms().wmDeleteWindow)) {
+    const int pid = pidOf(client);
+    const bool started = processes_.contains(pid);
+    if (supportsProtocol(x_, client, x_.atoms().wmDeleteWindow))
         sendProtocol(x_, client, x_.atoms().wmDeleteWindow);
-    } else if (const int pid = pidOf(client); processes_.contains(pid)) {
+    else if (started)
         processes_.at(pid).terminate();
-    } else {
+    else
         xcb_kill_client(x_.xcb(), client);
-    }
-    if (const int pid = pidOf(client); processes_.contains(pid) && !closing_.contains(pid))
+    if (started && !closing_.contains(pid))
         closing_[pid] = Closing{std::chrono::steady_clock::now(), plat::CloseSignal::None};
 }
 

@@ -386,7 +386,7 @@ void Input::clientMessage(const xcb_client_message_event_t& event, plat::Machine
             machine.activate(hwnd);
     } else if (event.type == ewmh->_NET_CLOSE_WINDOW) {
         machine.close(hwnd);
-    } else if (event.type == x_.atom("WM_CHANGE_STATE") &&
+    } else if (event.type == x_.atoms().wmChangeState &&
                event.data.data32[0] == 3 /* IconicState */) {
         machine.minimize(hwnd);
     } else if (event.type == ewmh->_NET_WM_STATE) {
