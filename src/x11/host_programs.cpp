@@ -163,11 +163,9 @@ std::vector<plat::HostWindowInfo> HostPrograms::awaitFirstWindow(int pid)
     while (std::chrono::steady_clock::now() < deadline && !x_.broken()) {
         xcb_generic_event_t* event = xcb_poll_for_event(x_.xcb());
         if (!event) {
-            if (process != processes_.end() && process->second.exited()) {
-                // The machine hears of the end on the main thread, with every other end.
-                exitedEarly_.insert(pid);
-                break;
-            }
+            // The machine hears of the end on the main thread, with every other end: the process
+            // keeps how it ended.
+            if (process != processes_.end() && process->second.exited()) break;
             pollfd ready{x_.fd(), POLLIN, 0};
             ::poll(&ready, 1, 20);
             continue;
@@ -339,7 +337,6 @@ void HostPrograms::poll(plat::Machine& machine)
         const int pid = it->first;
         plat::HostProcess& process = it->second;
         if (std::optional<plat::HostExit> exit = process.exited()) {
-            exitedEarly_.erase(pid);
             closing_.erase(pid);
             const int code = exit->signal ? 128 + exit->signal : exit->exitCode;
             it = processes_.erase(it);

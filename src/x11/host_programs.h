@@ -68,7 +68,6 @@ class HostPrograms final : public plat::HostDisplay {
     Connection& x_;
     FrameSet& frames_;
     std::map<int, plat::HostProcess> processes_;
-    std::set<int> exitedEarly_; // seen to end inside a WinExec, not yet told
     std::map<int, Closing> closing_;
     std::set<xcb_window_t> adopted_; // clients the machine took in
     std::mutex lock_;                // the deferred events and close requests
