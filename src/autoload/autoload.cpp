@@ -1,6 +1,6 @@
 #include "autoload.h"
 
-#include "../shell/globals.h"
+#include "../shell/dorvalet_state.h"
 #include "../shell/text.h"
 
 #include <string.h>

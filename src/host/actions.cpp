@@ -3,7 +3,7 @@
 
 #include "arguments.h"
 #include "listing.h"
-#include "picture.h"
+#include "picture/desktop_svg.h"
 #include "profile_lines.h"
 #include "program_file.h"
 #include "window_names.h"

@@ -2,7 +2,7 @@
 
 #include "exit_codes.h"
 #include "listing.h"
-#include "picture.h"
+#include "picture/desktop_svg.h"
 #include "reporting.h"
 #include "script.h"
 #include "session.h"

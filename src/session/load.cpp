@@ -1,6 +1,6 @@
 #include "load.h"
 
-#include "../shell/globals.h"
+#include "../shell/dorvalet_state.h"
 #include "../shell/text.h"
 #include "window_table.h"
 

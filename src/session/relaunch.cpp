@@ -1,6 +1,6 @@
 #include "relaunch.h"
 
-#include "../shell/globals.h"
+#include "../shell/dorvalet_state.h"
 #include "../shell/text.h"
 #include "load.h"
 #include "window_table.h"

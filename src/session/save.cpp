@@ -1,6 +1,6 @@
 #include "save.h"
 
-#include "../shell/globals.h"
+#include "../shell/dorvalet_state.h"
 #include "window_table.h"
 
 #include <stdio.h>

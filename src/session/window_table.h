@@ -3,7 +3,7 @@
 #ifndef DORVALET_SESSION_WINDOW_TABLE_H
 #define DORVALET_SESSION_WINDOW_TABLE_H
 
-#include "../shell/globals.h"
+#include "../shell/dorvalet_state.h"
 
 #include <windows.h>
 

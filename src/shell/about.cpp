@@ -1,6 +1,6 @@
 #include "about.h"
 
-#include "globals.h"
+#include "dorvalet_state.h"
 
 BOOL CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -4,7 +4,7 @@
 #include "../session/relaunch.h"
 #include "../session/save.h"
 #include "about.h"
-#include "globals.h"
+#include "dorvalet_state.h"
 
 // WM_CREATE comes inside CreateWindow, before hwndMain is stored: only hwnd may be used here. A
 // refused start still lets the window be created; the quit message ends it.

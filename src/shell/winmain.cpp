@@ -1,6 +1,6 @@
 #include "winmain.h"
 
-#include "globals.h"
+#include "dorvalet_state.h"
 #include "mainwnd.h"
 #include "program_image.h"
 

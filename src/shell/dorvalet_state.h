@@ -1,8 +1,8 @@
 // Dorvalet's state: one of each per task, so that a second instance has its own and every start
 // begins with fresh data (all zero, restoreDelayMs 1000). The window table lives with its
 // lookups in session/window_table.h.
-#ifndef DORVALET_SHELL_GLOBALS_H
-#define DORVALET_SHELL_GLOBALS_H
+#ifndef DORVALET_SHELL_DORVALET_STATE_H
+#define DORVALET_SHELL_DORVALET_STATE_H
 
 #include <windows.h>
 

@@ -1,14 +1,14 @@
 // The desktop picture: a well-formed SVG document with one group for each visible window, whose
 // kind and caption can be read back without looking at pixels.
-#include "picture.h"
+#include "picture/desktop_svg.h"
 #include "picture_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
+#include <ostream>
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "globals.h"
+#include "dorvalet_state.h"
 
 thread_local HINSTANCE hInst;
 thread_local HINSTANCE hPrevInst;

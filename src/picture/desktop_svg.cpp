@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "picture/desktop_svg.h"
 
 #include "picture/draw.h"
 #include "picture/svg_canvas.h"
