@@ -1,5 +1,7 @@
 #include "completion.h"
 
+#include "dos_name_rules.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -9,39 +11,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char upperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string upperCased(std::string_view text)
-{
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), upperAscii);
-    return upper;
-}
-
-bool isSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
-
 bool looksLikeDosPath(std::string_view word)
 {
-    char drive = upperAscii(word.empty() ? '\0' : word[0]);
+    char drive = plat::upperDosChar(word.empty() ? '\0' : word[0]);
     return word.size() >= 2 && drive >= 'A' && drive <= 'Z' && word[1] == ':';
 }
 
 // A name that a completed word can hold: one DOS takes, and no blank, which would end the word
-// of a script line.
+// of a script line. A name that begins with a dot is a hidden file of the host's, which the
+// completion leaves out as a shell's does.
 bool isCompletableName(std::string_view name)
 {
-    constexpr std::string_view refused = "<>|\"*?:+,;=[]\\/ ";
-    if (name.empty() || name.front() == '.') return false;
-    return std::none_of(name.begin(), name.end(), [&](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F ||
-               refused.find(c) != std::string_view::npos;
-    });
+    return plat::isValidDosName(name) && name.front() != '.' &&
+           name.find(' ') == std::string_view::npos;
 }
 
 // The folders between the drive's root and the last separator, upper-cased; false for a way that
@@ -50,12 +32,12 @@ bool folderNames(std::string_view way, std::vector<std::string>& folders)
 {
     while (!way.empty()) {
         std::size_t cut = 0;
-        while (cut < way.size() && !isSeparator(way[cut])) ++cut;
+        while (cut < way.size() && !plat::isDosSeparator(way[cut])) ++cut;
         std::string_view name = way.substr(0, cut);
         way.remove_prefix(cut < way.size() ? cut + 1 : cut);
         if (name.empty() || name == ".") continue;
         if (name != "..") {
-            folders.push_back(upperCased(name));
+            folders.push_back(plat::upperDos(name));
         } else if (folders.empty()) {
             return false;
         } else {
@@ -72,7 +54,7 @@ std::optional<fs::path> findFolder(const fs::path& parent, const std::string& na
     std::optional<fs::path> found;
     for (fs::directory_iterator it(parent, code), end; !code && it != end; it.increment(code)) {
         std::string entry = it->path().filename().string();
-        if (upperCased(entry) != name || !fs::is_directory(it->symlink_status(code))) continue;
+        if (plat::upperDos(entry) != name || !fs::is_directory(it->symlink_status(code))) continue;
         if (entry == name) return it->path();
         if (!found || it->path() < *found) found = it->path();
     }
@@ -84,13 +66,13 @@ std::optional<fs::path> findFolder(const fs::path& parent, const std::string& na
 std::vector<std::string> dosPathCompletions(std::string_view word, const FolderLister& listFolder)
 {
     if (!looksLikeDosPath(word) || !listFolder) return {};
-    char drive = upperAscii(word[0]);
+    char drive = plat::upperDosChar(word[0]);
     std::string_view rest = word.substr(2);
     // A path from the current directory of a drive is left alone: that directory is the
     // machine's, which a prompt between two steps does not ask.
-    if (!rest.empty() && !isSeparator(rest.front())) return {};
+    if (!rest.empty() && !plat::isDosSeparator(rest.front())) return {};
     std::size_t last = rest.empty() ? 0 : rest.find_last_of("\\/");
-    std::string partial = upperCased(rest.empty() ? rest : rest.substr(last + 1));
+    std::string partial = plat::upperDos(rest.empty() ? rest : rest.substr(last + 1));
     std::vector<std::string> folders;
     if (!rest.empty() && !folderNames(rest.substr(0, last), folders)) return {};
     std::optional<std::vector<FolderEntry>> entries = listFolder(drive, folders);
@@ -100,7 +82,7 @@ std::vector<std::string> dosPathCompletions(std::string_view word, const FolderL
     for (const std::string& folder : folders) prefix += folder + "\\";
     std::vector<std::string> candidates;
     for (const FolderEntry& entry : *entries) {
-        std::string name = upperCased(entry.name);
+        std::string name = plat::upperDos(entry.name);
         if (!isCompletableName(name) || name.compare(0, partial.size(), partial) != 0) continue;
         candidates.push_back(prefix + name + (entry.folder ? "\\" : ""));
     }
@@ -130,7 +112,7 @@ std::vector<std::string> completionsFor(const std::vector<std::string>& before,
 std::optional<std::vector<FolderEntry>> listWorldFolder(const fs::path& drives, char drive,
                                                         const std::vector<std::string>& folders)
 {
-    std::optional<fs::path> folder = findFolder(drives, std::string(1, upperAscii(drive)));
+    std::optional<fs::path> folder = findFolder(drives, std::string(1, plat::upperDosChar(drive)));
     for (const std::string& name : folders) {
         if (!folder) return std::nullopt;
         folder = findFolder(*folder, name);

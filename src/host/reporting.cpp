@@ -1,29 +1,10 @@
 #include "reporting.h"
 
+#include "shown_text.h"
+
 #include <iostream>
 
 namespace host {
-
-std::string shownText(std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string shown;
-    shown.reserve(text.size());
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '\t')
-            shown += "\\t";
-        else if (c == '\r')
-            shown += "\\r";
-        else if (c == '\n')
-            shown += "\\n";
-        else if (byte < 0x20 || byte == 0x7F)
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        else
-            shown += c;
-    }
-    return shown;
-}
 
 namespace {
 
@@ -31,8 +12,8 @@ void report(std::ostream& err, std::string_view where, std::string_view kind,
             std::string_view message)
 {
     std::cout.flush();
-    if (!where.empty()) err << shownText(where) << ": ";
-    err << kind << ": " << shownText(message) << '\n';
+    if (!where.empty()) err << plat::shownText(where) << ": ";
+    err << kind << ": " << plat::shownText(message) << '\n';
     err.flush();
 }
 

@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 #include "reporting.h"
+#include "shown_text.h"
 #include "world.h"
 
 #include <iostream>
@@ -28,7 +29,7 @@ int runCommandLine(int argc, char** argv)
     CommandLine line;
     std::span<char* const> args(argv, static_cast<std::size_t>(argc));
     if (std::string error = parseCommandLine(args, line); !error.empty()) {
-        std::cerr << "dorvalet: " << shownText(error) << "\nTry 'dorvalet --help'.\n";
+        std::cerr << "dorvalet: " << plat::shownText(error) << "\nTry 'dorvalet --help'.\n";
         return kExitBadCall;
     }
     switch (line.command) {

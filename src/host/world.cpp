@@ -1,6 +1,7 @@
 #include "world.h"
 
 #include "default_world.h"
+#include "dos_name_rules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -63,16 +64,6 @@ std::string applyScreen(std::string_view value, plat::MachineSettings& s)
     return {};
 }
 
-bool isDosName(std::string_view name)
-{
-    constexpr std::string_view kRefused = "<>|\"*?:+,;=[]/";
-    if (name.find_first_not_of('.') == std::string_view::npos) return false;
-    return std::none_of(name.begin(), name.end(), [&](char c) {
-        auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F || kRefused.find(c) != std::string_view::npos;
-    });
-}
-
 // Why a Windows directory, upper-cased, is not a full DOS path to a folder; empty when it is.
 std::string directoryProblem(std::string_view path)
 {
@@ -83,7 +74,8 @@ std::string directoryProblem(std::string_view path)
     for (std::size_t at = 3; at < path.size();) {
         std::size_t end = std::min(path.find('\\', at), path.size());
         std::string_view name = path.substr(at, end - at);
-        if (!isDosName(name)) return "'" + std::string(name) + "' is not a name DOS accepts";
+        if (!plat::isValidDosName(name))
+            return "'" + std::string(name) + "' is not a name DOS accepts";
         at = end + 1;
     }
     return {};
@@ -91,9 +83,7 @@ std::string directoryProblem(std::string_view path)
 
 std::string applyWindowsDirectory(std::string_view value, plat::MachineSettings& s)
 {
-    std::string path(value);
-    std::transform(path.begin(), path.end(), path.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    std::string path = plat::upperDos(value);
     if (path.size() > 3 && path.back() == '\\') path.pop_back();
     if (std::string problem = directoryProblem(path); !problem.empty())
         return "windows-directory '" + std::string(value) +

@@ -28,13 +28,12 @@ DiskError report(DiskError* error, DiskError code)
 }
 
 // A DosPath can be built by hand, so every door checks it again: a part such as ".." or "/"
-// would lead out of the drive's folder.
+// would lead out of the drive's folder (a valid DOS name holds no separator).
 bool isWellFormed(const DosPath& path)
 {
     return path.drive >= 'A' && path.drive <= 'Z' &&
            std::all_of(path.parts.begin(), path.parts.end(), [](const std::string& part) {
-               return isValidDosName(part) && upperDos(part) == part &&
-                      part.find_first_of("\\/") == std::string::npos;
+               return isValidDosName(part) && upperDos(part) == part;
            });
 }
 

@@ -19,9 +19,9 @@ std::optional<DosPath> hostDosPath(const fs::path& hostPath, const fs::path& hos
         std::string text = name->string();
         if (text.empty()) continue; // after a closing '/'
         std::string upper = upperDos(text);
-        if (text == "." || text == ".." || text.find('\\') != std::string::npos ||
-            !isValidDosName(upper))
-            return std::nullopt;
+        // "." and ".." are refused as names of dots alone, a backslash, which would split the
+        // name in two, with the other characters DOS refuses.
+        if (!isValidDosName(upper)) return std::nullopt;
         path.parts.push_back(std::move(upper));
     }
     return path;

@@ -3,6 +3,7 @@
 #include "profile_document.h"
 #include "profile_file.h"
 #include "profile_text.h"
+#include "shown_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -132,32 +133,10 @@ unsigned leadingNumber(std::string_view text)
     return number;
 }
 
-// A name as a report shows it: on one line, whatever bytes it holds, in the form of the host's
-// own messages.
-std::string shown(std::string_view name)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text;
-    for (char c : name) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '\t')
-            text += "\\t";
-        else if (c == '\r')
-            text += "\\r";
-        else if (c == '\n')
-            text += "\\n";
-        else if (byte < 0x20 || byte == 0x7F)
-            text += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        else
-            text += c;
-    }
-    return text;
-}
-
 std::string describeWrite(const char* section, const char* key)
 {
-    std::string text = key ? "key \"" + shown(key) + "\" in " : std::string();
-    text += section ? "section [" + shown(section) + "]" : std::string("no section");
+    std::string text = key ? "key \"" + shownText(key) + "\" in " : std::string();
+    text += section ? "section [" + shownText(section) + "]" : std::string("no section");
     return text;
 }
 

@@ -25,6 +25,7 @@ const std::map<std::string, std::vector<FolderEntry>> kDisk = {
       {"READ ME", false},
       {".hidden", false},
       {"A*B", false},
+      {"BACK\\SLASH", false},
       {"tab\tbed", false}}},
     {"C:\\APPS", {{"CALC.EXE", false}, {"CARDFILE.EXE", false}, {"Write.exe", false}}},
     {"C:\\DORVALET", {{"DORVALET.EXE", false}}},

@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"windows-directory", "C:WINDOWS", ""},
         SettingCase{"windows-directory", "1:\\WINDOWS", ""},
         SettingCase{"windows-directory", "C:/WINDOWS", ""},
+        // A slash is refused inside a name: DOS would read it as a backslash.
+        SettingCase{"windows-directory", "C:\\WIN/DOWS", ""},
+        SettingCase{"windows-directory", "C:\\WINDOWS/", ""},
+        SettingCase{"windows-directory", "C:\\MY WIN", "windows-directory=C:\\MY WIN"},
         SettingCase{"windows-directory", "C:\\WIN*", ""},
         SettingCase{"windows-directory", "C:\\A\\\\B", ""},
         SettingCase{"windows-directory", "C:\\..\\WINDOWS", ""},
