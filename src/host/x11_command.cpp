@@ -10,7 +10,9 @@
 
 #include "display.h"
 #include "picture/cairo_canvas.h"
+#include "program_error_log.h"
 #include "servers.h"
+#include "shown_text.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -21,6 +23,9 @@ namespace {
 
 constexpr std::string_view kWho = "dorvalet x11";
 constexpr uint32_t kLongestWaitMs = 60000;
+// What the real programs write on their error output is kept in the world, beside world.ini, as
+// a desktop keeps its session's log: made anew by each session, so that it tells of the last.
+constexpr std::string_view kProgramErrorLog = "program-errors.log";
 
 // The display the session runs on: the one named, or a server of its own, nested in the
 // user's desktop when there is one.
@@ -124,6 +129,23 @@ int prepareWorld(const X11Options& options, std::filesystem::path& world,
 
 int runOnTheDisplay(const X11Options& options);
 
+std::unique_ptr<plat::ProgramErrorLog> openProgramErrorLog(const std::filesystem::path& world)
+{
+    std::string problem;
+    auto log = plat::ProgramErrorLog::open(world / kProgramErrorLog, problem);
+    if (!problem.empty()) std::cerr << kWho << ": warning: " << plat::shownText(problem) << '\n';
+    return log;
+}
+
+// Told once the programs are closed, on the transcript: the programs' complaints are no errors of
+// the session's, but the person should know where they are.
+void tellOfProgramErrors(const plat::ProgramErrorLog& log)
+{
+    if (log.holdsAnything())
+        std::cout << kWho << ": what the programs wrote on their error output is in "
+                  << log.file().string() << std::endl;
+}
+
 } // namespace
 
 int runX11(const X11Options& options)
@@ -156,6 +178,7 @@ int runOnTheDisplay(const X11Options& options)
     std::filesystem::path world;
     plat::MachineSettings settings;
     if (int status = prepareWorld(options, world, settings); status != kExitHeld) return status;
+    const std::unique_ptr<plat::ProgramErrorLog> programErrors = openProgramErrorLog(world);
 
     Screen screen;
     if (int status = openScreen(options, screen); status != kExitHeld) return status;
@@ -192,6 +215,7 @@ int runOnTheDisplay(const X11Options& options)
     // Windows has ended (or the script did): the host programs are closed before the machine goes.
     display.endHostPrograms();
     display.detach();
+    tellOfProgramErrors(*programErrors);
     return status;
 }
 

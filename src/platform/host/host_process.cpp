@@ -1,4 +1,5 @@
 #include "host_process.h"
+#include "program_error_output.h"
 
 #include <cerrno>
 #include <csignal>
@@ -44,9 +45,11 @@ class SpawnSettings {
         sigset_t none, all;
         sigemptyset(&none);
         sigfillset(&all);
+        const int errorLog = programErrorOutput();
         int problems[] = {
             posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0),
             posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", O_WRONLY, 0),
+            errorLog >= 0 ? posix_spawn_file_actions_adddup2(&actions_, errorLog, 2) : 0,
             // The machine's own files (WIN.INI, the X connection) are none of the program's.
             posix_spawn_file_actions_addclosefrom_np(&actions_, 3),
             posix_spawn_file_actions_addchdir_np(&actions_, workingDirectory.c_str()),

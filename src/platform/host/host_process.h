@@ -64,8 +64,9 @@ struct HostStart {
 
 // Starts the program without a shell. Its environment is this process's with DISPLAY (and PWD)
 // set; it reads nothing (standard input and output are /dev/null, so that it neither takes the
-// operator's input nor writes into the transcript) and complains on this process's standard
-// error. It runs in a process group of its own, so that a Ctrl+C meant for the machine does not
+// operator's input nor writes into the transcript) and complains in the session's log of
+// programs while one is open (program_error_log.h), else on this process's standard error.
+// It runs in a process group of its own, so that a Ctrl+C meant for the machine does not
 // end it before the session is asked to end, with every signal at its default, whatever the
 // machine blocks or ignores, and on every CPU this process was given, whichever one the machine
 // keeps its own threads to.
