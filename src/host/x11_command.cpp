@@ -34,16 +34,28 @@ struct Screen {
     std::unique_ptr<x11::LiveDisplay> display;
 };
 
+// A server of the machine's own is told of before anything else, on the transcript: an Xvfb
+// shows nothing, so its name is the only way for the person's programs and for `dorvalet x11
+// end` to reach it.
+void tellOfOwnServer(x11::ServerKind kind, const std::string& name)
+{
+    std::cout << kWho << ": the display " << name
+              << (kind == x11::ServerKind::Xvfb
+                      ? " runs on an Xvfb of its own, which cannot be seen"
+                      : " runs in a Xephyr window")
+              << ": DISPLAY=" << name << " reaches it, and \"dorvalet x11 end --display " << name
+              << "\" ends its session" << std::endl;
+}
+
 int openScreen(const X11Options& options, Screen& screen)
 {
     std::string error;
     std::string name;
+    x11::ServerKind kind = x11::ServerKind::Xvfb;
     if (options.display) {
         name = *options.display;
     } else {
-        const x11::ServerKind kind = x11::displayAnswers(std::getenv("DISPLAY"))
-                                         ? x11::ServerKind::Xephyr
-                                         : x11::ServerKind::Xvfb;
+        if (x11::displayAnswers(std::getenv("DISPLAY"))) kind = x11::ServerKind::Xephyr;
         screen.server = x11::Server::start(kind, options.width, options.height, error);
         if (!screen.server) {
             reportError(std::cerr, kWho, error);
@@ -58,6 +70,7 @@ int openScreen(const X11Options& options, Screen& screen)
         return refusal == x11::LiveDisplay::Refusal::OtherWindowManager ? kExitBadCall
                                                                         : kExitFailed;
     }
+    if (screen.server) tellOfOwnServer(kind, name);
     // The programs the machine starts on the host find the display by it.
     setenv("DISPLAY", name.c_str(), 1);
     return kExitHeld;
