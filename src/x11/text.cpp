@@ -1,6 +1,6 @@
 #include "text.h"
 
-#include "picture/cp1252.h"
+#include "windows_1252.h"
 
 #include <xcb/xcb_icccm.h>
 
@@ -8,42 +8,6 @@
 
 namespace x11 {
 namespace {
-
-// The Windows-1252 byte of a code point; 0 for a control character, '?' for one it lacks.
-char byteFor(char32_t code)
-{
-    if (code < 0x20 || code == 0x7F) return 0;
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return char(code);
-    for (unsigned byte = 0x80; byte < 0xA0; ++byte)
-        if (host::picture::codePointOf(static_cast<unsigned char>(byte)) == code) return char(byte);
-    return '?';
-}
-
-// The next code point of UTF-8 at `at`, which moves on; U+FFFD for a byte that begins none.
-char32_t nextCodePoint(std::string_view text, std::size_t& at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    int length = first < 0x80         ? 1
-                 : (first >> 5) == 6  ? 2
-                 : (first >> 4) == 14 ? 3
-                 : (first >> 3) == 30 ? 4
-                                      : 0;
-    if (length == 0 || at + length > text.size()) {
-        ++at;
-        return 0xFFFD;
-    }
-    char32_t code = length == 1 ? first : first & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            ++at;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    at += length;
-    return code;
-}
 
 xcb_get_property_cookie_t askText(Connection& x, xcb_window_t window, xcb_atom_t property,
                                   xcb_atom_t type)
@@ -65,11 +29,9 @@ std::string textFrom(Connection& x, xcb_get_property_cookie_t asked)
 
 std::string cp1252FromUtf8(std::string_view utf8)
 {
-    std::string out;
-    for (std::size_t at = 0; at < utf8.size() && out.size() < kLongestTitle;) {
-        const char32_t code = nextCodePoint(utf8, at);
-        if (char c = byteFor(code == 0xFFFD ? U'?' : code)) out += c;
-    }
+    // Each character is one byte in Windows-1252, so the cut falls at a character's edge.
+    std::string out = plat::cp1252FromUtf8(utf8);
+    if (out.size() > kLongestTitle) out.resize(kLongestTitle);
     return out;
 }
 
@@ -78,7 +40,7 @@ std::string cp1252FromLatin1(std::string_view latin1)
     std::string out;
     for (unsigned char c : latin1) {
         if (out.size() >= kLongestTitle) break;
-        if (char mapped = byteFor(c >= 0x80 && c < 0xA0 ? U'?' : c)) out += mapped;
+        if (char mapped = plat::cp1252ByteOf(c >= 0x80 && c < 0xA0 ? U'?' : c)) out += mapped;
     }
     return out;
 }

@@ -2,14 +2,14 @@
 // UTF-8 that SVG and cairo take.
 #pragma once
 
+#include "windows_1252.h"
+
 #include <string>
 #include <string_view>
 
 namespace host::picture {
 
-// The Unicode code point of a byte; 0 for the control characters and the five bytes that
-// Windows-1252 leaves unassigned.
-char32_t codePointOf(unsigned char byte);
+using plat::codePointOf;
 void appendUtf8(std::string& out, char32_t code);
 // The text as UTF-8: a tab becomes a blank, control characters and unassigned bytes are left out.
 std::string utf8Of(std::string_view cp1252);

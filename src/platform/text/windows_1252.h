@@ -1,0 +1,19 @@
+// Windows-1252, the character set of every string a program hands the machine, and the way host
+// text in UTF-8 (window titles, the names of the host's applications) comes into it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The Unicode code point of a byte; 0 for the control characters and the five bytes that
+// Windows-1252 leaves unassigned.
+char32_t codePointOf(unsigned char byte);
+// The Windows-1252 byte of a code point; 0 for a control character, '?' for one it lacks.
+char cp1252ByteOf(char32_t code);
+// UTF-8 as Windows-1252: a character it cannot show, and every byte that is not UTF-8, is "?";
+// control characters are left out.
+std::string cp1252FromUtf8(std::string_view utf8);
+
+} // namespace plat
