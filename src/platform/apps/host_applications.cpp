@@ -1,0 +1,155 @@
+#include "host_applications.h"
+
+#include "desktop_entry.h"
+#include "desktop_files.h"
+#include "dos_name_rules.h"
+#include "exec_line.h"
+#include "host_names.h"
+#include "host_target.h"
+#include "icon_image.h"
+#include "icon_lookup.h"
+#include "windows_1252.h"
+#include "windows_quoting.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace plat {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The terminal that an entry with Terminal=true runs in.
+constexpr std::string_view kTerminal = "xterm";
+
+std::optional<std::string> unescapedKey(const DesktopEntry& entry, std::string_view key)
+{
+    const std::string* raw = entry.find(key);
+    if (!raw) return std::nullopt;
+    return unescapedValue(*raw);
+}
+
+// The host file of a program: an absolute path as it is, a bare name in the first folder of
+// $PATH that holds a program of that name. A relative path with a folder in it names nothing, as
+// it would depend on where dorvalet was started.
+std::optional<fs::path> findProgram(std::string_view program, const std::vector<fs::path>& path)
+{
+    const fs::path asGiven(program);
+    if (program.find('/') != std::string_view::npos) {
+        if (asGiven.is_absolute() && classifyHostTarget(asGiven) == HostTarget::Program)
+            return asGiven;
+        return std::nullopt;
+    }
+    for (const fs::path& folder : path)
+        if (classifyHostTarget(folder / asGiven) == HostTarget::Program) return folder / asGiven;
+    return std::nullopt;
+}
+
+bool isShownHere(const DesktopEntry& entry)
+{
+    const std::string* type = entry.find("Type");
+    // No desktop is named in OnlyShowIn for this one, so any OnlyShowIn leaves the entry out.
+    return type && *type == "Application" && !entry.isTrue("NoDisplay") &&
+           !entry.isTrue("Hidden") && !entry.find("OnlyShowIn");
+}
+
+// The WinExec command line of the entry's Exec: the program as a Z: path, the arguments quoted
+// as a Windows program's C runtime splits them. Under a terminal, the terminal is the program
+// and runs the entry's program by its host path.
+std::optional<std::string> commandLineOf(const DesktopEntry& entry,
+                                         const HostApplicationFolders& folders)
+{
+    const std::optional<std::string> exec = unescapedKey(entry, "Exec");
+    if (!exec) return std::nullopt;
+    std::optional<std::vector<std::string>> words = execWords(*exec);
+    if (!words) return std::nullopt;
+    const std::optional<fs::path> program = findProgram(words->front(), folders.programs);
+    if (!program) return std::nullopt;
+    words->front() = program->string();
+    if (entry.isTrue("Terminal")) {
+        const std::optional<fs::path> terminal = findProgram(kTerminal, folders.programs);
+        if (!terminal) return std::nullopt;
+        words->insert(words->begin(), {terminal->string(), "-e"});
+    }
+    const std::optional<DosPath> programOnZ = hostDosPath(words->front());
+    if (!programOnZ) return std::nullopt;
+    words->front() = programOnZ->text();
+    return windowsCommandLine(*words);
+}
+
+// Path as a Z: path: "" when the entry has none, nullopt when it names no folder that Z: shows.
+std::optional<std::string> workingDirectoryOf(const DesktopEntry& entry)
+{
+    const std::optional<std::string> path = unescapedKey(entry, "Path");
+    if (!path || path->empty()) return std::string();
+    if (!fs::path(*path).is_absolute()) return std::nullopt;
+    const std::optional<DosPath> onZ = hostDosPath(fs::path(*path).lexically_normal());
+    if (!onZ) return std::nullopt;
+    return onZ->text();
+}
+
+std::optional<IconImage> iconOf(const DesktopEntry& entry, const HostApplicationFolders& folders)
+{
+    const std::optional<std::string> icon = unescapedKey(entry, "Icon");
+    if (!icon) return std::nullopt;
+    for (const fs::path& file : iconFiles(*icon, {folders.iconThemes, folders.pixmaps}))
+        if (std::optional<IconImage> image = readPngIcon(file)) return image;
+    return std::nullopt;
+}
+
+std::optional<HostApplication> applicationOf(const DesktopEntry& entry,
+                                             const HostApplicationFolders& folders)
+{
+    if (!isShownHere(entry)) return std::nullopt;
+    const std::optional<std::string> name = unescapedKey(entry, "Name");
+    const std::string title = name ? cp1252FromUtf8(*name) : "";
+    if (title.empty()) return std::nullopt;
+    if (const std::optional<std::string> tryExec = unescapedKey(entry, "TryExec"))
+        if (!findProgram(*tryExec, folders.programs)) return std::nullopt;
+    std::optional<std::string> commandLine = commandLineOf(entry, folders);
+    std::optional<std::string> workingDirectory = workingDirectoryOf(entry);
+    if (!commandLine || !workingDirectory) return std::nullopt;
+    return HostApplication{title, std::move(*commandLine), std::move(*workingDirectory),
+                           iconOf(entry, folders)};
+}
+
+std::optional<std::string> contentsOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!(in && text << in.rdbuf())) return std::nullopt;
+    return std::move(text).str();
+}
+
+// By title as a person reads a list, letters of either case together; then by command line, so
+// that the order is the same on every run.
+bool comesFirst(const HostApplication& a, const HostApplication& b)
+{
+    const std::string upperA = upperDos(a.title), upperB = upperDos(b.title);
+    if (upperA != upperB) return upperA < upperB;
+    if (a.title != b.title) return a.title < b.title;
+    return a.commandLine < b.commandLine;
+}
+
+} // namespace
+
+std::vector<HostApplication> readHostApplications(const HostApplicationFolders& folders)
+{
+    std::vector<HostApplication> applications;
+    for (const DesktopFile& file : desktopFiles(folders.entries)) {
+        const std::optional<std::string> text = contentsOf(file.file);
+        const std::optional<DesktopEntry> entry = text ? readDesktopEntry(*text) : std::nullopt;
+        if (!entry) continue;
+        try {
+            if (std::optional<HostApplication> application = applicationOf(*entry, folders))
+                applications.push_back(std::move(*application));
+        } catch (const fs::filesystem_error&) {
+            // A folder that fails while it is read leaves out the one entry that looked in it.
+        }
+    }
+    std::sort(applications.begin(), applications.end(), comesFirst);
+    return applications;
+}
+
+} // namespace plat
