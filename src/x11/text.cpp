@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include "icon_image.h"
 #include "windows_1252.h"
 
 #include <xcb/xcb_icccm.h>
@@ -65,7 +66,7 @@ std::string clientTitle(Connection& x, xcb_window_t client)
 
 std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
 {
-    constexpr int kSize = 32;
+    constexpr uint64_t kSize = plat::kIconSide;
     constexpr uint32_t kMostWords = 1 << 20; // four megabytes of icons is more than enough
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(x.xcb(),
@@ -92,17 +93,8 @@ std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
         at += 2 + width * height;
     }
     std::optional<plat::IconImage> icon;
-    if (best < count) {
-        const uint32_t width = words[best], height = words[best + 1];
-        const uint32_t* pixels = words + best + 2;
-        icon = plat::IconImage{kSize, kSize, std::vector<uint32_t>(kSize * kSize)};
-        for (int y = 0; y < kSize; ++y)
-            for (int xAt = 0; xAt < kSize; ++xAt) {
-                const uint32_t pixel =
-                    pixels[(uint64_t(y) * height / kSize) * width + uint64_t(xAt) * width / kSize];
-                icon->pixels[y * kSize + xAt] = (pixel >> 24) >= 0x80 ? (pixel | 0xFF000000) : 0;
-            }
-    }
+    if (best < count)
+        icon = plat::iconFromPixels(words + best + 2, int(words[best]), int(words[best + 1]));
     std::free(reply);
     return icon;
 }
