@@ -7,9 +7,12 @@ namespace {
 
 constexpr std::string_view kMainGroup = "[Desktop Entry]";
 
+// Keys should be made of letters, digits and '-', but entries in the wild hold '_', '.' and even
+// blanks in the names of their own keys, and other readers take them: only a bracket, which
+// would make a locale of it, cannot be in a key.
 bool isKeyChar(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    return c != '[' && c != ']';
 }
 
 std::string_view trimmed(std::string_view text)

@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"MainGroupTwice", "[Desktop Entry]\nName=A\n[Desktop Entry]\nName=B\n",
                  std::nullopt},
         FileCase{"LineThatIsNoKey", "[Desktop Entry]\nName=Vim\njust words\n", std::nullopt},
-        FileCase{"BadKeyName", "[Desktop Entry]\nNa me=Vim\n", std::nullopt},
+        FileCase{"OddKeyNamesKept", "[Desktop Entry]\nX-Vendor_Key.1 b=on\n",
+                 Keys{{"X-Vendor_Key.1 b", "on"}}},
+        FileCase{"BracketInAKeyName", "[Desktop Entry]\nNa]me=Vim\n", std::nullopt},
+        FileCase{"LocaleNotClosed", "[Desktop Entry]\nName[de=Vim\n", std::nullopt},
+        FileCase{"EmptyKey", "[Desktop Entry]\n=Vim\n", std::nullopt},
         FileCase{"UnclosedGroupHeader", "[Desktop Entry\nName=Vim\n", std::nullopt},
         FileCase{"Empty", "", std::nullopt}),
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
