@@ -66,7 +66,11 @@ std::vector<fs::path> iconFiles(std::string_view icon, const IconFolders& folder
 {
     if (icon.empty()) return {};
     const fs::path asGiven(icon);
-    if (asGiven.is_absolute()) return {asGiven};
+    std::error_code error;
+    // Only a regular file is opened: a pipe or a device named here would hold up the boot.
+    if (asGiven.is_absolute())
+        return fs::is_regular_file(asGiven, error) ? std::vector<fs::path>{asGiven}
+                                                   : std::vector<fs::path>{};
     // A name is a name, never a path: "../x" must not reach outside the icon folders.
     if (icon.find('/') != std::string_view::npos || icon == "." || icon == "..") return {};
     // Some entries give the file's name with its extension, though the name alone is meant.
@@ -76,7 +80,6 @@ std::vector<fs::path> iconFiles(std::string_view icon, const IconFolders& folder
     std::sort(images.begin(), images.end(), nearerToIconSide);
     std::vector<fs::path> files;
     for (ThemeImage& image : images) files.push_back(std::move(image.file));
-    std::error_code error;
     for (const fs::path& folder : folders.pixmaps)
         if (fs::is_regular_file(folder / fileName, error)) files.push_back(folder / fileName);
     return files;

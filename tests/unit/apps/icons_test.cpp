@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
@@ -65,6 +67,7 @@ TEST(HostApplicationIcons, FallBackToPlainIconFilesAndTakeAbsolutePathsAsTheyAre
              Case{"ScaledFolderIsNoSize", "scaled", std::nullopt},
              Case{"NotAPng", "broken", std::nullopt},
              Case{"NoSuchIcon", "missing", std::nullopt},
+             Case{"AbsolutePathOfAPipe", "ROOT/pipe", std::nullopt},
              Case{"NameIsNoPath", "../pixmaps/plain", std::nullopt},
          }) {
         HostFixture host;
@@ -73,6 +76,7 @@ TEST(HostApplicationIcons, FallBackToPlainIconFilesAndTakeAbsolutePathsAsTheyAre
         host.file("icons/hicolor/scalable/apps/vector.svg", "<svg/>");
         host.png("icons/hicolor/32x32@2/apps/scaled.png", 64, kRed);
         host.file("pixmaps/broken.png", "not a png");
+        ::mkfifo((host.root() / "pipe").c_str(), 0644);
         std::string icon = c.icon;
         if (icon.starts_with("ROOT")) icon.replace(0, 4, host.root().string());
         const std::optional<plat::IconImage> image = iconOfTheOneApplication(host, icon);
