@@ -89,17 +89,18 @@ std::optional<std::string> workingDirectoryOf(const DesktopEntry& entry)
     return onZ->text();
 }
 
-std::optional<IconImage> iconOf(const DesktopEntry& entry, const HostApplicationFolders& folders)
+std::optional<IconImage> iconOf(const DesktopEntry& entry, const IconIndex& icons)
 {
     const std::optional<std::string> icon = unescapedKey(entry, "Icon");
     if (!icon) return std::nullopt;
-    for (const fs::path& file : iconFiles(*icon, {folders.iconThemes, folders.pixmaps}))
+    for (const fs::path& file : icons.filesOf(*icon))
         if (std::optional<IconImage> image = readPngIcon(file)) return image;
     return std::nullopt;
 }
 
 std::optional<HostApplication> applicationOf(const DesktopEntry& entry,
-                                             const HostApplicationFolders& folders)
+                                             const HostApplicationFolders& folders,
+                                             const IconIndex& icons)
 {
     if (!isShownHere(entry)) return std::nullopt;
     const std::optional<std::string> name = unescapedKey(entry, "Name");
@@ -111,7 +112,7 @@ std::optional<HostApplication> applicationOf(const DesktopEntry& entry,
     std::optional<std::string> workingDirectory = workingDirectoryOf(entry);
     if (!commandLine || !workingDirectory) return std::nullopt;
     return HostApplication{title, std::move(*commandLine), std::move(*workingDirectory),
-                           iconOf(entry, folders)};
+                           iconOf(entry, icons)};
 }
 
 std::optional<std::string> contentsOf(const fs::path& file)
@@ -137,16 +138,13 @@ bool comesFirst(const HostApplication& a, const HostApplication& b)
 std::vector<HostApplication> readHostApplications(const HostApplicationFolders& folders)
 {
     std::vector<HostApplication> applications;
+    const IconIndex icons(folders.iconThemes, folders.pixmaps);
     for (const DesktopFile& file : desktopFiles(folders.entries)) {
         const std::optional<std::string> text = contentsOf(file.file);
         const std::optional<DesktopEntry> entry = text ? readDesktopEntry(*text) : std::nullopt;
         if (!entry) continue;
-        try {
-            if (std::optional<HostApplication> application = applicationOf(*entry, folders))
-                applications.push_back(std::move(*application));
-        } catch (const fs::filesystem_error&) {
-            // A folder that fails while it is read leaves out the one entry that looked in it.
-        }
+        if (std::optional<HostApplication> application = applicationOf(*entry, folders, icons))
+            applications.push_back(std::move(*application));
     }
     std::sort(applications.begin(), applications.end(), comesFirst);
     return applications;

@@ -12,12 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ThemeImage {
-    int size = 0;
-    std::size_t folder = 0; // which theme folder it came from
-    fs::path file;
-};
-
 // The pixel size of a theme's size folder ("48x48"); nullopt for "scalable", "48x48@2" and the
 // like, which hold images of another size or of no size at all.
 std::optional<int> sizeOfFolder(const std::string& name)
@@ -32,37 +26,48 @@ std::optional<int> sizeOfFolder(const std::string& name)
     return width;
 }
 
-// Every hicolor/SIZE/CONTEXT/NAME.png of the theme folders.
-std::vector<ThemeImage> themeImages(const std::string& fileName, const IconFolders& folders)
+// The entries of a folder; none when it is missing or cannot be read.
+std::vector<fs::directory_entry> entriesOf(const fs::path& folder)
 {
-    std::vector<ThemeImage> images;
+    std::vector<fs::directory_entry> entries;
     std::error_code error;
-    for (std::size_t folder = 0; folder < folders.themes.size(); ++folder) {
-        for (const fs::directory_entry& sizeFolder :
-             fs::directory_iterator(folders.themes[folder] / "hicolor", error)) {
-            const std::optional<int> size = sizeOfFolder(sizeFolder.path().filename().string());
-            if (!size) continue;
-            for (const fs::directory_entry& context : fs::directory_iterator(sizeFolder, error)) {
-                const fs::path file = context.path() / fileName;
-                if (fs::is_regular_file(file, error)) images.push_back({*size, folder, file});
-            }
-        }
-    }
-    return images;
-}
-
-bool nearerToIconSide(const ThemeImage& a, const ThemeImage& b)
-{
-    const int distanceA = std::abs(a.size - kIconSide), distanceB = std::abs(b.size - kIconSide);
-    if (distanceA != distanceB) return distanceA < distanceB;
-    if (a.size != b.size) return a.size > b.size;
-    if (a.folder != b.folder) return a.folder < b.folder;
-    return a.file < b.file;
+    fs::directory_iterator walk(folder, error);
+    for (const fs::directory_iterator end; !error && walk != end; walk.increment(error))
+        entries.push_back(*walk);
+    return entries;
 }
 
 } // namespace
 
-std::vector<fs::path> iconFiles(std::string_view icon, const IconFolders& folders)
+IconIndex::IconIndex(const std::vector<fs::path>& themes, std::vector<fs::path> pixmaps)
+    : pixmaps_(std::move(pixmaps))
+{
+    for (std::size_t folder = 0; folder < themes.size(); ++folder)
+        for (const fs::directory_entry& sizeFolder : entriesOf(themes[folder] / "hicolor"))
+            if (const std::optional<int> size = sizeOfFolder(sizeFolder.path().filename()))
+                addSizeFolder(sizeFolder.path(), *size, folder);
+    const auto nearer = [](const ThemeImage& a, const ThemeImage& b) {
+        const int distanceA = std::abs(a.size - kIconSide);
+        const int distanceB = std::abs(b.size - kIconSide);
+        if (distanceA != distanceB) return distanceA < distanceB;
+        if (a.size != b.size) return a.size > b.size;
+        if (a.folder != b.folder) return a.folder < b.folder;
+        return a.file < b.file;
+    };
+    for (auto& [name, images] : themeImages_) std::sort(images.begin(), images.end(), nearer);
+}
+
+// Each context folder of a size ("apps", "devices", ...) holds images of that size.
+void IconIndex::addSizeFolder(const fs::path& sizeFolder, int size, std::size_t folder)
+{
+    std::error_code error;
+    for (const fs::directory_entry& context : entriesOf(sizeFolder))
+        for (const fs::directory_entry& file : entriesOf(context.path()))
+            if (file.path().extension() == ".png" && file.is_regular_file(error))
+                themeImages_[file.path().stem()].push_back({size, folder, file.path()});
+}
+
+std::vector<fs::path> IconIndex::filesOf(std::string_view icon) const
 {
     if (icon.empty()) return {};
     const fs::path asGiven(icon);
@@ -75,13 +80,12 @@ std::vector<fs::path> iconFiles(std::string_view icon, const IconFolders& folder
     if (icon.find('/') != std::string_view::npos || icon == "." || icon == "..") return {};
     // Some entries give the file's name with its extension, though the name alone is meant.
     const std::string name(asGiven.extension() == ".png" ? asGiven.stem().string() : icon);
-    const std::string fileName = name + ".png";
-    std::vector<ThemeImage> images = themeImages(fileName, folders);
-    std::sort(images.begin(), images.end(), nearerToIconSide);
     std::vector<fs::path> files;
-    for (ThemeImage& image : images) files.push_back(std::move(image.file));
-    for (const fs::path& folder : folders.pixmaps)
-        if (fs::is_regular_file(folder / fileName, error)) files.push_back(folder / fileName);
+    if (const auto found = themeImages_.find(name); found != themeImages_.end())
+        for (const ThemeImage& image : found->second) files.push_back(image.file);
+    for (const fs::path& folder : pixmaps_)
+        if (fs::is_regular_file(folder / (name + ".png"), error))
+            files.push_back(folder / (name + ".png"));
     return files;
 }
 
