@@ -38,11 +38,13 @@ std::optional<fs::path> findProgram(std::string_view program, const std::vector<
     const fs::path asGiven(program);
     if (program.find('/') != std::string_view::npos) {
         if (asGiven.is_absolute() && classifyHostTarget(asGiven) == HostTarget::Program)
-            return asGiven;
+            return asGiven.lexically_normal();
         return std::nullopt;
     }
+    // Normal form, since a Z: path holds no "." or "..": /usr/local/../bin/x is Z:\USR\BIN\X.
     for (const fs::path& folder : path)
-        if (classifyHostTarget(folder / asGiven) == HostTarget::Program) return folder / asGiven;
+        if (classifyHostTarget(folder / asGiven) == HostTarget::Program)
+            return (folder / asGiven).lexically_normal();
     return std::nullopt;
 }
 

@@ -74,7 +74,13 @@ TEST(HostApplications, TheUsersEntryOfAnIdWinsOverTheSystemsEvenToHideIt)
     host.entry("system/kde/term.desktop", "[Desktop Entry]\nName=KDE Term\n" + entry);
     host.entry("user/kde-term.desktop", "[Desktop Entry]\nName=My Term\n" + entry);
     host.entry("system/viewer.desktop", "[Desktop Entry]\nName=Viewer\n" + entry);
-    EXPECT_EQ(titlesOf(host.read()), (std::vector<std::string>{"My Editor", "My Term", "Viewer"}));
+    // A linked entry file is read; a linked folder is not entered, so a link round cannot loop.
+    host.file("elsewhere/paint.desktop", "[Desktop Entry]\nName=Paint\n" + entry);
+    std::filesystem::create_symlink(host.root() / "elsewhere/paint.desktop",
+                                    host.root() / "system/applications/paint.desktop");
+    std::filesystem::create_directory_symlink(".", host.root() / "system/applications/loop");
+    EXPECT_EQ(titlesOf(host.read()),
+              (std::vector<std::string>{"My Editor", "My Term", "Paint", "Viewer"}));
 }
 
 TEST(HostApplications, CommandLinesNameTheProgramOnZAndQuoteTheArgumentsAsWindowsDoes)
@@ -94,6 +100,7 @@ TEST(HostApplications, CommandLinesNameTheProgramOnZAndQuoteTheArgumentsAsWindow
         {"app \"My Documents\" 100%%", false, app + " \"My Documents\" 100%"},
         {"app \"say \\\\\"hi\\\\\"\"", false, app + R"( "say \"hi\"")"},
         {(host.root() / "bin/app").string() + " -x", false, app + " -x"},
+        {(host.root() / "bin/../bin/./app").string(), false, app},
         {"vim %F", true, xterm + " -e " + vim},
         {"vim \"+set nu\"", true, xterm + " -e " + vim + " \"+set nu\""},
     };
