@@ -115,6 +115,21 @@ TEST(HostApplications, CommandLinesNameTheProgramOnZAndQuoteTheArgumentsAsWindow
         EXPECT_EQ(applications[i].commandLine, cases[i].commandLine) << cases[i].exec;
 }
 
+// A program in a folder with a blank in its name is quoted whole, as Windows quotes such a path.
+TEST(HostApplications, QuoteAProgramPathThatHoldsABlank)
+{
+    HostFixture host;
+    host.file("my bin/app", "#!/bin/sh\n");
+    std::filesystem::permissions(host.root() / "my bin/app", std::filesystem::perms::owner_all);
+    plat::HostApplicationFolders folders = host.folders();
+    folders.programs = {host.root() / "my bin"};
+    host.entry("system/app.desktop",
+               "[Desktop Entry]\nType=Application\nName=App\nExec=app --go\n");
+    const std::vector<HostApplication> applications = plat::readHostApplications(folders);
+    ASSERT_EQ(applications.size(), 1u);
+    EXPECT_EQ(applications[0].commandLine, "\"" + onZ(host.root() / "my bin/app") + "\" --go");
+}
+
 TEST(HostApplications, InATerminalNeedXterm)
 {
     HostFixture host;
