@@ -56,6 +56,17 @@ bool isShownHere(const DesktopEntry& entry)
            !entry.isTrue("Hidden") && !entry.find("OnlyShowIn");
 }
 
+// The Z: path that WinExec finds the program by. It must lead back to the program: of
+// /usr/bin/HEAD and /usr/bin/head, Z:\USR\BIN\HEAD starts the first, so the second has none.
+std::optional<std::string> zPathOf(const fs::path& program)
+{
+    Disk disk{fs::path()};
+    disk.setHostDrive("/");
+    const std::optional<DosPath> onZ = hostDosPath(program);
+    if (!onZ || disk.locate(*onZ) != program) return std::nullopt;
+    return onZ->text();
+}
+
 // The WinExec command line of the entry's Exec: the program as a Z: path, the arguments quoted
 // as a Windows program's C runtime splits them. Under a terminal, the terminal is the program
 // and runs the entry's program by its host path.
@@ -74,9 +85,9 @@ std::optional<std::string> commandLineOf(const DesktopEntry& entry,
         if (!terminal) return std::nullopt;
         words->insert(words->begin(), {terminal->string(), "-e"});
     }
-    const std::optional<DosPath> programOnZ = hostDosPath(words->front());
+    std::optional<std::string> programOnZ = zPathOf(words->front());
     if (!programOnZ) return std::nullopt;
-    words->front() = programOnZ->text();
+    words->front() = std::move(*programOnZ);
     return windowsCommandLine(*words);
 }
 

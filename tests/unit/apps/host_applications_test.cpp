@@ -130,6 +130,17 @@ TEST(HostApplications, QuoteAProgramPathThatHoldsABlank)
     EXPECT_EQ(applications[0].commandLine, "\"" + onZ(host.root() / "my bin/app") + "\" --go");
 }
 
+TEST(HostApplications, LeaveOutAProgramWhoseZPathStartsAnotherOfOtherCase)
+{
+    HostFixture host;
+    host.program("head");
+    host.program("HEAD");
+    for (const std::string name : {"head", "HEAD"})
+        host.entry("system/" + name + "1.desktop",
+                   "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + name + "\n");
+    EXPECT_EQ(titlesOf(host.read()), (std::vector<std::string>{"HEAD"}));
+}
+
 TEST(HostApplications, InATerminalNeedXterm)
 {
     HostFixture host;
