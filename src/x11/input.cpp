@@ -46,8 +46,8 @@ std::optional<std::size_t> buttonForLetter(const std::vector<std::string>& butto
 
 } // namespace
 
-Input::Input(Connection& x, FrameSet& frames)
-    : x_(x), frames_(frames), menu_(x), keySymbols_(xcb_key_symbols_alloc(x.xcb()))
+Input::Input(Connection& x, FrameSet& frames, MenuPopup& menu)
+    : x_(x), frames_(frames), menu_(menu), keySymbols_(xcb_key_symbols_alloc(x.xcb()))
 {
     grabGlobalKeys();
 }
@@ -73,37 +73,6 @@ void Input::forget(uint16_t hwnd)
 {
     if (press_.hwnd == hwnd) press_ = {};
     if (menu_.owner() == hwnd) menu_.close();
-}
-
-bool Input::handle(const xcb_generic_event_t* event, plat::Machine& machine)
-{
-    switch (event->response_type & ~0x80) {
-    case XCB_BUTTON_PRESS:
-        pressed(*reinterpret_cast<const xcb_button_press_event_t*>(event), machine);
-        return true;
-    case XCB_BUTTON_RELEASE:
-        released(*reinterpret_cast<const xcb_button_release_event_t*>(event), machine);
-        return true;
-    case XCB_MOTION_NOTIFY:
-        moved(*reinterpret_cast<const xcb_motion_notify_event_t*>(event));
-        return true;
-    case XCB_KEY_PRESS:
-        keyPressed(*reinterpret_cast<const xcb_key_press_event_t*>(event), machine);
-        return true;
-    case XCB_CLIENT_MESSAGE:
-        clientMessage(*reinterpret_cast<const xcb_client_message_event_t*>(event), machine);
-        return true;
-    case XCB_EXPOSE: {
-        const auto& expose = *reinterpret_cast<const xcb_expose_event_t*>(event);
-        if (expose.count != 0) return false;
-        if (expose.window == menu_.window())
-            menu_.paint();
-        else
-            frames_.repaint(expose.window, event->full_sequence);
-        return false;
-    }
-    }
-    return false;
 }
 
 bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
@@ -368,39 +337,6 @@ void Input::menuKey(uint32_t keysym, plat::Machine& machine)
             if (std::optional<std::size_t> item = menu_.itemForLetter(char(keysym)))
                 chooseFromMenu(*item, machine);
         return;
-    }
-}
-
-void Input::clientMessage(const xcb_client_message_event_t& event, plat::Machine& machine)
-{
-    xcb_ewmh_connection_t* ewmh = x_.ewmh();
-    // Tools name a host program's window by its client, and the machine's own by its frame.
-    const uint16_t hwnd = frames_.handleOf(event.window) ? frames_.handleOf(event.window)
-                                                         : frames_.handleOfClient(event.window);
-    if (!hwnd) return;
-    if (event.type == ewmh->_NET_ACTIVE_WINDOW) {
-        const plat::WindowView* view = frames_.viewOf(hwnd);
-        if (view && view->state == plat::ShowState::Minimized)
-            machine.openIcon(hwnd);
-        else
-            machine.activate(hwnd);
-    } else if (event.type == ewmh->_NET_CLOSE_WINDOW) {
-        machine.close(hwnd);
-    } else if (event.type == x_.atoms().wmChangeState &&
-               event.data.data32[0] == 3 /* IconicState */) {
-        machine.minimize(hwnd);
-    } else if (event.type == ewmh->_NET_WM_STATE) {
-        const uint32_t action = event.data.data32[0];
-        const xcb_atom_t first = event.data.data32[1];
-        if (first != ewmh->_NET_WM_STATE_MAXIMIZED_VERT &&
-            first != ewmh->_NET_WM_STATE_MAXIMIZED_HORZ)
-            return;
-        const plat::WindowView* view = frames_.viewOf(hwnd);
-        const bool maximized = view && view->state == plat::ShowState::Maximized;
-        const bool want =
-            action == XCB_EWMH_WM_STATE_ADD || (action == XCB_EWMH_WM_STATE_TOGGLE && !maximized);
-        if (want && !maximized) machine.maximize(hwnd);
-        if (!want && maximized) machine.restore(hwnd);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host_tasks.h"
 
 #include "host_command.h"
+#include "host_ends.h"
 #include "host_names.h"
 #include "host_target.h"
 #include "loader.h"
@@ -20,7 +21,7 @@ LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         // The window goes when its program lets it go.
         if (Window* window = m.desktop.find(hwnd); window && m.hostDisplay)
-            m.hostDisplay->closeWindow(window->hostClient);
+            requestHostClose(m, *window);
         return 0;
     case WM_QUERYENDSESSION:
         // A host program cannot be asked, so it agrees; the display closes it at the end.
@@ -112,13 +113,14 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
             ? modulePath
             : std::string();
 
-    HostProgramStart start;
-    start.program = *hostPath;
-    start.arguments =
+    HostLaunch launch;
+    launch.program = *hostPath;
+    launch.arguments =
         splitHostCommandLine(std::string(path.text()) + " " + std::string(arguments)).arguments;
-    start.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
+    launch.display = m.hostDisplay->name();
+    launch.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
     std::string why;
-    const int pid = m.hostDisplay->startProgram(start, why);
+    const int pid = m.hostProcesses.start(launch, why);
     if (pid <= 0) {
         m.say("cannot start " + modulePath + ": " + why);
         return 0;
@@ -132,7 +134,10 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
         parent->awaitedChild = nullptr;
     }
     // WinExec returns once the program's first window is there to be found.
-    for (const HostWindowInfo& window : m.hostDisplay->awaitFirstWindow(pid))
+    // The machine hears of the end on the display's round, with every other end: the process
+    // keeps how it ended.
+    const auto ended = [&m, pid] { return !m.hostProcesses.running(pid); };
+    for (const HostWindowInfo& window : m.hostDisplay->awaitFirstWindow(pid, ended))
         adoptHostWindowNow(window);
     return instance;
 }
