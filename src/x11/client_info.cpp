@@ -1,17 +1,13 @@
 #include "client_info.h"
 
+#include "geometry.h"
 #include "text.h"
 
 #include <xcb/res.h>
 #include <xcb/xcb_icccm.h>
 
-#include <algorithm>
-
 namespace x11 {
 namespace {
-
-// A client's own size is kept within what a 16-bit window rectangle can hold on the screen.
-constexpr int kLargestClient = 8192;
 
 std::filesystem::path executableOf(int pid)
 {
@@ -56,19 +52,6 @@ int pidFrom(Connection& x, const PidQuestions& questions)
     return pid;
 }
 
-void readSizeHints(const xcb_size_hints_t& hints, const FrameExtents& e, plat::HostWindowInfo& info)
-{
-    if (hints.flags & XCB_ICCCM_SIZE_HINT_P_MIN_SIZE) {
-        info.limits.minWidth = std::clamp(hints.min_width, 0, kLargestClient) + e.left + e.right;
-        info.limits.minHeight = std::clamp(hints.min_height, 0, kLargestClient) + e.top + e.bottom;
-    }
-    if (hints.flags & XCB_ICCCM_SIZE_HINT_P_MAX_SIZE && hints.max_width > 0 &&
-        hints.max_height > 0) {
-        info.limits.maxWidth = std::clamp(hints.max_width, 1, kLargestClient) + e.left + e.right;
-        info.limits.maxHeight = std::clamp(hints.max_height, 1, kLargestClient) + e.top + e.bottom;
-    }
-}
-
 } // namespace
 
 bool isTransient(Connection& x, xcb_window_t client)
@@ -92,23 +75,16 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     info.icon = clientIcon(x, client);
     info.pid = pidFrom(x, pid);
     info.executable = executableOf(info.pid);
+    xcb_size_hints_t hints{};
+    const bool hinted =
+        xcb_icccm_get_wm_normal_hints_reply(x.xcb(), hintsAsked, &hints, nullptr) != 0;
+    if (hinted) info.sizeHints = sizeHintsOf(hints);
     if (const Reply<xcb_get_geometry_reply_t> geometry{
             xcb_get_geometry_reply(x.xcb(), geometryAsked, nullptr)}) {
-        info.clientWidth = std::clamp(int(geometry->width), 1, kLargestClient);
-        info.clientHeight = std::clamp(int(geometry->height), 1, kLargestClient);
-        info.frame = plat::Rect{geometry->x, geometry->y, 0, 0};
+        info.clientWidth = clampedClientSide(geometry->width);
+        info.clientHeight = clampedClientSide(geometry->height);
+        info.clientPosition = askedPosition(hinted ? &hints : nullptr, geometry->x, geometry->y);
     }
-    xcb_size_hints_t hints{};
-    bool placed = false;
-    const FrameExtents e = FrameSet::hostFrameExtents();
-    if (xcb_icccm_get_wm_normal_hints_reply(x.xcb(), hintsAsked, &hints, nullptr)) {
-        placed = hints.flags & (XCB_ICCCM_SIZE_HINT_US_POSITION | XCB_ICCCM_SIZE_HINT_P_POSITION);
-        readSizeHints(hints, e, info);
-    }
-    if (placed && info.frame)
-        info.frame = plat::Rect{info.frame->left - e.left, info.frame->top - e.top, 0, 0};
-    else
-        info.frame.reset();
     xcb_icccm_wm_hints_t wmHints{};
     if (xcb_icccm_get_wm_hints_reply(x.xcb(), wmHintsAsked, &wmHints, nullptr))
         info.iconic = (wmHints.flags & XCB_ICCCM_WM_HINT_STATE) &&

@@ -4,8 +4,6 @@
 
 #include "connection.h"
 
-#include "frames.h"
-
 #include "host_display.h"
 
 namespace x11 {

@@ -28,8 +28,9 @@ void answerClientMessage(Connection& x, const FrameSet& frames,
                          const xcb_client_message_event_t& message, plat::Machine& machine)
 {
     xcb_ewmh_connection_t* ewmh = x.ewmh();
-    const uint16_t hwnd = frames.handleOf(message.window) ? frames.handleOf(message.window)
-                                                          : frames.handleOfClient(message.window);
+    const uint16_t hwnd = frames.handleOf(message.window)
+                              ? frames.handleOf(message.window)
+                              : frames.clients().handleOf(message.window);
     if (!hwnd) return;
     if (message.type == ewmh->_NET_ACTIVE_WINDOW) {
         const plat::WindowView* view = frames.viewOf(hwnd);

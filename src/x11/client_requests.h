@@ -5,7 +5,7 @@
 #pragma once
 
 #include "connection.h"
-#include "frames.h"
+#include "frame_set.h"
 
 #include "machine.h"
 

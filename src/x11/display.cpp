@@ -1,7 +1,7 @@
 #include "display.h"
 
 #include "connection.h"
-#include "frames.h"
+#include "frame_set.h"
 #include "host_clients.h"
 #include "input.h"
 #include "menu_popup.h"

@@ -1,5 +1,7 @@
 #include "geometry.h"
 
+#include <algorithm>
+
 namespace x11 {
 
 ConfigureAsk configureAsked(const xcb_configure_request_event_t& request)
@@ -20,6 +22,39 @@ plat::Rect configuredRect(plat::Rect rect, const ConfigureAsk& ask)
     if (ask.width) rect.right = rect.left + *ask.width;
     if (ask.height) rect.bottom = rect.top + *ask.height;
     return rect;
+}
+
+int clampedClientSide(int side)
+{
+    return std::clamp(side, 1, kLargestClient);
+}
+
+plat::ClientSize askedClientSize(plat::ClientSize current, const ConfigureAsk& ask)
+{
+    if (ask.width) current.width = clampedClientSide(*ask.width);
+    if (ask.height) current.height = clampedClientSide(*ask.height);
+    return current;
+}
+
+plat::ClientSizeHints sizeHintsOf(const xcb_size_hints_t& hints)
+{
+    plat::ClientSizeHints sizes;
+    if (hints.flags & XCB_ICCCM_SIZE_HINT_P_MIN_SIZE)
+        sizes.min = plat::ClientSize{std::clamp(hints.min_width, 0, kLargestClient),
+                                     std::clamp(hints.min_height, 0, kLargestClient)};
+    if ((hints.flags & XCB_ICCCM_SIZE_HINT_P_MAX_SIZE) && hints.max_width > 0 &&
+        hints.max_height > 0)
+        sizes.max = plat::ClientSize{clampedClientSide(hints.max_width),
+                                     clampedClientSide(hints.max_height)};
+    return sizes;
+}
+
+std::optional<plat::ScreenPoint> askedPosition(const xcb_size_hints_t* hints, int x, int y)
+{
+    if (!hints ||
+        !(hints->flags & (XCB_ICCCM_SIZE_HINT_US_POSITION | XCB_ICCCM_SIZE_HINT_P_POSITION)))
+        return std::nullopt;
+    return plat::ScreenPoint{x, y};
 }
 
 } // namespace x11

@@ -1,10 +1,12 @@
-// The window manager's arithmetic, as pure functions: what a ConfigureRequest asks, and the
-// rectangles it gives.
+// The window manager's arithmetic, as pure functions: what a client's hints and requests ask,
+// in the client's own terms. The frame around a host client is the platform's (host_frame.h).
 #pragma once
 
+#include "host_frame.h"
 #include "views.h"
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_icccm.h>
 
 #include <optional>
 
@@ -23,5 +25,19 @@ ConfigureAsk configureAsked(const xcb_configure_request_event_t& request);
 // The rectangle moved and sized as asked: a new position keeps the size, a new size keeps the
 // top left corner.
 plat::Rect configuredRect(plat::Rect rect, const ConfigureAsk& ask);
+
+// A client's own size is kept within what a 16-bit window rectangle can hold on the screen.
+constexpr int kLargestClient = 8192;
+int clampedClientSide(int side);
+
+// The client's new size when it asks for a width or a height: what it did not ask stays.
+plat::ClientSize askedClientSize(plat::ClientSize current, const ConfigureAsk& ask);
+
+// WM_NORMAL_HINTS' minimum and maximum size, each within kLargestClient; a maximum needs both
+// sides above 0 to count.
+plat::ClientSizeHints sizeHintsOf(const xcb_size_hints_t& hints);
+
+// Where the client asked to stand: only a position that the user or the program set counts.
+std::optional<plat::ScreenPoint> askedPosition(const xcb_size_hints_t* hints, int x, int y);
 
 } // namespace x11

@@ -1,18 +1,11 @@
 #include "host_clients.h"
 
 #include "client_info.h"
-#include "frames.h"
+#include "frame_set.h"
+#include "geometry.h"
 #include "text.h"
 
-#include <algorithm>
-
 namespace x11 {
-namespace {
-
-// A client's own size is kept within what a 16-bit window rectangle can hold on the screen.
-constexpr int kLargestClient = 8192;
-
-} // namespace
 
 Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::Machine& machine)
 {
@@ -81,17 +74,12 @@ Outcome HostClients::configureRequested(const xcb_configure_request_event_t& req
         grantConfigure(request);
         return Outcome::Changed;
     }
-    const plat::WindowView& view = *frames_.viewOfClient(request.window);
-    const FrameExtents e = FrameSet::hostFrameExtents();
-    plat::Rect frame = view.normalRect;
-    if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH)
-        frame.right =
-            frame.left + std::clamp(int(request.width), 1, kLargestClient) + e.left + e.right;
-    if (request.value_mask & XCB_CONFIG_WINDOW_HEIGHT)
-        frame.bottom =
-            frame.top + std::clamp(int(request.height), 1, kLargestClient) + e.top + e.bottom;
-    if (frame != view.normalRect)
-        machine.changeHostWindow(request.window, plat::HostWindowChange{{}, frame, {}});
+    // The frame is the machine's to size: the client says only what size it wants to be.
+    const plat::ClientSize now =
+        plat::hostClientSizeIn(frames_.viewOfClient(request.window)->normalRect);
+    const plat::ClientSize asked = askedClientSize(now, configureAsked(request));
+    if (asked != now)
+        machine.changeHostWindow(request.window, plat::HostWindowChange{{}, asked, {}});
     else
         frames_.confirmClientGeometry(request.window);
     return Outcome::Changed;
@@ -101,8 +89,8 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machi
 {
     if (unmap.event != unmap.window || !adopted_.contains(unmap.window)) return Outcome::Handled;
     // The machine's own unmapping of an icon or a hidden window is no withdrawal.
-    if (frames_.consumeExpectedUnmap(unmap.window)) return Outcome::Changed;
-    frames_.clientWithdrew(unmap.window);
+    if (frames_.clients().consumeExpectedUnmap(unmap.window)) return Outcome::Changed;
+    frames_.clients().withdrew(unmap.window);
     machine.changeHostWindow(unmap.window, plat::HostWindowChange{{}, {}, true});
     return Outcome::Changed;
 }
@@ -111,7 +99,7 @@ Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, plat
 {
     if (!adopted_.contains(destroyed.window)) return Outcome::Handled;
     adopted_.erase(destroyed.window);
-    frames_.clientDestroyed(destroyed.window);
+    frames_.clients().destroyed(destroyed.window);
     machine.hostWindowGone(destroyed.window);
     return Outcome::Changed;
 }

@@ -60,12 +60,11 @@ Input::~Input()
 void Input::grabGlobalKeys()
 {
     for (uint32_t keysym : {kKeyF4, kKeyTab, kKeySpace}) {
-        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(keySymbols_, keysym);
-        for (xcb_keycode_t* code = codes; code && *code; ++code)
+        const Reply<xcb_keycode_t> codes{xcb_key_symbols_get_keycode(keySymbols_, keysym)};
+        for (const xcb_keycode_t* code = codes.get(); code && *code; ++code)
             for (uint16_t locks : kLockMasks)
                 xcb_grab_key(x_.xcb(), 1, x_.root(), kAlt | locks, *code, XCB_GRAB_MODE_ASYNC,
                              XCB_GRAB_MODE_ASYNC);
-        free(codes);
     }
 }
 
@@ -85,7 +84,7 @@ bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
 void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
 {
     if (event.detail != 1) {
-        if (frames_.handleOfClient(event.event))
+        if (frames_.clients().handleOf(event.event))
             xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }
@@ -93,7 +92,7 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
         menuPressed(event, machine);
         return;
     }
-    if (const uint16_t owner = frames_.handleOfClient(event.event)) {
+    if (const uint16_t owner = frames_.clients().handleOf(event.event)) {
         // A click in a host program's window activates it, and the program gets the click.
         machine.activate(owner);
         xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "connection.h"
-#include "frames.h"
+#include "frame_set.h"
 #include "hit_test.h"
 #include "menu_popup.h"
 

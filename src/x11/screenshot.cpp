@@ -1,7 +1,7 @@
 // The screen as a PNG file, read back from the server so that it shows what a person sees.
 #include "connection.h"
 #include "display.h"
-#include "frames.h"
+#include "frame_set.h"
 
 #include <cairo.h>
 

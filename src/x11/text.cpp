@@ -4,8 +4,6 @@
 
 #include <xcb/xcb_icccm.h>
 
-#include <cstdlib>
-
 namespace x11 {
 namespace {
 
@@ -53,12 +51,10 @@ xcb_get_property_cookie_t askText(Connection& x, xcb_window_t window, xcb_atom_t
 
 std::string textFrom(Connection& x, xcb_get_property_cookie_t asked)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(x.xcb(), asked, nullptr);
+    const Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(x.xcb(), asked, nullptr)};
     if (!reply) return "";
-    std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
-                     std::size_t(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return text;
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       std::size_t(xcb_get_property_value_length(reply.get())));
 }
 
 } // namespace
@@ -105,14 +101,14 @@ std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
 {
     constexpr int kSize = 32;
     constexpr uint32_t kMostWords = 1 << 20; // four megabytes of icons is more than enough
-    xcb_get_property_reply_t* reply =
+    const Reply<xcb_get_property_reply_t> reply{
         xcb_get_property_reply(x.xcb(),
                                xcb_get_property(x.xcb(), 0, client, x.ewmh()->_NET_WM_ICON,
                                                 XCB_ATOM_CARDINAL, 0, kMostWords),
-                               nullptr);
+                               nullptr)};
     if (!reply) return std::nullopt;
-    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-    const std::size_t count = std::size_t(xcb_get_property_value_length(reply)) / 4;
+    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const std::size_t count = std::size_t(xcb_get_property_value_length(reply.get())) / 4;
     // Each image is its width, its height and then its pixels, row by row.
     std::size_t best = count;
     uint64_t bestSide = 0;
@@ -141,7 +137,6 @@ std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
                 icon->pixels[y * kSize + xAt] = (pixel >> 24) >= 0x80 ? (pixel | 0xFF000000) : 0;
             }
     }
-    std::free(reply);
     return icon;
 }
 

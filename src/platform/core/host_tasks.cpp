@@ -84,16 +84,21 @@ Task* hostTaskOf(int pid)
 
 namespace {
 
-// The frame around a client area of that size, where the program asked or cascaded.
+// The machine counts a window's frame and caption by the same metrics as a host window's frame.
+static_assert(kHostFrame.left == Desktop::kFrame && kHostFrame.right == Desktop::kFrame &&
+              kHostFrame.bottom == Desktop::kFrame &&
+              kHostFrame.top == Desktop::kFrame + Desktop::kCaption - 1);
+
+// The frame around the client area the program asked for, where it asked or cascaded.
 Rect frameFor(const HostWindowInfo& info)
 {
-    MachineState& m = machine();
-    const int width = info.clientWidth + 2 * Desktop::kFrame;
-    const int height = info.clientHeight + 2 * Desktop::kFrame + Desktop::kCaption - 1;
-    Rect frame = info.frame ? *info.frame : m.desktop.cascadePosition();
-    frame.right = frame.left + width;
-    frame.bottom = frame.top + height;
-    return Desktop::limited(frame, info.limits);
+    const ClientSize size{info.clientWidth, info.clientHeight};
+    Rect frame = hostFrameAt(info.clientPosition.value_or(ScreenPoint{}), size);
+    if (!info.clientPosition) {
+        const Rect cascaded = machine().desktop.cascadePosition();
+        frame = hostFrameResized({cascaded.left, cascaded.top, 0, 0}, size);
+    }
+    return Desktop::limited(frame, hostFrameLimits(info.sizeHints));
 }
 
 } // namespace
@@ -173,7 +178,7 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
     window->style = kHostStyle;
     window->caption = info.title;
     window->hostClient = info.client;
-    window->limits = info.limits;
+    window->limits = hostFrameLimits(info.sizeHints);
     window->hostIcon = info.icon;
     window->normal = frameFor(info);
     const HWND hwnd = m.desktop.create(std::move(window)).handle;

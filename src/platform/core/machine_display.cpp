@@ -57,8 +57,8 @@ void Machine::changeHostWindow(uint32_t client, const HostWindowChange& change)
         window->caption = *change.title;
         m.desktop.touch(window->handle);
     }
-    if (change.frame && window->state == ShowState::Normal)
-        m.desktop.move(window->handle, *change.frame);
+    if (change.clientSize && window->state == ShowState::Normal)
+        m.desktop.move(window->handle, hostFrameResized(window->normal, *change.clientSize));
     if (change.withdrawn) {
         if (*change.withdrawn && window->visible) m.desktop.show(window->handle, SW_HIDE);
         if (!*change.withdrawn && !window->visible) {

@@ -6,6 +6,7 @@
 // On the simulated machine there is no host display, and drive Z: does not exist.
 #pragma once
 
+#include "host_frame.h"
 #include "views.h"
 
 #include <cstdint>
@@ -17,25 +18,19 @@
 
 namespace plat {
 
-// The smallest and largest frame a host window takes, from its program's size hints.
-struct SizeLimits {
-    int minWidth = 0;
-    int minHeight = 0;
-    int maxWidth = 0; // 0: no limit
-    int maxHeight = 0;
-};
-
 // A top-level window of a host program, as the window manager found it when it asked to be
-// shown for the first time.
+// shown for the first time: all of it the client's own, which the machine frames
+// (host_frame.h).
 struct HostWindowInfo {
     uint32_t client = 0;              // the X window
     int pid = 0;                      // its process, 0 when it could not be found
     std::filesystem::path executable; // the process's program, when it was found
     std::string title;                // in Windows-1252
-    std::optional<Rect> frame;        // where its program asked to stand; nullopt: anywhere
-    int clientWidth = 0;              // the client area the program asked for
+    // Where its program asked its client to stand on the screen; nullopt: anywhere.
+    std::optional<ScreenPoint> clientPosition;
+    int clientWidth = 0; // the client area the program asked for; 0 when the window has gone
     int clientHeight = 0;
-    SizeLimits limits;
+    ClientSizeHints sizeHints;
     bool iconic = false;           // the program asked to start as an icon
     std::optional<IconImage> icon; // its _NET_WM_ICON, 32 x 32, when it has one
 };
@@ -76,9 +71,9 @@ class HostDisplay {
 
 // How a host window changed on the display, by its program's doing.
 struct HostWindowChange {
-    std::optional<std::string> title; // a new title, in Windows-1252
-    std::optional<Rect> frame;        // the program resized or moved itself
-    std::optional<bool> withdrawn;    // the program hid (true) or showed again (false) its window
+    std::optional<std::string> title;     // a new title, in Windows-1252
+    std::optional<ClientSize> clientSize; // the program resized its client
+    std::optional<bool> withdrawn; // the program hid (true) or showed again (false) its window
 };
 
 } // namespace plat

@@ -55,5 +55,93 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfigureCase{"Everything", kX | kY | kW | kH, 5, 6, 70, 80, {5, 6, 75, 86}}),
     [](const testing::TestParamInfo<ConfigureCase>& info) { return std::string(info.param.name); });
 
+struct ClientSizeCase {
+    const char* name;
+    ConfigureAsk ask;
+    plat::ClientSize expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClientSizeCase& c)
+{
+    return out << c.name;
+}
+
+class ClientSizeAsked : public testing::TestWithParam<ClientSizeCase> {};
+
+// A client of 300 x 200 asks to be resized.
+TEST_P(ClientSizeAsked, KeepsWhatItDidNotAskAndStaysOnTheScreensScale)
+{
+    EXPECT_EQ(askedClientSize({300, 200}, GetParam().ask), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ClientSizeAsked,
+    testing::Values(ClientSizeCase{"Nothing", {}, {300, 200}},
+                    ClientSizeCase{"APositionOnly", {10, 20, {}, {}}, {300, 200}},
+                    ClientSizeCase{"AWidth", {{}, {}, 640, {}}, {640, 200}},
+                    ClientSizeCase{"AHeight", {{}, {}, {}, 48}, {300, 48}},
+                    ClientSizeCase{"Zero", {{}, {}, 0, 0}, {1, 1}},
+                    ClientSizeCase{"Huge", {{}, {}, 65535, 40000}, {8192, 8192}}),
+    [](const testing::TestParamInfo<ClientSizeCase>& info) {
+        return std::string(info.param.name);
+    });
+
+struct HintsCase {
+    const char* name;
+    uint32_t flags;
+    int32_t minWidth, minHeight, maxWidth, maxHeight;
+    plat::ClientSizeHints expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const HintsCase& c)
+{
+    return out << c.name;
+}
+
+class SizeHints : public testing::TestWithParam<HintsCase> {};
+
+TEST_P(SizeHints, BecomeTheClientsLimits)
+{
+    const HintsCase& c = GetParam();
+    xcb_size_hints_t hints{};
+    hints.flags = c.flags;
+    hints.min_width = c.minWidth;
+    hints.min_height = c.minHeight;
+    hints.max_width = c.maxWidth;
+    hints.max_height = c.maxHeight;
+    EXPECT_EQ(sizeHintsOf(hints), c.expected);
+}
+
+constexpr uint32_t kMin = XCB_ICCCM_SIZE_HINT_P_MIN_SIZE, kMax = XCB_ICCCM_SIZE_HINT_P_MAX_SIZE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, SizeHints,
+    testing::Values(
+        HintsCase{"NoneFlagged", 0, 10, 10, 20, 20, {}},
+        HintsCase{"AMinimum", kMin, 100, 50, 0, 0, {plat::ClientSize{100, 50}, {}}},
+        HintsCase{"ANegativeMinimumIsNone", kMin, -5, -1, 0, 0, {plat::ClientSize{0, 0}, {}}},
+        HintsCase{"AHugeMinimum", kMin, 1 << 20, 9000, 0, 0, {plat::ClientSize{8192, 8192}, {}}},
+        HintsCase{"AMaximum", kMax, 0, 0, 640, 480, {{}, plat::ClientSize{640, 480}}},
+        HintsCase{"AMaximumWithAZeroSideIsNone", kMax, 0, 0, 640, 0, {}},
+        HintsCase{"Both",
+                  kMin | kMax,
+                  80,
+                  60,
+                  80,
+                  60,
+                  {plat::ClientSize{80, 60}, plat::ClientSize{80, 60}}}),
+    [](const testing::TestParamInfo<HintsCase>& info) { return std::string(info.param.name); });
+
+TEST(AskedPosition, CountsOnlyWhenTheUserOrTheProgramSetIt)
+{
+    xcb_size_hints_t hints{};
+    EXPECT_EQ(askedPosition(nullptr, 10, 20), std::nullopt);
+    EXPECT_EQ(askedPosition(&hints, 10, 20), std::nullopt);
+    hints.flags = XCB_ICCCM_SIZE_HINT_US_POSITION;
+    EXPECT_EQ(askedPosition(&hints, 10, 20), (plat::ScreenPoint{10, 20}));
+    hints.flags = XCB_ICCCM_SIZE_HINT_P_POSITION;
+    EXPECT_EQ(askedPosition(&hints, -3, 0), (plat::ScreenPoint{-3, 0}));
+}
+
 } // namespace
 } // namespace x11
