@@ -1,9 +1,9 @@
 #include "frame_set.h"
 
+#include "reconcile_plan.h"
 #include "text.h"
 #include "window_canvas.h"
 
-#include "icon_title.h"
 #include "picture/draw.h"
 #include "picture/palette.h"
 
@@ -26,13 +26,6 @@ xcb_cursor_t glyphCursor(xcb_connection_t* c, xcb_font_t font, uint16_t glyph)
     xcb_create_glyph_cursor(c, cursor, font, font, glyph, glyph + 1, 0, 0, 0, 0xFFFF, 0xFFFF,
                             0xFFFF);
     return cursor;
-}
-
-bool coveredByOne(const std::vector<plat::Rect>& above, const plat::Rect& r)
-{
-    return std::any_of(above.begin(), above.end(), [&r](const plat::Rect& a) {
-        return a.left <= r.left && a.top <= r.top && a.right >= r.right && a.bottom >= r.bottom;
-    });
 }
 
 } // namespace
@@ -63,13 +56,7 @@ FrameSet::~FrameSet()
 
 plat::Rect FrameSet::boundsOf(const plat::WindowView& view, int screenHeight)
 {
-    if (view.state != plat::ShowState::Minimized) return view.rect;
-    // An icon's X window holds its title too, which is wider than the icon and stands under it.
-    const plat::Rect title = plat::layoutIconTitle(view.rect, view.caption).rect;
-    const int bottom = std::max(view.rect.bottom, title.bottom);
-    return {
-        std::min(view.rect.left, title.left), view.rect.top, std::max(view.rect.right, title.right),
-        std::max(view.rect.bottom + 1, std::min(bottom, std::max(screenHeight, view.rect.bottom)))};
+    return frameBoundsOf(view, screenHeight);
 }
 
 FrameSet::Frame& FrameSet::make(const plat::WindowView& view)
@@ -165,53 +152,40 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
                          bool everything)
 {
     screenHeight_ = desktop.height;
-    std::set<uint16_t> present;
-    for (const plat::WindowView& view : desktop.windows) {
-        present.insert(view.handle);
-        const bool isNew = !frames_.contains(view.handle);
-        Frame& frame = isNew ? make(view) : frames_.at(view.handle);
-        const plat::Rect bounds = boundsOf(view, desktop.height);
-        const bool resized = bounds != frame.bounds;
-        const bool changed = isNew || everything || dirty.contains(view.handle) || resized ||
-                             view.visible != frame.mapped;
-        if (changed) frame.drawn = false;
+    std::map<uint16_t, FrameNow> now;
+    for (const auto& [hwnd, frame] : frames_) now[hwnd] = {frame.bounds, frame.mapped, frame.drawn};
+    const ReconcilePlan plan = planReconcile(now, desktop, dirty, everything);
+    for (std::size_t i = 0; i < plan.windows.size(); ++i) {
+        const WindowStep& step = plan.windows[i];
+        const plat::WindowView& view = desktop.windows[i];
+        Frame& frame = step.make ? make(view) : frames_.at(step.hwnd);
+        if (step.changed) frame.drawn = false;
         frame.view = view;
-        place(frame, bounds);
-        if (changed) describe(frame);
+        place(frame, step.bounds);
+        if (step.changed) describe(frame);
     }
-    destroyGone(present);
+    destroy(plan.gone);
     // Stacked before they are mapped, windows are exposed only where they show in the end.
     restack(desktop);
-    std::vector<Frame*> toPaint;
-    std::vector<plat::Rect> above; // the shown windows above the one at hand
-    for (const plat::WindowView& view : desktop.windows) {
-        Frame& frame = frames_.at(view.handle);
-        show(frame);
-        if (!view.visible) continue;
-        // A window that one above it covers whole shows nothing: it is painted once it shows.
-        if (!frame.drawn && !coveredByOne(above, frame.bounds)) toPaint.push_back(&frame);
-        above.push_back(frame.bounds);
-    }
+    for (const WindowStep& step : plan.windows) show(frames_.at(step.hwnd));
     ewmh_.publishLists(made_, stackedClients_);
     publishActive(desktop);
     setCursor(desktop.cursor);
-    for (Frame* frame : toPaint) paint(*frame);
+    for (const WindowStep& step : plan.windows)
+        if (step.paint) paint(frames_.at(step.hwnd));
     x_.flush();
 }
 
-void FrameSet::destroyGone(const std::set<uint16_t>& present)
+void FrameSet::destroy(const std::vector<uint16_t>& gone)
 {
-    for (auto it = frames_.begin(); it != frames_.end();) {
-        if (present.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        if (it->second.client) clients_.release(it->second.client, it->second.bounds);
-        xcb_destroy_window(x_.xcb(), it->second.window);
-        byWindow_.erase(it->second.window);
-        std::erase(made_, listed(it->second));
-        std::erase(stacked_, it->second.window);
-        it = frames_.erase(it);
+    for (uint16_t hwnd : gone) {
+        const Frame& frame = frames_.at(hwnd);
+        if (frame.client) clients_.release(frame.client, frame.bounds);
+        xcb_destroy_window(x_.xcb(), frame.window);
+        byWindow_.erase(frame.window);
+        std::erase(made_, listed(frame));
+        std::erase(stacked_, frame.window);
+        frames_.erase(hwnd);
     }
 }
 

@@ -72,7 +72,7 @@ class FrameSet {
     }
     void show(Frame& frame);
     void paint(Frame& frame);
-    void destroyGone(const std::set<uint16_t>& present);
+    void destroy(const std::vector<uint16_t>& gone);
     void restack(const plat::DesktopView& desktop);
     void publishActive(const plat::DesktopView& desktop);
     void setCursor(plat::CursorShape shape);

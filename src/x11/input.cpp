@@ -3,6 +3,8 @@
 #include "picture/layout.h"
 #include "picture/text_layout.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -83,21 +85,26 @@ bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
 
 void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
 {
+    const uint16_t client = frames_.clients().handleOf(event.event);
     if (event.detail != 1) {
-        if (frames_.clients().handleOf(event.event))
-            xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
+        if (client) xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }
     if (menu_.isOpen()) {
         menuPressed(event, machine);
         return;
     }
-    if (const uint16_t owner = frames_.clients().handleOf(event.event)) {
+    if (client) {
         // A click in a host program's window activates it, and the program gets the click.
-        machine.activate(owner);
+        machine.activate(client);
         xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }
+    pressedOnFrame(event, machine);
+}
+
+void Input::pressedOnFrame(const xcb_button_press_event_t& event, plat::Machine& machine)
+{
     const uint16_t hwnd = frames_.handleOf(event.event);
     const plat::WindowView* view = hwnd ? frames_.viewOf(hwnd) : nullptr;
     if (!view) return;
@@ -105,52 +112,62 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
     const int y = event.root_y;
     const bool doubleClick = isDoubleClick(hwnd, event.time, x, y);
     lastClick_ = doubleClick ? Click{} : Click{hwnd, event.time, x, y};
-    const plat::Rect bounds = FrameSet::boundsOf(*view, 1 << 15);
-    const HitResult hit = hitTest(*view, bounds, x, y);
-    const bool maximized = view->state == plat::ShowState::Maximized;
+    const HitResult hit = hitTest(*view, FrameSet::boundsOf(*view, 1 << 15), x, y);
+    if (doubleClick && doubleClicked(*view, hit.hit, machine)) return;
+    clicked(*view, hit, x, y, machine);
+}
+
+// A double click closes on the system-menu box, maximizes or restores on the caption of a window
+// that has a maximize box, and opens an icon; false where it means no more than a click.
+bool Input::doubleClicked(const plat::WindowView& view, Hit hit, plat::Machine& machine)
+{
+    switch (hit) {
+    case Hit::SystemBox:
+        menu_.close();
+        machine.close(view.handle);
+        return true;
+    case Hit::Caption:
+        if (!(view.style & WS_MAXIMIZEBOX)) return false;
+        toggleMaximized(view, machine);
+        return true;
+    case Hit::Icon: machine.openIcon(view.handle); return true;
+    default: return false;
+    }
+}
+
+void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, int y,
+                    plat::Machine& machine)
+{
+    const uint16_t hwnd = view.handle;
     switch (hit.hit) {
     case Hit::Nothing: return;
     case Hit::SystemBox:
-        if (doubleClick) {
-            menu_.close();
-            machine.close(hwnd);
-            return;
-        }
         machine.activate(hwnd);
         openSystemMenu(hwnd, machine);
         return;
     case Hit::MinimizeButton: machine.minimize(hwnd); return;
-    case Hit::MaximizeButton:
-        if (maximized)
-            machine.restore(hwnd);
-        else
-            machine.maximize(hwnd);
-        return;
+    case Hit::MaximizeButton: toggleMaximized(view, machine); return;
     case Hit::Caption:
-        if (doubleClick && (view->style & 0x00010000L /* WS_MAXIMIZEBOX */)) {
-            if (maximized)
-                machine.restore(hwnd);
-            else
-                machine.maximize(hwnd);
-            return;
-        }
         machine.activate(hwnd);
-        if (!maximized) press_ = {Drag::Move, hwnd, x, y, view->rect, {}, -1};
+        if (view.state != plat::ShowState::Maximized)
+            press_ = {Drag::Move, hwnd, x, y, view.rect, {}, -1};
         return;
     case Hit::SizingEdge:
         machine.activate(hwnd);
-        press_ = {Drag::Size, hwnd, x, y, view->rect, hit.edges, -1};
+        press_ = {Drag::Size, hwnd, x, y, view.rect, hit.edges, -1};
         return;
-    case Hit::Icon:
-        if (doubleClick) {
-            machine.openIcon(hwnd);
-            return;
-        }
-        openSystemMenu(hwnd, machine);
-        return;
-    case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view->rect, {}, hit.index}; return;
+    case Hit::Icon: openSystemMenu(hwnd, machine); return;
+    case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view.rect, {}, hit.index}; return;
     case Hit::Client: machine.activate(hwnd); return;
     }
+}
+
+void Input::toggleMaximized(const plat::WindowView& view, plat::Machine& machine)
+{
+    if (view.state == plat::ShowState::Maximized)
+        machine.restore(view.handle);
+    else
+        machine.maximize(view.handle);
 }
 
 void Input::menuPressed(const xcb_button_press_event_t& event, plat::Machine& machine)

@@ -52,6 +52,11 @@ class Input {
         int y = 0;
     };
 
+    void pressedOnFrame(const xcb_button_press_event_t& event, plat::Machine& machine);
+    bool doubleClicked(const plat::WindowView& view, Hit hit, plat::Machine& machine);
+    void clicked(const plat::WindowView& view, const HitResult& hit, int x, int y,
+                 plat::Machine& machine);
+    void toggleMaximized(const plat::WindowView& view, plat::Machine& machine);
     void menuPressed(const xcb_button_press_event_t& event, plat::Machine& machine);
     void menuKey(uint32_t keysym, plat::Machine& machine);
     void boxKey(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine);
