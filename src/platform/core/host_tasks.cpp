@@ -93,11 +93,9 @@ static_assert(kHostFrame.left == Desktop::kFrame && kHostFrame.right == Desktop:
 Rect frameFor(const HostWindowInfo& info)
 {
     const ClientSize size{info.clientWidth, info.clientHeight};
-    Rect frame = hostFrameAt(info.clientPosition.value_or(ScreenPoint{}), size);
-    if (!info.clientPosition) {
-        const Rect cascaded = machine().desktop.cascadePosition();
-        frame = hostFrameResized({cascaded.left, cascaded.top, 0, 0}, size);
-    }
+    const Rect frame = info.clientPosition
+                           ? hostFrameAt(*info.clientPosition, size)
+                           : hostFrameResized(machine().desktop.cascadePosition(), size);
     return Desktop::limited(frame, hostFrameLimits(info.sizeHints));
 }
 
@@ -118,14 +116,13 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
             ? modulePath
             : std::string();
 
-    HostLaunch launch;
-    launch.program = *hostPath;
-    launch.arguments =
+    HostProgramStart start;
+    start.program = *hostPath;
+    start.arguments =
         splitHostCommandLine(std::string(path.text()) + " " + std::string(arguments)).arguments;
-    launch.display = m.hostDisplay->name();
-    launch.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
+    start.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
     std::string why;
-    const int pid = m.hostProcesses.start(launch, why);
+    const int pid = m.hostProcesses.start(start, m.hostDisplay->name(), why);
     if (pid <= 0) {
         m.say("cannot start " + modulePath + ": " + why);
         return 0;

@@ -2,9 +2,11 @@
 
 namespace plat {
 
-int HostProcesses::start(const HostLaunch& launch, std::string& error)
+int HostProcesses::start(const HostProgramStart& start, const std::string& display,
+                         std::string& error)
 {
-    HostStart started = startHostProcess(launch);
+    HostStart started = startHostProcess(
+        HostLaunch{start.program, start.arguments, display, start.workingDirectory});
     if (!started.process) {
         error = started.error;
         return 0;

@@ -6,12 +6,20 @@
 #include "host_process.h"
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace plat {
+
+// A host program to start, as WinExec resolved it.
+struct HostProgramStart {
+    std::filesystem::path program;
+    std::vector<std::string> arguments;
+    std::filesystem::path workingDirectory;
+};
 
 // A host process that ended, with its code as its task's exit code (128 + a signal's number).
 struct HostProcessEnd {
@@ -23,8 +31,8 @@ class HostProcesses {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // Starts the program; its process id, or 0 with the reason in error.
-    int start(const HostLaunch& launch, std::string& error);
+    // Starts the program on that display; its process id, or 0 with the reason in error.
+    int start(const HostProgramStart& start, const std::string& display, std::string& error);
     bool contains(int pid) const { return processes_.contains(pid); }
     bool empty() const { return processes_.empty(); }
     // False once it has ended (it keeps how it ended until advance takes it out), or when the

@@ -13,15 +13,15 @@ namespace fs = std::filesystem;
 using plat::HostProcesses;
 using namespace std::chrono_literals;
 
-plat::HostLaunch shell(std::string script)
+plat::HostProgramStart shell(std::string script)
 {
-    return plat::HostLaunch{"/bin/sh", {"-c", std::move(script)}, ":99", "/"};
+    return plat::HostProgramStart{"/bin/sh", {"-c", std::move(script)}, "/"};
 }
 
 int startIn(HostProcesses& processes, std::string script)
 {
     std::string error;
-    const int pid = processes.start(shell(std::move(script)), error);
+    const int pid = processes.start(shell(std::move(script)), ":99", error);
     EXPECT_GT(pid, 0) << error;
     return pid;
 }
