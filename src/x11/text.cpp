@@ -97,18 +97,10 @@ std::string clientTitle(Connection& x, xcb_window_t client)
     return titleFrom(x, askTitle(x, client));
 }
 
-std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
+std::optional<plat::IconImage> iconFromWords(std::span<const uint32_t> words)
 {
     constexpr int kSize = 32;
-    constexpr uint32_t kMostWords = 1 << 20; // four megabytes of icons is more than enough
-    const Reply<xcb_get_property_reply_t> reply{
-        xcb_get_property_reply(x.xcb(),
-                               xcb_get_property(x.xcb(), 0, client, x.ewmh()->_NET_WM_ICON,
-                                                XCB_ATOM_CARDINAL, 0, kMostWords),
-                               nullptr)};
-    if (!reply) return std::nullopt;
-    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    const std::size_t count = std::size_t(xcb_get_property_value_length(reply.get())) / 4;
+    const std::size_t count = words.size();
     // Each image is its width, its height and then its pixels, row by row.
     std::size_t best = count;
     uint64_t bestSide = 0;
@@ -125,19 +117,30 @@ std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
         }
         at += 2 + width * height;
     }
-    std::optional<plat::IconImage> icon;
-    if (best < count) {
-        const uint32_t width = words[best], height = words[best + 1];
-        const uint32_t* pixels = words + best + 2;
-        icon = plat::IconImage{kSize, kSize, std::vector<uint32_t>(kSize * kSize)};
-        for (int y = 0; y < kSize; ++y)
-            for (int xAt = 0; xAt < kSize; ++xAt) {
-                const uint32_t pixel =
-                    pixels[(uint64_t(y) * height / kSize) * width + uint64_t(xAt) * width / kSize];
-                icon->pixels[y * kSize + xAt] = (pixel >> 24) >= 0x80 ? (pixel | 0xFF000000) : 0;
-            }
-    }
+    if (best == count) return std::nullopt;
+    const uint32_t width = words[best], height = words[best + 1];
+    const uint32_t* pixels = words.data() + best + 2;
+    plat::IconImage icon{kSize, kSize, std::vector<uint32_t>(kSize * kSize)};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const uint32_t pixel =
+                pixels[(uint64_t(y) * height / kSize) * width + uint64_t(x) * width / kSize];
+            icon.pixels[y * kSize + x] = (pixel >> 24) >= 0x80 ? (pixel | 0xFF000000) : 0;
+        }
     return icon;
+}
+
+std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
+{
+    constexpr uint32_t kMostWords = 1 << 20; // four megabytes of icons is more than enough
+    const Reply<xcb_get_property_reply_t> reply{
+        xcb_get_property_reply(x.xcb(),
+                               xcb_get_property(x.xcb(), 0, client, x.ewmh()->_NET_WM_ICON,
+                                                XCB_ATOM_CARDINAL, 0, kMostWords),
+                               nullptr)};
+    if (!reply) return std::nullopt;
+    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return iconFromWords({words, std::size_t(xcb_get_property_value_length(reply.get())) / 4});
 }
 
 bool supportsProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol)
