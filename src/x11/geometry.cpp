@@ -15,6 +15,22 @@ ConfigureAsk configureAsked(const xcb_configure_request_event_t& request)
     return ask;
 }
 
+ConfigureValues grantedValues(const xcb_configure_request_event_t& request)
+{
+    ConfigureValues granted;
+    uint32_t* values = granted.values;
+    int& count = granted.count;
+    const uint16_t mask = request.value_mask;
+    if (mask & XCB_CONFIG_WINDOW_X) values[count++] = uint32_t(request.x);
+    if (mask & XCB_CONFIG_WINDOW_Y) values[count++] = uint32_t(request.y);
+    if (mask & XCB_CONFIG_WINDOW_WIDTH) values[count++] = request.width;
+    if (mask & XCB_CONFIG_WINDOW_HEIGHT) values[count++] = request.height;
+    if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH) values[count++] = request.border_width;
+    if (mask & XCB_CONFIG_WINDOW_SIBLING) values[count++] = request.sibling;
+    if (mask & XCB_CONFIG_WINDOW_STACK_MODE) values[count++] = request.stack_mode;
+    return granted;
+}
+
 plat::Rect configuredRect(plat::Rect rect, const ConfigureAsk& ask)
 {
     if (ask.x) rect = {*ask.x, rect.top, *ask.x + rect.right - rect.left, rect.bottom};

@@ -22,6 +22,14 @@ struct ConfigureAsk {
 
 ConfigureAsk configureAsked(const xcb_configure_request_event_t& request);
 
+// The values of a ConfigureWindow that grants the request whole, in the order of the mask's bits
+// as the protocol wants them.
+struct ConfigureValues {
+    uint32_t values[7] = {};
+    int count = 0;
+};
+ConfigureValues grantedValues(const xcb_configure_request_event_t& request);
+
 // The rectangle moved and sized as asked: a new position keeps the size, a new size keeps the
 // top left corner.
 plat::Rect configuredRect(plat::Rect rect, const ConfigureAsk& ask);

@@ -45,17 +45,8 @@ Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& req
 // A window not framed yet may place and size itself as it likes.
 void HostClients::grantConfigure(const xcb_configure_request_event_t& request)
 {
-    uint32_t values[7];
-    int count = 0;
-    const uint16_t mask = request.value_mask;
-    if (mask & XCB_CONFIG_WINDOW_X) values[count++] = uint32_t(request.x);
-    if (mask & XCB_CONFIG_WINDOW_Y) values[count++] = uint32_t(request.y);
-    if (mask & XCB_CONFIG_WINDOW_WIDTH) values[count++] = request.width;
-    if (mask & XCB_CONFIG_WINDOW_HEIGHT) values[count++] = request.height;
-    if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH) values[count++] = request.border_width;
-    if (mask & XCB_CONFIG_WINDOW_SIBLING) values[count++] = request.sibling;
-    if (mask & XCB_CONFIG_WINDOW_STACK_MODE) values[count++] = request.stack_mode;
-    xcb_configure_window(x_.xcb(), request.window, mask, values);
+    const ConfigureValues granted = grantedValues(request);
+    xcb_configure_window(x_.xcb(), request.window, request.value_mask, granted.values);
     xcb_flush(x_.xcb());
 }
 

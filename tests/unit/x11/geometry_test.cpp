@@ -55,6 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfigureCase{"Everything", kX | kY | kW | kH, 5, 6, 70, 80, {5, 6, 75, 86}}),
     [](const testing::TestParamInfo<ConfigureCase>& info) { return std::string(info.param.name); });
 
+TEST(GrantedConfigure, GivesTheValuesInTheOrderOfTheMasksBits)
+{
+    xcb_configure_request_event_t request{};
+    request.x = -5;
+    request.y = 7;
+    request.width = 300;
+    request.height = 200;
+    request.border_width = 2;
+    request.sibling = 0x400001;
+    request.stack_mode = XCB_STACK_MODE_ABOVE;
+    request.value_mask = 0x7F;
+    ConfigureValues all = grantedValues(request);
+    ASSERT_EQ(all.count, 7);
+    EXPECT_EQ(
+        std::vector<uint32_t>(all.values, all.values + 7),
+        (std::vector<uint32_t>{uint32_t(-5), 7, 300, 200, 2, 0x400001, XCB_STACK_MODE_ABOVE}));
+
+    request.value_mask = XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE;
+    ConfigureValues some = grantedValues(request);
+    ASSERT_EQ(some.count, 2);
+    EXPECT_EQ(some.values[0], 200u);
+    EXPECT_EQ(some.values[1], uint32_t(XCB_STACK_MODE_ABOVE));
+    request.value_mask = 0;
+    EXPECT_EQ(grantedValues(request).count, 0);
+}
+
 struct ClientSizeCase {
     const char* name;
     ConfigureAsk ask;
