@@ -11,14 +11,15 @@ struct ExpectedError {
     uint8_t request; // kAnyRequest: whatever request it answers
 };
 
-// Each comes when a client's window went before the machine heard of it: a window or drawable
-// that is no more, a window no longer where the request needs it (focus on an unmapped
-// window, a sibling that went), a client already cut off.
+// Each comes when a client's window went, or moved, before the machine heard of it: a window or
+// drawable that is no more; a window no longer as the request needs it (the focus given to a
+// window that was unmapped, a frame stacked on a sibling or a client reparented that are no
+// longer where they were); a client already cut off. A BadMatch of any other request (the
+// drawing's among them) is the machine's own fault, and is told.
 constexpr ExpectedError kExpected[] = {
-    {kBadWindow, kAnyRequest},
-    {kBadDrawable, kAnyRequest},
-    {kBadMatch, kAnyRequest},
-    {kBadValue, kKillClientRequest},
+    {kBadWindow, kAnyRequest},        {kBadDrawable, kAnyRequest},
+    {kBadMatch, XCB_SET_INPUT_FOCUS}, {kBadMatch, XCB_CONFIGURE_WINDOW},
+    {kBadMatch, XCB_REPARENT_WINDOW}, {kBadValue, kKillClientRequest},
 };
 
 constexpr const char* kErrorNames[] = {
@@ -53,7 +54,7 @@ void ErrorLog::take(const xcb_generic_error_t& error)
 {
     if (isExpectedError(error.error_code, error.major_code)) return;
     if (!told_.insert({error.error_code, error.major_code}).second) return;
-    out_ << "dorvalet x11: the X server refused a request: "
+    out_ << "dorvalet x11: error: the X server refused a request: "
          << describeError(error.error_code, error.major_code, error.minor_code, error.resource_id)
          << std::endl;
 }

@@ -22,7 +22,8 @@ constexpr uint8_t kBadDrawable = 9;
 constexpr uint8_t kAnyRequest = 0;
 constexpr uint8_t kKillClientRequest = XCB_KILL_CLIENT;
 
-// True for an error expected once a client's window has gone.
+// True for an error expected once a client's window has gone: BadWindow and BadDrawable of any
+// request, BadMatch of the requests about a client's window, a KillClient's BadValue.
 bool isExpectedError(uint8_t errorCode, uint8_t majorCode);
 
 // "BadValue (error 2) to request 12, minor 0, value 0x400001"

@@ -35,6 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"BadWindowOfAProperty", kBadWindow, XCB_GET_PROPERTY, true},
                     ErrorCase{"BadDrawableOfAPaint", kBadDrawable, XCB_POLY_FILL_RECTANGLE, true},
                     ErrorCase{"BadMatchOfTheFocus", kBadMatch, XCB_SET_INPUT_FOCUS, true},
+                    ErrorCase{"BadMatchOfARestack", kBadMatch, XCB_CONFIGURE_WINDOW, true},
+                    ErrorCase{"BadMatchOfAReparent", kBadMatch, XCB_REPARENT_WINDOW, true},
+                    ErrorCase{"BadMatchOfADrawing", kBadMatch, XCB_COPY_AREA, false},
+                    ErrorCase{"BadMatchOfAnExtension", kBadMatch, 139, false},
                     ErrorCase{"BadValueOfAKillClient", kBadValue, XCB_KILL_CLIENT, true},
                     ErrorCase{"BadValueOfAConfigure", kBadValue, XCB_CONFIGURE_WINDOW, false},
                     ErrorCase{"BadAccessOfAGrab", 10, XCB_GRAB_KEY, false},
@@ -59,11 +63,12 @@ TEST(ErrorLog, TellsEachUnexpectedErrorOnceWithItsCodes)
     log.take(errorOf(kBadValue, XCB_CONFIGURE_WINDOW, 0x7));
     log.take(errorOf(kBadValue, XCB_CONFIGURE_WINDOW, 0x8));
     log.take(errorOf(11, XCB_CREATE_PIXMAP, 0));
-    EXPECT_EQ(out.str(),
-              "dorvalet x11: the X server refused a request: BadValue (error 2) to request 12, "
-              "minor 0, value 0x7\n"
-              "dorvalet x11: the X server refused a request: BadAlloc (error 11) to request 53, "
-              "minor 0, value 0x0\n");
+    EXPECT_EQ(
+        out.str(),
+        "dorvalet x11: error: the X server refused a request: BadValue (error 2) to request 12, "
+        "minor 0, value 0x7\n"
+        "dorvalet x11: error: the X server refused a request: BadAlloc (error 11) to request 53, "
+        "minor 0, value 0x0\n");
 }
 
 TEST(ErrorLog, AnErrorPastTheCoreNamesIsToldByItsNumber)
