@@ -10,13 +10,13 @@
 // waits here for its program's first window, reading the events through the same table.
 #pragma once
 
+#include "event_table.h"
+#include "reply.h"
+
 #include "host_display.h"
 #include "machine.h"
 
 #include <xcb/xcb.h>
-
-#include "event_table.h"
-#include "reply.h"
 
 #include <chrono>
 #include <deque>
