@@ -92,7 +92,7 @@ int shownWindowsOf(const plat::Machine& machine, std::string_view module)
 
 void endHostPrograms(x11::LiveDisplay& display, plat::Machine& machine)
 {
-    display.endHostPrograms();
+    machine.endHostPrograms();
     // The machine hears that the windows went, so that the next machine finds a clean screen.
     for (int round = 0; round < 10 && shownWindowsOf(machine, kXlogo) > 0; ++round) {
         display.pump(20);

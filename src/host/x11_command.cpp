@@ -226,7 +226,7 @@ int runOnTheDisplay(const X11Options& options)
         }
     }
     // Windows has ended (or the script did): the host programs are closed before the machine goes.
-    display.endHostPrograms();
+    session.machine().endHostPrograms();
     display.detach();
     tellOfProgramErrors(*programErrors);
     return status;

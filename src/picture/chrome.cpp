@@ -4,9 +4,16 @@
 #include "picture/palette.h"
 #include "picture/text_layout.h"
 
+#include "host_frame.h"
+
 #include <windows.h>
 
 namespace host::picture {
+
+// The machine places a host program's client inside the frame by its own geometry, so the frame
+// it counts must be the one drawn: the sizing frame, the caption bar and the line under it.
+static_assert(plat::kHostSizingFrame == kSizingFrame && plat::kHostCaption == kCaptionBar + 1);
+
 namespace {
 
 Colour captionColour(bool active)

@@ -1,6 +1,5 @@
 #include "connection.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace x11 {
@@ -63,11 +62,16 @@ Connection::~Connection()
 
 xcb_atom_t Connection::atom(const char* name) const
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name), nullptr);
-    xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+    const Reply<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name), nullptr)};
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+void Connection::roundTrip() const
+{
+    // Any request with a reply will do: its answer comes after every request before it.
+    Reply<xcb_get_input_focus_reply_t>{
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)};
 }
 
 } // namespace x11

@@ -2,6 +2,8 @@
 // ICCCM helpers of xcb. Everything X goes through here on the host's main thread.
 #pragma once
 
+#include "reply.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
@@ -39,6 +41,8 @@ class Connection {
     // True once the server has gone away or the connection broke.
     bool broken() const { return xcb_connection_has_error(connection_) != 0; }
     void flush() const { xcb_flush(connection_); }
+    // Returns once the server has carried out every request sent so far.
+    void roundTrip() const;
     xcb_atom_t atom(const char* name) const;
 
   private:

@@ -1,20 +1,25 @@
 #include "display.h"
 
 #include "connection.h"
-#include "frames.h"
-#include "host_programs.h"
+#include "frame_set.h"
+#include "host_clients.h"
 #include "input.h"
+#include "menu_popup.h"
 #include "wm_role.h"
+#include "x_errors.h"
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <iostream>
+
 namespace x11 {
 namespace {
+
+constexpr auto kFirstWindowWait = std::chrono::seconds(5);
 
 // SIGTERM, SIGINT and SIGHUP end the session: the handler only wakes the display's loop.
 int signalPipe[2] = {-1, -1};
@@ -60,9 +65,11 @@ std::unique_ptr<LiveDisplay> LiveDisplay::open(const std::string& displayName, s
         return nullptr;
     }
     display->checkWindow_ = announceWindowManager(*display->x_);
+    display->errors_ = std::make_unique<ErrorLog>(std::cerr);
     display->frames_ = std::make_unique<FrameSet>(*display->x_);
-    display->input_ = std::make_unique<Input>(*display->x_, *display->frames_);
-    display->hosts_ = std::make_unique<HostPrograms>(*display->x_, *display->frames_);
+    display->menu_ = std::make_unique<MenuPopup>(*display->x_);
+    display->input_ = std::make_unique<Input>(*display->x_, *display->frames_, *display->menu_);
+    display->clients_ = std::make_unique<HostClients>(*display->x_, *display->frames_);
     display->x_->flush();
     watchEndSignals();
     return display;
@@ -71,29 +78,13 @@ std::unique_ptr<LiveDisplay> LiveDisplay::open(const std::string& displayName, s
 LiveDisplay::~LiveDisplay()
 {
     detach();
-    endHostPrograms();
-}
-
-void LiveDisplay::endHostPrograms()
-{
-    if (hosts_) hosts_->endAll();
-}
-
-// When Windows ends, so do the programs of the host that ran in it.
-void LiveDisplay::endHostProgramsWithTheSession()
-{
-    if (!machine_) return;
-    const bool booted = machine_->booted();
-    if (booted_ && !booted) endHostPrograms();
-    booted_ = booted;
 }
 
 void LiveDisplay::attach(plat::Machine& machine)
 {
     machine_ = &machine;
     machine.setDesktopObserver(this);
-    machine.setHostDisplay(hosts_.get());
-    booted_ = machine.booted();
+    machine.setHostDisplay(this);
     everything_ = true;
     sync();
 }
@@ -113,6 +104,11 @@ bool LiveDisplay::broken() const
 }
 
 const std::string& LiveDisplay::displayName() const
+{
+    return x_->name();
+}
+
+std::string LiveDisplay::name() const
 {
     return x_->name();
 }
@@ -165,7 +161,7 @@ void LiveDisplay::sync()
 void LiveDisplay::waitForServer()
 {
     if (broken()) return;
-    std::free(xcb_get_input_focus_reply(x_->xcb(), xcb_get_input_focus(x_->xcb()), nullptr));
+    x_->roundTrip();
 }
 
 int LiveDisplay::msUntilNextTimer() const
@@ -188,6 +184,12 @@ void LiveDisplay::advanceClock()
     if (elapsed > int64_t(machine_->now())) machine_->advanceClock(uint32_t(elapsed));
 }
 
+EventContext LiveDisplay::context(FirstWindowWait* waiting)
+{
+    return EventContext{*x_,      *frames_,      *menu_,   *input_, *clients_,
+                        *errors_, endRequested_, machine_, waiting};
+}
+
 void LiveDisplay::pump(int timeoutMs)
 {
     if (broken()) return;
@@ -200,70 +202,73 @@ void LiveDisplay::pump(int timeoutMs)
     if (poll(ready, signalPipe[0] >= 0 ? 2 : 1, timeout) < 0 && errno != EINTR) return;
     if (drainSignals()) endRequested_ = true;
     handleEvents();
-    if (machine_) hosts_->poll(*machine_);
     advanceClock();
     sync();
-    endHostProgramsWithTheSession();
+    if (machine_ && machine_->serviceHostPrograms()) sync();
+    x_->flush();
 }
 
 void LiveDisplay::handleEvents()
 {
+    std::deque<Event> kept;
+    {
+        std::lock_guard guard(keptLock_);
+        kept.swap(kept_);
+    }
     // What came while a WinExec waited for its program's first window goes first.
-    for (xcb_generic_event_t* event : hosts_->takeDeferredEvents()) {
-        handleEvent(event);
-        std::free(event);
-    }
-    while (xcb_generic_event_t* event = xcb_poll_for_event(x_->xcb())) {
-        handleEvent(event);
-        std::free(event);
-    }
+    for (const Event& event : kept) handle(*event);
+    while (Event event{xcb_poll_for_event(x_->xcb())}) handle(*event);
     x_->flush();
 }
 
-void LiveDisplay::handleEvent(const xcb_generic_event_t* event)
+void LiveDisplay::handle(const xcb_generic_event_t& event)
 {
-    const uint8_t type = event->response_type & ~0x80;
-    if (type == XCB_CLIENT_MESSAGE) {
-        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-        if (message->type == x_->atoms().endSession) {
-            endRequested_ = true;
-            return;
-        }
-    }
-    const bool ownWindow =
-        (type == XCB_MAP_REQUEST &&
-         frames_->handleOf(reinterpret_cast<const xcb_map_request_event_t*>(event)->window)) ||
-        (type == XCB_CONFIGURE_REQUEST &&
-         frames_->handleOf(reinterpret_cast<const xcb_configure_request_event_t*>(event)->window));
-    if (ownWindow) {
-        handleRequest(event);
-    } else if (machine_ && hosts_->handle(event, *machine_)) {
-        sync();
-    } else if (machine_ && input_->handle(event, *machine_)) {
-        // Each action of the person shows before the next event is taken.
-        sync();
-    }
+    EventContext live = context(nullptr);
+    // Each action of the person shows before the next event is taken.
+    if (dispatch(live, event, Column::Live) == Outcome::Changed) sync();
 }
 
-void LiveDisplay::handleRequest(const xcb_generic_event_t* event)
+std::vector<plat::HostWindowInfo>
+LiveDisplay::awaitFirstWindow(int pid, const std::function<bool()>& processEnded)
 {
-    const uint8_t type = event->response_type & ~0x80;
-    if (type == XCB_MAP_REQUEST) return; // the machine maps its own windows itself
-    const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
-    if (const uint16_t hwnd = frames_->handleOf(request->window); hwnd && machine_) {
-        // A tool that moves one of the machine's windows moves it as the user would.
-        const plat::WindowView* view = frames_->viewOf(hwnd);
-        if (!view || view->state != plat::ShowState::Normal) return;
-        plat::Rect rect = view->rect;
-        if (request->value_mask & XCB_CONFIG_WINDOW_X)
-            rect = {request->x, rect.top, request->x + rect.right - rect.left, rect.bottom};
-        if (request->value_mask & XCB_CONFIG_WINDOW_Y)
-            rect = {rect.left, request->y, rect.right, request->y + rect.bottom - rect.top};
-        if (request->value_mask & XCB_CONFIG_WINDOW_WIDTH) rect.right = rect.left + request->width;
-        if (request->value_mask & XCB_CONFIG_WINDOW_HEIGHT)
-            rect.bottom = rect.top + request->height;
-        machine_->move(hwnd, rect);
-        return;
+    FirstWindowWait wait{pid, {}, false};
+    EventContext waiting = context(&wait);
+    const auto deadline = std::chrono::steady_clock::now() + kFirstWindowWait;
+    while (!wait.came && std::chrono::steady_clock::now() < deadline && !x_->broken()) {
+        Event event{xcb_poll_for_event(x_->xcb())};
+        if (!event) {
+            if (processEnded()) break;
+            pollfd ready{x_->fd(), POLLIN, 0};
+            ::poll(&ready, 1, 20);
+            continue;
+        }
+        if (dispatch(waiting, *event, Column::Waiting) == Outcome::Kept) {
+            std::lock_guard guard(keptLock_);
+            kept_.push_back(std::move(event));
+        }
+    }
+    return std::move(wait.windows);
+}
+
+bool LiveDisplay::askToClose(uint32_t client)
+{
+    return clients_->askToClose(client);
+}
+
+void LiveDisplay::disconnect(uint32_t client)
+{
+    clients_->disconnect(client);
+}
+
+std::vector<plat::HostClient> LiveDisplay::takeHostWindows()
+{
+    return clients_->takeAll();
+}
+
+void LiveDisplay::idle()
+{
+    x_->flush();
+    while (Event event{xcb_poll_for_event(x_->xcb())}) {
     }
 }
 

@@ -2,15 +2,24 @@
 // screen and turns the person's mouse and keys into the operator's actions.
 //
 // The display is driven from the host's main thread, between the operator's steps: pump() waits
-// for the X server, a signal or the next timer, handles what came, lets the machine's clock
-// follow the real one, and brings the screen up to date. The machine stays the one truth.
+// for the X server, a signal or the next timer, hands each event to its handler in the event
+// table (event_table.h), lets the machine's clock follow the real one, and brings the screen up
+// to date. The machine stays the one truth.
+//
+// It is also the machine's door to the host programs' windows (plat::HostDisplay): a WinExec
+// waits here for its program's first window, reading the events through the same table.
 #pragma once
 
+#include "event_table.h"
+#include "reply.h"
+
+#include "host_display.h"
 #include "machine.h"
 
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -20,11 +29,13 @@
 namespace x11 {
 
 class Connection;
+class ErrorLog;
 class FrameSet;
-class HostPrograms;
+class HostClients;
 class Input;
+class MenuPopup;
 
-class LiveDisplay final : public plat::DesktopObserver {
+class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay {
   public:
     enum class Refusal { None, CannotOpen, OtherWindowManager };
 
@@ -55,36 +66,46 @@ class LiveDisplay final : public plat::DesktopObserver {
     // True once, after SIGTERM, SIGINT, SIGHUP or `dorvalet x11 end` asked for the end.
     bool takeEndRequest();
     bool endRequested() const { return endRequested_; }
-    // The end of the session for the host programs: each is asked to close, then ended.
-    void endHostPrograms();
     // The screen as a PNG file; the reason when it could not be written.
     std::string savePicture(const std::filesystem::path& file);
 
     void desktopChanged(uint16_t hwnd, plat::DesktopChange change) override;
 
+    std::string name() const override;
+    bool lost() const override { return broken(); }
+    std::vector<plat::HostWindowInfo>
+    awaitFirstWindow(int pid, const std::function<bool()>& processEnded) override;
+    bool askToClose(uint32_t client) override;
+    void disconnect(uint32_t client) override;
+    std::vector<plat::HostClient> takeHostWindows() override;
+    void idle() override;
+
   private:
     LiveDisplay() = default;
+    EventContext context(FirstWindowWait* waiting);
     void handleEvents();
-    void endHostProgramsWithTheSession();
-    void handleEvent(const xcb_generic_event_t* event);
-    void handleRequest(const xcb_generic_event_t* event);
+    void handle(const xcb_generic_event_t& event);
     void advanceClock();
     int msUntilNextTimer() const;
 
     std::unique_ptr<Connection> x_;
+    std::unique_ptr<ErrorLog> errors_;
     std::unique_ptr<FrameSet> frames_;
+    std::unique_ptr<MenuPopup> menu_;
     std::unique_ptr<Input> input_;
-    std::unique_ptr<HostPrograms> hosts_;
+    std::unique_ptr<HostClients> clients_;
     plat::Machine* machine_ = nullptr;
     uint32_t checkWindow_ = 0;
     bool endRequested_ = false;
+    // What came while a WinExec waited for its program's first window, in order.
+    std::mutex keptLock_;
+    std::deque<Event> kept_;
 
     std::chrono::steady_clock::time_point boot_ = std::chrono::steady_clock::now();
     // Changes come on the tasks' threads; the main thread takes them when the machine is idle.
     std::mutex changesLock_;
     std::set<uint16_t> changed_;
     bool everything_ = true;
-    bool booted_ = false;
 };
 
 // True when an X server takes connections at that display name (nullptr or empty: false).

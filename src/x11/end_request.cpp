@@ -30,9 +30,7 @@ std::string requestEndOfSession(const std::string& displayName)
     xcb_send_event(x->xcb(), 0, check, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(x->xcb());
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(x->xcb(), xcb_get_input_focus(x->xcb()), nullptr);
-    std::free(reply);
+    x->roundTrip();
     return "";
 }
 

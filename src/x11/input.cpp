@@ -3,6 +3,8 @@
 #include "picture/layout.h"
 #include "picture/text_layout.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -46,8 +48,8 @@ std::optional<std::size_t> buttonForLetter(const std::vector<std::string>& butto
 
 } // namespace
 
-Input::Input(Connection& x, FrameSet& frames)
-    : x_(x), frames_(frames), menu_(x), keySymbols_(xcb_key_symbols_alloc(x.xcb()))
+Input::Input(Connection& x, FrameSet& frames, MenuPopup& menu)
+    : x_(x), frames_(frames), menu_(menu), keySymbols_(xcb_key_symbols_alloc(x.xcb()))
 {
     grabGlobalKeys();
 }
@@ -60,12 +62,11 @@ Input::~Input()
 void Input::grabGlobalKeys()
 {
     for (uint32_t keysym : {kKeyF4, kKeyTab, kKeySpace}) {
-        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(keySymbols_, keysym);
-        for (xcb_keycode_t* code = codes; code && *code; ++code)
+        const Reply<xcb_keycode_t> codes{xcb_key_symbols_get_keycode(keySymbols_, keysym)};
+        for (const xcb_keycode_t* code = codes.get(); code && *code; ++code)
             for (uint16_t locks : kLockMasks)
                 xcb_grab_key(x_.xcb(), 1, x_.root(), kAlt | locks, *code, XCB_GRAB_MODE_ASYNC,
                              XCB_GRAB_MODE_ASYNC);
-        free(codes);
     }
 }
 
@@ -73,37 +74,6 @@ void Input::forget(uint16_t hwnd)
 {
     if (press_.hwnd == hwnd) press_ = {};
     if (menu_.owner() == hwnd) menu_.close();
-}
-
-bool Input::handle(const xcb_generic_event_t* event, plat::Machine& machine)
-{
-    switch (event->response_type & ~0x80) {
-    case XCB_BUTTON_PRESS:
-        pressed(*reinterpret_cast<const xcb_button_press_event_t*>(event), machine);
-        return true;
-    case XCB_BUTTON_RELEASE:
-        released(*reinterpret_cast<const xcb_button_release_event_t*>(event), machine);
-        return true;
-    case XCB_MOTION_NOTIFY:
-        moved(*reinterpret_cast<const xcb_motion_notify_event_t*>(event));
-        return true;
-    case XCB_KEY_PRESS:
-        keyPressed(*reinterpret_cast<const xcb_key_press_event_t*>(event), machine);
-        return true;
-    case XCB_CLIENT_MESSAGE:
-        clientMessage(*reinterpret_cast<const xcb_client_message_event_t*>(event), machine);
-        return true;
-    case XCB_EXPOSE: {
-        const auto& expose = *reinterpret_cast<const xcb_expose_event_t*>(event);
-        if (expose.count != 0) return false;
-        if (expose.window == menu_.window())
-            menu_.paint();
-        else
-            frames_.repaint(expose.window, event->full_sequence);
-        return false;
-    }
-    }
-    return false;
 }
 
 bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
@@ -115,21 +85,26 @@ bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
 
 void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
 {
+    const uint16_t client = frames_.clients().handleOf(event.event);
     if (event.detail != 1) {
-        if (frames_.handleOfClient(event.event))
-            xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
+        if (client) xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }
     if (menu_.isOpen()) {
         menuPressed(event, machine);
         return;
     }
-    if (const uint16_t owner = frames_.handleOfClient(event.event)) {
+    if (client) {
         // A click in a host program's window activates it, and the program gets the click.
-        machine.activate(owner);
+        machine.activate(client);
         xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }
+    pressedOnFrame(event, machine);
+}
+
+void Input::pressedOnFrame(const xcb_button_press_event_t& event, plat::Machine& machine)
+{
     const uint16_t hwnd = frames_.handleOf(event.event);
     const plat::WindowView* view = hwnd ? frames_.viewOf(hwnd) : nullptr;
     if (!view) return;
@@ -137,52 +112,62 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
     const int y = event.root_y;
     const bool doubleClick = isDoubleClick(hwnd, event.time, x, y);
     lastClick_ = doubleClick ? Click{} : Click{hwnd, event.time, x, y};
-    const plat::Rect bounds = FrameSet::boundsOf(*view, 1 << 15);
-    const HitResult hit = hitTest(*view, bounds, x, y);
-    const bool maximized = view->state == plat::ShowState::Maximized;
+    const HitResult hit = hitTest(*view, FrameSet::boundsOf(*view, 1 << 15), x, y);
+    if (doubleClick && doubleClicked(*view, hit.hit, machine)) return;
+    clicked(*view, hit, x, y, machine);
+}
+
+// A double click closes on the system-menu box, maximizes or restores on the caption of a window
+// that has a maximize box, and opens an icon; false where it means no more than a click.
+bool Input::doubleClicked(const plat::WindowView& view, Hit hit, plat::Machine& machine)
+{
+    switch (hit) {
+    case Hit::SystemBox:
+        menu_.close();
+        machine.close(view.handle);
+        return true;
+    case Hit::Caption:
+        if (!(view.style & WS_MAXIMIZEBOX)) return false;
+        toggleMaximized(view, machine);
+        return true;
+    case Hit::Icon: machine.openIcon(view.handle); return true;
+    default: return false;
+    }
+}
+
+void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, int y,
+                    plat::Machine& machine)
+{
+    const uint16_t hwnd = view.handle;
     switch (hit.hit) {
     case Hit::Nothing: return;
     case Hit::SystemBox:
-        if (doubleClick) {
-            menu_.close();
-            machine.close(hwnd);
-            return;
-        }
         machine.activate(hwnd);
         openSystemMenu(hwnd, machine);
         return;
     case Hit::MinimizeButton: machine.minimize(hwnd); return;
-    case Hit::MaximizeButton:
-        if (maximized)
-            machine.restore(hwnd);
-        else
-            machine.maximize(hwnd);
-        return;
+    case Hit::MaximizeButton: toggleMaximized(view, machine); return;
     case Hit::Caption:
-        if (doubleClick && (view->style & 0x00010000L /* WS_MAXIMIZEBOX */)) {
-            if (maximized)
-                machine.restore(hwnd);
-            else
-                machine.maximize(hwnd);
-            return;
-        }
         machine.activate(hwnd);
-        if (!maximized) press_ = {Drag::Move, hwnd, x, y, view->rect, {}, -1};
+        if (view.state != plat::ShowState::Maximized)
+            press_ = {Drag::Move, hwnd, x, y, view.rect, {}, -1};
         return;
     case Hit::SizingEdge:
         machine.activate(hwnd);
-        press_ = {Drag::Size, hwnd, x, y, view->rect, hit.edges, -1};
+        press_ = {Drag::Size, hwnd, x, y, view.rect, hit.edges, -1};
         return;
-    case Hit::Icon:
-        if (doubleClick) {
-            machine.openIcon(hwnd);
-            return;
-        }
-        openSystemMenu(hwnd, machine);
-        return;
-    case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view->rect, {}, hit.index}; return;
+    case Hit::Icon: openSystemMenu(hwnd, machine); return;
+    case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view.rect, {}, hit.index}; return;
     case Hit::Client: machine.activate(hwnd); return;
     }
+}
+
+void Input::toggleMaximized(const plat::WindowView& view, plat::Machine& machine)
+{
+    if (view.state == plat::ShowState::Maximized)
+        machine.restore(view.handle);
+    else
+        machine.maximize(view.handle);
 }
 
 void Input::menuPressed(const xcb_button_press_event_t& event, plat::Machine& machine)
@@ -368,39 +353,6 @@ void Input::menuKey(uint32_t keysym, plat::Machine& machine)
             if (std::optional<std::size_t> item = menu_.itemForLetter(char(keysym)))
                 chooseFromMenu(*item, machine);
         return;
-    }
-}
-
-void Input::clientMessage(const xcb_client_message_event_t& event, plat::Machine& machine)
-{
-    xcb_ewmh_connection_t* ewmh = x_.ewmh();
-    // Tools name a host program's window by its client, and the machine's own by its frame.
-    const uint16_t hwnd = frames_.handleOf(event.window) ? frames_.handleOf(event.window)
-                                                         : frames_.handleOfClient(event.window);
-    if (!hwnd) return;
-    if (event.type == ewmh->_NET_ACTIVE_WINDOW) {
-        const plat::WindowView* view = frames_.viewOf(hwnd);
-        if (view && view->state == plat::ShowState::Minimized)
-            machine.openIcon(hwnd);
-        else
-            machine.activate(hwnd);
-    } else if (event.type == ewmh->_NET_CLOSE_WINDOW) {
-        machine.close(hwnd);
-    } else if (event.type == x_.atoms().wmChangeState &&
-               event.data.data32[0] == 3 /* IconicState */) {
-        machine.minimize(hwnd);
-    } else if (event.type == ewmh->_NET_WM_STATE) {
-        const uint32_t action = event.data.data32[0];
-        const xcb_atom_t first = event.data.data32[1];
-        if (first != ewmh->_NET_WM_STATE_MAXIMIZED_VERT &&
-            first != ewmh->_NET_WM_STATE_MAXIMIZED_HORZ)
-            return;
-        const plat::WindowView* view = frames_.viewOf(hwnd);
-        const bool maximized = view && view->state == plat::ShowState::Maximized;
-        const bool want =
-            action == XCB_EWMH_WM_STATE_ADD || (action == XCB_EWMH_WM_STATE_TOGGLE && !maximized);
-        if (want && !maximized) machine.maximize(hwnd);
-        if (!want && maximized) machine.restore(hwnd);
     }
 }
 

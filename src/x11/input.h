@@ -6,7 +6,7 @@
 #pragma once
 
 #include "connection.h"
-#include "frames.h"
+#include "frame_set.h"
 #include "hit_test.h"
 #include "menu_popup.h"
 
@@ -21,13 +21,16 @@ namespace x11 {
 
 class Input {
   public:
-    Input(Connection& x, FrameSet& frames);
+    Input(Connection& x, FrameSet& frames, MenuPopup& menu);
     ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    // Handles one event of the X server; false when it was none of the input's.
-    bool handle(const xcb_generic_event_t* event, plat::Machine& machine);
+    // The handlers of the event table for the mouse and the keys.
+    void pressed(const xcb_button_press_event_t& event, plat::Machine& machine);
+    void released(const xcb_button_release_event_t& event, plat::Machine& machine);
+    void moved(const xcb_motion_notify_event_t& event);
+    void keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine);
     // Closes an open menu and forgets a drag whose window went.
     void forget(uint16_t hwnd);
 
@@ -49,11 +52,11 @@ class Input {
         int y = 0;
     };
 
-    void pressed(const xcb_button_press_event_t& event, plat::Machine& machine);
-    void released(const xcb_button_release_event_t& event, plat::Machine& machine);
-    void moved(const xcb_motion_notify_event_t& event);
-    void keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine);
-    void clientMessage(const xcb_client_message_event_t& event, plat::Machine& machine);
+    void pressedOnFrame(const xcb_button_press_event_t& event, plat::Machine& machine);
+    bool doubleClicked(const plat::WindowView& view, Hit hit, plat::Machine& machine);
+    void clicked(const plat::WindowView& view, const HitResult& hit, int x, int y,
+                 plat::Machine& machine);
+    void toggleMaximized(const plat::WindowView& view, plat::Machine& machine);
     void menuPressed(const xcb_button_press_event_t& event, plat::Machine& machine);
     void menuKey(uint32_t keysym, plat::Machine& machine);
     void boxKey(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine);
@@ -65,7 +68,7 @@ class Input {
 
     Connection& x_;
     FrameSet& frames_;
-    MenuPopup menu_;
+    MenuPopup& menu_;
     xcb_key_symbols_t* keySymbols_ = nullptr;
     Press press_;
     Click lastClick_;

@@ -1,12 +1,12 @@
 #include "menu_popup.h"
 
-#include "picture/cairo_canvas.h"
+#include "window_canvas.h"
 
-#include <cairo-xcb.h>
+#include "picture/palette.h"
+
 #include <xcb/xcb_icccm.h>
 
 #include <cctype>
-#include <cstdlib>
 
 namespace x11 {
 
@@ -20,7 +20,7 @@ void MenuPopup::open(uint16_t owner, std::vector<plat::MenuItemView> items, int 
     highlighted_ = -1;
     window_ = xcb_generate_id(x_.xcb());
     const plat::Rect& b = layout_.bounds;
-    const uint32_t values[] = {0xFFFFFF, 1,
+    const uint32_t values[] = {host::picture::kWhite.rgb, 1,
                                XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
                                    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
                                    XCB_EVENT_MASK_KEY_PRESS};
@@ -36,21 +36,15 @@ void MenuPopup::open(uint16_t owner, std::vector<plat::MenuItemView> items, int 
     xcb_ewmh_set_wm_window_type(x_.ewmh(), window_, 1, &x_.ewmh()->_NET_WM_WINDOW_TYPE_POPUP_MENU);
     xcb_map_window(x_.xcb(), window_);
     // The menu holds the pointer and the keys while it is open, as Windows' menu loop does.
-    xcb_grab_pointer_reply_t* pointer = xcb_grab_pointer_reply(
-        x_.xcb(),
-        xcb_grab_pointer(x_.xcb(), 0, window_,
-                         XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                             XCB_EVENT_MASK_POINTER_MOTION,
-                         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
-                         XCB_CURRENT_TIME),
-        nullptr);
-    std::free(pointer);
-    xcb_grab_keyboard_reply_t* keyboard =
-        xcb_grab_keyboard_reply(x_.xcb(),
-                                xcb_grab_keyboard(x_.xcb(), 0, window_, XCB_CURRENT_TIME,
-                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-                                nullptr);
-    std::free(keyboard);
+    // Both grabs are asked before either answer is read, so that they cost one wait.
+    const xcb_grab_pointer_cookie_t pointer = xcb_grab_pointer(
+        x_.xcb(), 0, window_,
+        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
+        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    const xcb_grab_keyboard_cookie_t keyboard = xcb_grab_keyboard(
+        x_.xcb(), 0, window_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    Reply<xcb_grab_pointer_reply_t>{xcb_grab_pointer_reply(x_.xcb(), pointer, nullptr)};
+    Reply<xcb_grab_keyboard_reply_t>{xcb_grab_keyboard_reply(x_.xcb(), keyboard, nullptr)};
     paint();
 }
 
@@ -135,15 +129,10 @@ std::string MenuPopup::labelOf(std::size_t index) const
 void MenuPopup::paint()
 {
     if (!window_) return;
-    const plat::Rect& b = layout_.bounds;
-    cairo_surface_t* surface = cairo_xcb_surface_create(x_.xcb(), window_, x_.visual(),
-                                                        b.right - b.left, b.bottom - b.top);
-    cairo_t* cr = cairo_create(surface);
-    host::picture::CairoCanvas canvas(cr, {b.left, b.top});
-    host::picture::drawMenu(canvas, items_, layout_, highlighted_);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    {
+        WindowCanvas window(x_, window_, layout_.bounds);
+        host::picture::drawMenu(window.canvas(), items_, layout_, highlighted_);
+    }
     x_.flush();
 }
 

@@ -5,8 +5,6 @@
 
 #include <xcb/xcb_icccm.h>
 
-#include <cstdlib>
-
 namespace x11 {
 namespace {
 
@@ -18,12 +16,10 @@ xcb_get_property_cookie_t askText(Connection& x, xcb_window_t window, xcb_atom_t
 
 std::string textFrom(Connection& x, xcb_get_property_cookie_t asked)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(x.xcb(), asked, nullptr);
+    const Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(x.xcb(), asked, nullptr)};
     if (!reply) return "";
-    std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
-                     std::size_t(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return text;
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       std::size_t(xcb_get_property_value_length(reply.get())));
 }
 
 } // namespace
@@ -64,18 +60,10 @@ std::string clientTitle(Connection& x, xcb_window_t client)
     return titleFrom(x, askTitle(x, client));
 }
 
-std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
+std::optional<plat::IconImage> iconFromWords(std::span<const uint32_t> words)
 {
     constexpr uint64_t kSize = plat::kIconSide;
-    constexpr uint32_t kMostWords = 1 << 20; // four megabytes of icons is more than enough
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(x.xcb(),
-                               xcb_get_property(x.xcb(), 0, client, x.ewmh()->_NET_WM_ICON,
-                                                XCB_ATOM_CARDINAL, 0, kMostWords),
-                               nullptr);
-    if (!reply) return std::nullopt;
-    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-    const std::size_t count = std::size_t(xcb_get_property_value_length(reply)) / 4;
+    const std::size_t count = words.size();
     // Each image is its width, its height and then its pixels, row by row.
     std::size_t best = count;
     uint64_t bestSide = 0;
@@ -92,11 +80,21 @@ std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
         }
         at += 2 + width * height;
     }
-    std::optional<plat::IconImage> icon;
-    if (best < count)
-        icon = plat::iconFromPixels(words + best + 2, int(words[best]), int(words[best + 1]));
-    std::free(reply);
-    return icon;
+    if (best == count) return std::nullopt;
+    return plat::iconFromPixels(words.data() + best + 2, int(words[best]), int(words[best + 1]));
+}
+
+std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client)
+{
+    constexpr uint32_t kMostWords = 1 << 20; // four megabytes of icons is more than enough
+    const Reply<xcb_get_property_reply_t> reply{
+        xcb_get_property_reply(x.xcb(),
+                               xcb_get_property(x.xcb(), 0, client, x.ewmh()->_NET_WM_ICON,
+                                                XCB_ATOM_CARDINAL, 0, kMostWords),
+                               nullptr)};
+    if (!reply) return std::nullopt;
+    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return iconFromWords({words, std::size_t(xcb_get_property_value_length(reply.get())) / 4});
 }
 
 bool supportsProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol)

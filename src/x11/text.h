@@ -7,6 +7,7 @@
 #include "views.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ std::string titleFrom(Connection& x, const TitleQuestions& questions);
 // The client's _NET_WM_ICON as a 32 x 32 icon: of the images it gives, the smallest that is at
 // least that big (else the largest), scaled; half-transparent pixels become opaque or clear.
 std::optional<plat::IconImage> clientIcon(Connection& x, xcb_window_t client);
+// The same from the property's words; nullopt when they hold no whole image.
+std::optional<plat::IconImage> iconFromWords(std::span<const uint32_t> words);
 bool supportsProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol);
 void sendProtocol(Connection& x, xcb_window_t client, xcb_atom_t protocol);
 

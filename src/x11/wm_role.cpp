@@ -2,7 +2,6 @@
 
 #include <xcb/xcb_icccm.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -15,8 +14,7 @@ bool claimWindowManager(Connection& x, std::string& error)
                           XCB_EVENT_MASK_BUTTON_PRESS;
     xcb_void_cookie_t cookie =
         xcb_change_window_attributes_checked(x.xcb(), x.root(), XCB_CW_EVENT_MASK, &mask);
-    if (xcb_generic_error_t* failure = xcb_request_check(x.xcb(), cookie)) {
-        std::free(failure);
+    if (const Reply<xcb_generic_error_t> failure{xcb_request_check(x.xcb(), cookie)}) {
         error = "another window manager runs on the X display " + x.name();
         return false;
     }

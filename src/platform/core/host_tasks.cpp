@@ -1,6 +1,7 @@
 #include "host_tasks.h"
 
 #include "host_command.h"
+#include "host_ends.h"
 #include "host_names.h"
 #include "host_target.h"
 #include "loader.h"
@@ -20,7 +21,7 @@ LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         // The window goes when its program lets it go.
         if (Window* window = m.desktop.find(hwnd); window && m.hostDisplay)
-            m.hostDisplay->closeWindow(window->hostClient);
+            requestHostClose(m, *window);
         return 0;
     case WM_QUERYENDSESSION:
         // A host program cannot be asked, so it agrees; the display closes it at the end.
@@ -83,16 +84,19 @@ Task* hostTaskOf(int pid)
 
 namespace {
 
-// The frame around a client area of that size, where the program asked or cascaded.
+// The machine counts a window's frame and caption by the same metrics as a host window's frame.
+static_assert(kHostFrame.left == Desktop::kFrame && kHostFrame.right == Desktop::kFrame &&
+              kHostFrame.bottom == Desktop::kFrame &&
+              kHostFrame.top == Desktop::kFrame + Desktop::kCaption - 1);
+
+// The frame around the client area the program asked for, where it asked or cascaded.
 Rect frameFor(const HostWindowInfo& info)
 {
-    MachineState& m = machine();
-    const int width = info.clientWidth + 2 * Desktop::kFrame;
-    const int height = info.clientHeight + 2 * Desktop::kFrame + Desktop::kCaption - 1;
-    Rect frame = info.frame ? *info.frame : m.desktop.cascadePosition();
-    frame.right = frame.left + width;
-    frame.bottom = frame.top + height;
-    return Desktop::limited(frame, info.limits);
+    const ClientSize size{info.clientWidth, info.clientHeight};
+    const Rect frame = info.clientPosition
+                           ? hostFrameAt(*info.clientPosition, size)
+                           : hostFrameResized(machine().desktop.cascadePosition(), size);
+    return Desktop::limited(frame, hostFrameLimits(info.sizeHints));
 }
 
 } // namespace
@@ -118,7 +122,7 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
         splitHostCommandLine(std::string(path.text()) + " " + std::string(arguments)).arguments;
     start.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
     std::string why;
-    const int pid = m.hostDisplay->startProgram(start, why);
+    const int pid = m.hostProcesses.start(start, m.hostDisplay->name(), why);
     if (pid <= 0) {
         m.say("cannot start " + modulePath + ": " + why);
         return 0;
@@ -132,7 +136,10 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
         parent->awaitedChild = nullptr;
     }
     // WinExec returns once the program's first window is there to be found.
-    for (const HostWindowInfo& window : m.hostDisplay->awaitFirstWindow(pid))
+    // The machine hears of the end on the display's round, with every other end: the process
+    // keeps how it ended.
+    const auto ended = [&m, pid] { return !m.hostProcesses.running(pid); };
+    for (const HostWindowInfo& window : m.hostDisplay->awaitFirstWindow(pid, ended))
         adoptHostWindowNow(window);
     return instance;
 }
@@ -168,7 +175,7 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
     window->style = kHostStyle;
     window->caption = info.title;
     window->hostClient = info.client;
-    window->limits = info.limits;
+    window->limits = hostFrameLimits(info.sizeHints);
     window->hostIcon = info.icon;
     window->normal = frameFor(info);
     const HWND hwnd = m.desktop.create(std::move(window)).handle;

@@ -1,4 +1,5 @@
 // The operator's door for a real display: the real clock and the desktop's observer.
+#include "host_ends.h"
 #include "host_tasks.h"
 #include "operator.h"
 #include "windowing.h"
@@ -56,8 +57,8 @@ void Machine::changeHostWindow(uint32_t client, const HostWindowChange& change)
         window->caption = *change.title;
         m.desktop.touch(window->handle);
     }
-    if (change.frame && window->state == ShowState::Normal)
-        m.desktop.move(window->handle, *change.frame);
+    if (change.clientSize && window->state == ShowState::Normal)
+        m.desktop.move(window->handle, hostFrameResized(window->normal, *change.clientSize));
     if (change.withdrawn) {
         if (*change.withdrawn && window->visible) m.desktop.show(window->handle, SW_HIDE);
         if (!*change.withdrawn && !window->visible) {
@@ -74,17 +75,22 @@ void Machine::hostWindowGone(uint32_t client)
     impl_->settle();
 }
 
-void Machine::hostProcessEnded(int pid, int exitCode)
+bool Machine::serviceHostPrograms()
 {
     MachineState& m = impl_->state;
-    if (Task* task = hostTaskOf(pid)) {
-        // Its windows went with it; its task ends with the process's exit code.
-        for (HWND hwnd : m.desktop.windowsOf(task)) discardWindow(hwnd);
-        task->quitPosted = true;
-        task->quitCode = exitCode;
-        m.scheduler->markMayRun(*task);
-    }
-    impl_->settle();
+    const std::vector<HostProcessEnd> ends = serviceHostClosing(m);
+    for (const HostProcessEnd& end : ends) endHostTask(m, end);
+    if (!ends.empty()) impl_->settle();
+    // When Windows ends, so do the programs of the host that ran in it.
+    const bool windowsEnded = m.hostSessionRan && !m.booted;
+    m.hostSessionRan = m.booted;
+    if (windowsEnded) endAllHostPrograms(m);
+    return !ends.empty();
+}
+
+void Machine::endHostPrograms()
+{
+    endAllHostPrograms(impl_->state);
 }
 
 } // namespace plat

@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "disk.h"
 #include "handles.h"
+#include "host_processes.h"
 #include "machine.h"
 #include "menus.h"
 #include "modules.h"
@@ -77,6 +78,10 @@ struct MachineState {
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;
     HostDisplay* hostDisplay = nullptr;
+    HostProcesses hostProcesses;
+    // Host windows closed on the tasks' threads, asked on the display's.
+    std::vector<HostClient> hostCloseRequests;
+    bool hostSessionRan = false; // Windows ran at the last service of the host programs
 };
 
 // Starts the end of the session: every task's top-level windows, top-most first, are to be asked.

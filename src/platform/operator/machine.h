@@ -130,13 +130,20 @@ class Machine {
     void setDesktopObserver(DesktopObserver* observer);
 
     // Host programs, on a display that has them (nullptr: none, the default). A display tells
-    // the machine of each host window it takes in, changes and loses, and of each process that
-    // ends; each returns once the machine is idle again.
+    // the machine of each host window it takes in, changes and loses; each returns once the
+    // machine is idle again.
     void setHostDisplay(HostDisplay* display);
     uint16_t adoptHostWindow(const HostWindowInfo& window); // its handle; 0 when not taken
     void changeHostWindow(uint32_t client, const HostWindowChange& change);
     void hostWindowGone(uint32_t client);
-    void hostProcessEnded(int pid, int exitCode);
+    // Called by the display between its rounds: asks the host windows that were closed, takes in
+    // the processes that ended (their tasks end with them), sends the signals now due to those
+    // asked to close, and once Windows has ended ends its host programs. True when the machine
+    // changed.
+    bool serviceHostPrograms();
+    // The end of the host programs: every host window is asked to close, and every process the
+    // machine started is ended (SIGTERM after 2 s, SIGKILL after 5 s). Returns once all are gone.
+    void endHostPrograms();
 
     // Looking.
     DesktopView desktop() const;

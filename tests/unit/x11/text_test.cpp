@@ -53,5 +53,63 @@ TEST(Titles, FromLatin1KeepTheirAccentsAndLoseControls)
     EXPECT_EQ(cp1252FromLatin1("caf\xe9\x85"), "caf\xe9?");
 }
 
+// _NET_WM_ICON's words for one square image of that side, every pixel that colour.
+std::vector<uint32_t> square(uint32_t side, uint32_t pixel)
+{
+    std::vector<uint32_t> words{side, side};
+    words.insert(words.end(), std::size_t(side) * side, pixel);
+    return words;
+}
+
+std::vector<uint32_t> joined(std::initializer_list<std::vector<uint32_t>> images)
+{
+    std::vector<uint32_t> words;
+    for (const std::vector<uint32_t>& image : images)
+        words.insert(words.end(), image.begin(), image.end());
+    return words;
+}
+
+struct IconCase {
+    const char* name;
+    std::vector<uint32_t> words;
+    std::optional<uint32_t> pixel; // every pixel of the icon; nullopt: no icon
+};
+
+std::ostream& operator<<(std::ostream& out, const IconCase& c)
+{
+    return out << c.name;
+}
+
+class ClientIcons : public testing::TestWithParam<IconCase> {};
+
+TEST_P(ClientIcons, TakeTheSmallestImageAtLeast32)
+{
+    const IconCase& c = GetParam();
+    const std::optional<plat::IconImage> icon = iconFromWords(c.words);
+    ASSERT_EQ(icon.has_value(), c.pixel.has_value());
+    if (!icon) return;
+    EXPECT_EQ(icon->width, 32);
+    EXPECT_EQ(icon->height, 32);
+    EXPECT_EQ(icon->pixels, std::vector<uint32_t>(32 * 32, *c.pixel));
+}
+
+constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, ClientIcons,
+    testing::Values(
+        IconCase{"None", {}, std::nullopt}, IconCase{"OnlyASize", {16, 16}, std::nullopt},
+        IconCase{"TooFewPixels", {4, 4, kRed, kRed}, std::nullopt},
+        IconCase{"ZeroWide", {0, 4}, std::nullopt},
+        IconCase{"OneSmallScaledUp", square(16, kRed), kRed},
+        IconCase{"TheSmallestAtLeast32",
+                 joined({square(16, kRed), square(48, kGreen), square(32, kBlue)}), kBlue},
+        IconCase{"TheLargestWhenAllAreSmaller", joined({square(16, kRed), square(24, kGreen)}),
+                 kGreen},
+        IconCase{"ABrokenImageAfterAGoodOne", joined({square(40, kGreen), {64, 64, kRed}}), kGreen},
+        IconCase{"HalfTransparentBecomesOpaque", square(32, 0x80123456), 0xFF123456},
+        IconCase{"MostlyTransparentBecomesClear", square(32, 0x7F123456), 0}),
+    [](const testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace x11

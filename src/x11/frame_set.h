@@ -1,9 +1,14 @@
 // The machine's top-level windows as X windows: one X window a machine window, placed, stacked,
 // shown and painted as the desktop model says. The model is the one truth; a reconcile brings
 // the screen to it, touching only what changed, in one batch of requests.
+//
+// Two rooms help: ClientFrames holds the host clients inside their frames, EwmhPublisher tells
+// tools what stands where.
 #pragma once
 
+#include "client_frames.h"
 #include "connection.h"
+#include "ewmh_publisher.h"
 
 #include "views.h"
 
@@ -13,14 +18,6 @@
 #include <vector>
 
 namespace x11 {
-
-// How far a host window's frame reaches past its client: the sizing frame and the caption bar.
-struct FrameExtents {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
 
 class FrameSet {
   public:
@@ -39,7 +36,6 @@ class FrameSet {
     // Shows the window at another place while the user drags it; the next reconcile puts it
     // where the machine says.
     void showDragged(uint16_t hwnd, const plat::Rect& rect);
-    void setCursor(plat::CursorShape shape);
 
     uint16_t handleOf(xcb_window_t window) const; // 0 when it is no frame of a machine window
     xcb_window_t windowOf(uint16_t hwnd) const;   // 0 when there is none
@@ -48,14 +44,10 @@ class FrameSet {
     // with the title under it.
     static plat::Rect boundsOf(const plat::WindowView& view, int screenHeight);
 
-    // Host clients, framed in windows of the machine's own.
-    static FrameExtents hostFrameExtents();
+    // The host clients inside the frames.
+    ClientFrames& clients() { return clients_; }
+    const ClientFrames& clients() const { return clients_; }
     const plat::WindowView* viewOfClient(xcb_window_t client) const;
-    uint16_t handleOfClient(xcb_window_t client) const;
-    // True once for each unmapping of the client that the machine made itself.
-    bool consumeExpectedUnmap(xcb_window_t client);
-    void clientDestroyed(xcb_window_t client);
-    void clientWithdrew(xcb_window_t client); // it unmapped itself
     // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
     void confirmClientGeometry(xcb_window_t client);
 
@@ -68,37 +60,31 @@ class FrameSet {
         uint32_t drawnAt = 0; // the sequence number of the request that began its last painting
         plat::WindowView view;
         xcb_window_t client = 0; // a host program's window inside the frame
-        bool clientMapped = false;
-        bool clientAlive = true;
     };
 
     Frame& make(const plat::WindowView& view);
+    void labelOwnWindow(const Frame& frame);
     void place(Frame& frame, const plat::Rect& bounds);
     void describe(const Frame& frame);
-    void frameClient(Frame& frame);
-    void placeClient(Frame& frame);
-    void showClient(Frame& frame);
-    void releaseClient(Frame& frame);
     xcb_window_t listed(const Frame& frame) const
     {
         return frame.client ? frame.client : frame.window;
     }
     void show(Frame& frame);
     void paint(Frame& frame);
+    void destroy(const std::vector<uint16_t>& gone);
     void restack(const plat::DesktopView& desktop);
-    void publishLists(const plat::DesktopView& desktop);
+    void publishActive(const plat::DesktopView& desktop);
+    void setCursor(plat::CursorShape shape);
 
     Connection& x_;
+    ClientFrames clients_;
+    EwmhPublisher ewmh_;
     std::map<uint16_t, Frame> frames_;
     std::map<xcb_window_t, uint16_t> byWindow_;
-    std::map<xcb_window_t, uint16_t> byClient_;
-    std::map<xcb_window_t, int> expectedUnmaps_;
     std::vector<xcb_window_t> made_;           // in the order they were made, for _NET_CLIENT_LIST
     std::vector<xcb_window_t> stacked_;        // bottom-most first, as last applied
     std::vector<xcb_window_t> stackedClients_; // the same, as tools know them
-    std::vector<xcb_window_t> publishedMade_;
-    std::vector<xcb_window_t> publishedStacked_;
-    xcb_window_t active_ = 0;
     int screenHeight_ = 480;
     xcb_cursor_t arrow_ = 0;
     xcb_cursor_t wait_ = 0;

@@ -1,0 +1,75 @@
+#include "host_ends.h"
+
+#include "host_tasks.h"
+#include "windowing.h"
+
+#include <thread>
+
+namespace plat {
+namespace {
+
+using Clock = HostProcesses::Clock;
+
+// A window that cannot be asked is ended with its program: by a signal when the machine
+// started it, else by cutting its program off the display.
+void closeHostWindow(MachineState& m, const HostClient& window, Clock::time_point now)
+{
+    HostDisplay& display = *m.hostDisplay;
+    const bool started = m.hostProcesses.contains(window.pid);
+    if (display.askToClose(window.client)) {
+    } else if (started) {
+        m.hostProcesses.terminate(window.pid);
+    } else {
+        display.disconnect(window.client);
+    }
+    if (started) m.hostProcesses.beginClosing(window.pid, now);
+}
+
+} // namespace
+
+void requestHostClose(MachineState& m, const Window& window)
+{
+    m.hostCloseRequests.push_back({window.hostClient, window.task ? window.task->hostPid : 0});
+}
+
+std::vector<HostProcessEnd> serviceHostClosing(MachineState& m)
+{
+    std::vector<HostClient> requests;
+    requests.swap(m.hostCloseRequests);
+    const Clock::time_point now = Clock::now();
+    if (m.hostDisplay)
+        for (const HostClient& window : requests) closeHostWindow(m, window, now);
+    return m.hostProcesses.advance(now);
+}
+
+void endHostTask(MachineState& m, const HostProcessEnd& end)
+{
+    if (Task* task = hostTaskOf(end.pid)) {
+        // Its windows went with it; its task ends with the process's exit code.
+        for (HWND hwnd : m.desktop.windowsOf(task)) discardWindow(hwnd);
+        task->quitPosted = true;
+        task->quitCode = end.exitCode;
+        m.scheduler->markMayRun(*task);
+    }
+}
+
+void endAllHostPrograms(MachineState& m)
+{
+    m.hostCloseRequests.clear();
+    HostDisplay* display = m.hostDisplay;
+    if (!display || display->lost()) {
+        m.hostProcesses.killAll();
+        return;
+    }
+    const Clock::time_point asked = Clock::now();
+    for (const HostClient& window : display->takeHostWindows()) closeHostWindow(m, window, asked);
+    m.hostProcesses.beginClosingAll(asked);
+    // The session is over: the processes that end are no task's news any more.
+    while (!m.hostProcesses.empty()) {
+        m.hostProcesses.advance(Clock::now());
+        display->idle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace plat

@@ -1,0 +1,21 @@
+// How host programs end: a host window closed by the user, a process that ended by itself, and
+// the end of all of them with the session. Their windows are asked on the display; their
+// processes are the machine's own (host_processes.h).
+#pragma once
+
+#include "state.h"
+#include "window.h"
+
+namespace plat {
+
+// WM_CLOSE of a host window, on its task's thread: the display asks it on its next round.
+void requestHostClose(MachineState& m, const Window& window);
+// On the display's thread: asks the windows closed meanwhile, and sends the signals now due.
+// The processes that ended are given back for their tasks to end.
+std::vector<HostProcessEnd> serviceHostClosing(MachineState& m);
+// A host process ended: its windows go with it, and its task ends with its exit code.
+void endHostTask(MachineState& m, const HostProcessEnd& end);
+// Every host window is asked to close and every process ended; returns once all are gone.
+void endAllHostPrograms(MachineState& m);
+
+} // namespace plat
