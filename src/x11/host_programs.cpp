@@ -1,6 +1,7 @@
 #include "host_programs.h"
 
 #include "frames.h"
+#include "host_identity.h"
 #include "text.h"
 
 #include <xcb/res.h>
@@ -116,6 +117,7 @@ plat::HostWindowInfo HostPrograms::describe(xcb_window_t client)
     info.icon = clientIcon(x_, client);
     info.pid = pidFrom(pid);
     info.executable = executableOf(info.pid);
+    if (auto process = plat::identifyHostProcess(info.pid)) info.pidStarted = process->started;
     if (xcb_get_geometry_reply_t* geometry =
             xcb_get_geometry_reply(x_.xcb(), geometryAsked, nullptr)) {
         info.clientWidth = std::clamp(int(geometry->width), 1, kLargestClient);

@@ -25,9 +25,10 @@ void Desktop::reset(int width, int height)
     notify(0, DesktopChange::Reset);
 }
 
-Window& Desktop::create(std::unique_ptr<Window> window)
+Window* Desktop::create(std::unique_ptr<Window> window)
 {
     window->handle = handles_.allocate();
+    if (!window->handle) return nullptr;
     Window& made = *window;
     if (made.parent) {
         if (Window* parent = find(made.parent)) parent->children.push_back(made.handle);
@@ -37,7 +38,7 @@ Window& Desktop::create(std::unique_ptr<Window> window)
     byHandle_[made.handle] = &made;
     windows_[made.handle] = std::move(window);
     notify(made.handle, DesktopChange::Made);
-    return made;
+    return &made;
 }
 
 void Desktop::remove(HWND hwnd)

@@ -30,8 +30,8 @@ class Desktop {
     int height() const { return height_; }
     HWND desktopWindow() const { return desktopHandle_; }
 
-    // A new window, on top of the Z-order when it is top-level.
-    Window& create(std::unique_ptr<Window> window);
+    // A new window, on top of the Z-order when it is top-level; nullptr when no handle is free.
+    Window* create(std::unique_ptr<Window> window);
     // Takes the window out (its children with it); the caller has sent what must be sent.
     void remove(HWND hwnd);
     Window* find(HWND hwnd);

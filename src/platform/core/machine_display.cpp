@@ -70,20 +70,19 @@ void Machine::changeHostWindow(uint32_t client, const HostWindowChange& change)
 
 void Machine::hostWindowGone(uint32_t client)
 {
-    if (Window* window = hostWindowOf(client)) discardWindow(window->handle);
+    if (Window* window = hostWindowOf(client)) {
+        Task* task = window->task;
+        discardWindow(window->handle);
+        endOutsideTaskWithoutWindows(task);
+    }
+    endOutsideTasksOfEndedProcesses();
     impl_->settle();
 }
 
 void Machine::hostProcessEnded(int pid, int exitCode)
 {
-    MachineState& m = impl_->state;
-    if (Task* task = hostTaskOf(pid)) {
-        // Its windows went with it; its task ends with the process's exit code.
-        for (HWND hwnd : m.desktop.windowsOf(task)) discardWindow(hwnd);
-        task->quitPosted = true;
-        task->quitCode = exitCode;
-        m.scheduler->markMayRun(*task);
-    }
+    endHostTaskOfProcess(pid, exitCode);
+    endOutsideTasksOfEndedProcesses();
     impl_->settle();
 }
 

@@ -29,13 +29,14 @@ struct SizeLimits {
 struct HostWindowInfo {
     uint32_t client = 0;              // the X window
     int pid = 0;                      // its process, 0 when it could not be found
+    uint64_t pidStarted = 0;          // when that process started (/proc/PID/stat); 0: unknown
     std::filesystem::path executable; // the process's program, when it was found
     std::string title;                // in Windows-1252
     std::optional<Rect> frame;        // where its program asked to stand; nullopt: anywhere
     int clientWidth = 0;              // the client area the program asked for
     int clientHeight = 0;
     SizeLimits limits;
-    bool iconic = false; // the program asked to start as an icon
+    bool iconic = false;           // the program asked to start as an icon
     std::optional<IconImage> icon; // its _NET_WM_ICON, 32 x 32, when it has one
 };
 

@@ -1,0 +1,180 @@
+// Host programs as tasks, without a display: the windows a display would report are handed to
+// the machine as it would hand them. A process is known by its number and its start, the task of
+// a program started outside the machine ends with its last window or its process, and a machine
+// with no handle left refuses what needs one instead of hanging.
+#include "machine_fixture.h"
+
+#include "host/host_identity.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace plat::test {
+namespace {
+
+// A host process of the test's own that runs until it is ended.
+class LiveChild {
+  public:
+    LiveChild()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            char byte;
+            ::close(fds[1]);
+            (void)!::read(fds[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(fds[0]);
+        release_ = fds[1];
+    }
+    ~LiveChild() { end(); }
+    LiveChild(const LiveChild&) = delete;
+    LiveChild& operator=(const LiveChild&) = delete;
+
+    int pid() const { return pid_; }
+    uint64_t started() const
+    {
+        std::optional<HostProcessId> process = identifyHostProcess(pid_);
+        return process ? process->started : 0;
+    }
+    void end()
+    {
+        if (pid_ <= 0) return;
+        ::close(release_);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    int pid_ = -1;
+    int release_ = -1;
+};
+
+HostWindowInfo windowOf(uint32_t client, int pid, uint64_t started, const char* executable)
+{
+    HostWindowInfo info;
+    info.client = client;
+    info.pid = pid;
+    info.pidStarted = started;
+    info.executable = executable;
+    info.title = "outside";
+    info.frame = Rect{10, 10, 0, 0};
+    info.clientWidth = 100;
+    info.clientHeight = 80;
+    return info;
+}
+
+class HostTasks : public MachineTest {
+  protected:
+    Machine& bootWithHostDrive()
+    {
+        Machine& m = boot();
+        MachineSettings settings;
+        settings.hostDriveZ = true;
+        m.setSettings(settings);
+        m.boot();
+        return m;
+    }
+};
+
+constexpr const char* kEnv = "/usr/bin/env";
+constexpr const char* kEnvModule = "Z:\\USR\\BIN\\ENV";
+constexpr const char* kYes = "/usr/bin/yes";
+constexpr const char* kYesModule = "Z:\\USR\\BIN\\YES";
+
+TEST_F(HostTasks, AnOutsideProgramsTaskEndsWithItsLastWindow)
+{
+    Machine& m = bootWithHostDrive();
+    LiveChild program;
+    ASSERT_GT(program.pid(), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), program.started(), kEnv)), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(2, program.pid(), program.started(), kEnv)), 0);
+    EXPECT_EQ(m.module(kEnvModule).running, 1) << "two windows of one process are one task";
+    EXPECT_EQ(windowsOf(kEnvModule).size(), 2u);
+
+    m.hostWindowGone(1);
+    EXPECT_EQ(m.module(kEnvModule).running, 1);
+    m.hostWindowGone(2);
+    EXPECT_EQ(m.module(kEnvModule).running, 0);
+    EXPECT_TRUE(windowsOf(kEnvModule).empty());
+    EXPECT_NE(std::find(transcript.begin(), transcript.end(),
+                        std::string("ended ") + kEnvModule + ", exit code 0"),
+              transcript.end());
+}
+
+TEST_F(HostTasks, ANumberTheKernelGivesAgainIsAnotherProgram)
+{
+    Machine& m = bootWithHostDrive();
+    LiveChild program;
+    ASSERT_GT(program.pid(), 0);
+    // The first program held this number and has gone; its window is still on the desktop
+    // when the next process under the same number shows one.
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), program.started() - 1, kEnv)), 0);
+    ASSERT_EQ(m.module(kEnvModule).running, 1);
+    const uint16_t second = m.adoptHostWindow(windowOf(2, program.pid(), program.started(), kYes));
+    ASSERT_NE(second, 0);
+
+    EXPECT_EQ(m.module(kEnvModule).running, 0) << "the task of the gone process ended";
+    EXPECT_TRUE(windowsOf(kEnvModule).empty());
+    ASSERT_EQ(windowsOf(kYesModule).size(), 1u) << "the new window is recorded under its own file";
+    EXPECT_EQ(windowsOf(kYesModule).front().handle, second);
+    EXPECT_EQ(m.module(kYesModule).running, 1);
+}
+
+TEST_F(HostTasks, AnOutsideTaskEndsOnceItsProcessIsSeenToHaveEnded)
+{
+    Machine& m = bootWithHostDrive();
+    LiveChild program;
+    ASSERT_GT(program.pid(), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), program.started(), kEnv)), 0);
+    program.end();
+    // Nobody reports the end of a process the machine did not start: the next word from the
+    // display about any host program is when the machine looks.
+    m.hostProcessEnded(0, 0);
+    EXPECT_EQ(m.module(kEnvModule).running, 0);
+    EXPECT_TRUE(windowsOf(kEnvModule).empty());
+}
+
+TEST_F(HostTasks, ManyShortOutsideProgramsLeaveNoTaskBehind)
+{
+    Machine& m = bootWithHostDrive();
+    for (uint32_t client = 1; client <= 200; ++client) {
+        LiveChild program;
+        ASSERT_GT(program.pid(), 0);
+        ASSERT_NE(m.adoptHostWindow(windowOf(client, program.pid(), program.started(), kEnv)), 0);
+        program.end();
+        m.hostWindowGone(client);
+    }
+    EXPECT_EQ(m.module(kEnvModule).running, 0);
+    EXPECT_EQ(m.module(kEnvModule).started, 200);
+    EXPECT_TRUE(windowsOf(kEnvModule).empty());
+}
+
+TEST_F(HostTasks, AMachineWithNoHandleLeftRefusesWhatNeedsOneAndSaysSoOnce)
+{
+    Machine& m = bootWithHostDrive();
+    const int self = ::getpid();
+    const uint64_t started = identifyHostProcess(self)->started;
+    uint32_t client = 0;
+    while (m.adoptHostWindow(windowOf(client + 1, self, started, kEnv)) != 0) {
+        ++client;
+        ASSERT_LT(client, 0x10000u) << "the handle table never filled";
+    }
+    ASSERT_GT(client, 15000u);
+    EXPECT_EQ(m.start("C:\\WINDOWS\\PROGMAN.EXE"), 0u) << "WinExec fails: out of memory";
+    EXPECT_EQ(m.adoptHostWindow(windowOf(client + 2, self, started, kEnv)), 0);
+    const auto warnings =
+        std::count_if(transcript.begin(), transcript.end(),
+                      [](const std::string& line) { return line.starts_with("warning: all "); });
+    EXPECT_EQ(warnings, 1);
+
+    // A window that goes frees its handle for the next one.
+    m.hostWindowGone(1);
+    EXPECT_NE(m.adoptHostWindow(windowOf(client + 3, self, started, kEnv)), 0);
+    EXPECT_EQ(m.module(kEnvModule).running, 1);
+}
+
+} // namespace
+} // namespace plat::test
