@@ -6,10 +6,10 @@
 #include "bench_world.h"
 
 #include "host_identity.h"
+#include "host_process.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,8 +18,8 @@ namespace bench {
 
 namespace {
 
-constexpr const char* kProgram = "/usr/bin/env";
-constexpr const char* kModule = "Z:\\USR\\BIN\\ENV";
+constexpr const char* kProgram = "/usr/bin/sleep";
+constexpr const char* kModule = "Z:\\USR\\BIN\\SLEEP";
 
 long residentKib()
 {
@@ -29,24 +29,20 @@ long residentKib()
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// One program: a process of its own that runs while its window is on the desktop.
+// One program: a real process of its own, which runs while its window is on the desktop, and
+// ends (as a person closes it) before its window goes.
 void runOutsideProgram(plat::Machine& machine, uint32_t client)
 {
-    int release[2];
-    if (::pipe(release) != 0) fail("cannot make a pipe");
-    const pid_t pid = ::fork();
-    if (pid < 0) fail("cannot fork");
-    if (pid == 0) {
-        char byte;
-        ::close(release[1]);
-        (void)!::read(release[0], &byte, 1);
-        ::_exit(0);
-    }
-    ::close(release[0]);
+    plat::HostLaunch launch;
+    launch.program = kProgram;
+    launch.arguments = {"3600"};
+    launch.workingDirectory = "/";
+    plat::HostStart started = plat::startHostProcess(launch);
+    if (!started.process) fail("cannot start " + std::string(kProgram) + ": " + started.error);
     plat::HostWindowInfo window;
     window.client = client;
-    window.pid = pid;
-    if (std::optional<plat::HostProcessId> process = plat::identifyHostProcess(pid))
+    window.pid = started.process->pid();
+    if (std::optional<plat::HostProcessId> process = plat::identifyHostProcess(window.pid))
         window.pidStarted = process->started;
     window.executable = kProgram;
     window.title = "outside";
@@ -54,8 +50,8 @@ void runOutsideProgram(plat::Machine& machine, uint32_t client)
     window.clientHeight = 100;
     if (!machine.adoptHostWindow(window))
         fail("program " + std::to_string(client) + "'s window was not taken in");
-    ::close(release[1]);
-    ::waitpid(pid, nullptr, 0);
+    started.process->terminate();
+    started.process->wait();
     machine.hostWindowGone(client);
 }
 

@@ -5,52 +5,18 @@
 #include "machine_fixture.h"
 
 #include "host/host_identity.h"
+#include "host_process/host_programs.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace plat::test {
 namespace {
 
-// A host process of the test's own that runs until it is ended.
-class LiveChild {
-  public:
-    LiveChild()
-    {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            char byte;
-            ::close(fds[1]);
-            (void)!::read(fds[0], &byte, 1);
-            ::_exit(0);
-        }
-        ::close(fds[0]);
-        release_ = fds[1];
-    }
-    ~LiveChild() { end(); }
-    LiveChild(const LiveChild&) = delete;
-    LiveChild& operator=(const LiveChild&) = delete;
-
-    int pid() const { return pid_; }
-    uint64_t started() const
-    {
-        std::optional<HostProcessId> process = identifyHostProcess(pid_);
-        return process ? process->started : 0;
-    }
-    void end()
-    {
-        if (pid_ <= 0) return;
-        ::close(release_);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-  private:
-    int pid_ = -1;
-    int release_ = -1;
-};
+uint64_t startOf(const LiveChild& child)
+{
+    std::optional<HostProcessId> process = identifyHostProcess(child.pid());
+    return process ? process->started : 0;
+}
 
 HostWindowInfo windowOf(uint32_t client, int pid, uint64_t started, const char* executable)
 {
@@ -89,8 +55,8 @@ TEST_F(HostTasks, AnOutsideProgramsTaskEndsWithItsLastWindow)
     Machine& m = bootWithHostDrive();
     LiveChild program;
     ASSERT_GT(program.pid(), 0);
-    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), program.started(), kEnv)), 0);
-    ASSERT_NE(m.adoptHostWindow(windowOf(2, program.pid(), program.started(), kEnv)), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), startOf(program), kEnv)), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(2, program.pid(), startOf(program), kEnv)), 0);
     EXPECT_EQ(m.module(kEnvModule).running, 1) << "two windows of one process are one task";
     EXPECT_EQ(windowsOf(kEnvModule).size(), 2u);
 
@@ -111,9 +77,9 @@ TEST_F(HostTasks, ANumberTheKernelGivesAgainIsAnotherProgram)
     ASSERT_GT(program.pid(), 0);
     // The first program held this number and has gone; its window is still on the desktop
     // when the next process under the same number shows one.
-    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), program.started() - 1, kEnv)), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), startOf(program) - 1, kEnv)), 0);
     ASSERT_EQ(m.module(kEnvModule).running, 1);
-    const uint16_t second = m.adoptHostWindow(windowOf(2, program.pid(), program.started(), kYes));
+    const uint16_t second = m.adoptHostWindow(windowOf(2, program.pid(), startOf(program), kYes));
     ASSERT_NE(second, 0);
 
     EXPECT_EQ(m.module(kEnvModule).running, 0) << "the task of the gone process ended";
@@ -128,7 +94,7 @@ TEST_F(HostTasks, AnOutsideTaskEndsOnceItsProcessIsSeenToHaveEnded)
     Machine& m = bootWithHostDrive();
     LiveChild program;
     ASSERT_GT(program.pid(), 0);
-    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), program.started(), kEnv)), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), startOf(program), kEnv)), 0);
     program.end();
     // Nobody reports the end of a process the machine did not start: the next word from the
     // display about any host program is when the machine looks.
@@ -143,7 +109,7 @@ TEST_F(HostTasks, ManyShortOutsideProgramsLeaveNoTaskBehind)
     for (uint32_t client = 1; client <= 200; ++client) {
         LiveChild program;
         ASSERT_GT(program.pid(), 0);
-        ASSERT_NE(m.adoptHostWindow(windowOf(client, program.pid(), program.started(), kEnv)), 0);
+        ASSERT_NE(m.adoptHostWindow(windowOf(client, program.pid(), startOf(program), kEnv)), 0);
         program.end();
         m.hostWindowGone(client);
     }

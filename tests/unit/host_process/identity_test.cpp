@@ -2,10 +2,10 @@
 // process that ended (a zombie too) runs no more, and another start under the same number is
 // another process.
 #include "host_identity.h"
+#include "host_programs.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
@@ -74,27 +74,17 @@ TEST(HostIdentity, ThisProcessRunsUnderItsOwnStart)
 
 TEST(HostIdentity, AProcessThatEndedRunsNoMoreNorDoesItsZombie)
 {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        char byte;
-        ::close(ready[1]);
-        (void)!::read(ready[0], &byte, 1);
-        ::_exit(0);
-    }
-    ::close(ready[0]);
-    std::optional<HostProcessId> running = identifyHostProcess(child);
+    LiveChild child;
+    ASSERT_GT(child.pid(), 0);
+    std::optional<HostProcessId> running = identifyHostProcess(child.pid());
     ASSERT_TRUE(running);
     EXPECT_TRUE(hostProcessRuns(*running));
-    ::close(ready[1]); // the child reads the end of the pipe and exits
+    child.release(); // it reads the end of the pipe and exits
     // Not reaped yet, it is a zombie: it has ended all the same.
     for (int i = 0; i < 2000 && hostProcessRuns(*running); ++i) ::usleep(1000);
     EXPECT_FALSE(hostProcessRuns(*running));
-    EXPECT_FALSE(identifyHostProcess(child));
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(identifyHostProcess(child.pid()));
+    child.end();
     EXPECT_FALSE(hostProcessRuns(*running));
 }
 
