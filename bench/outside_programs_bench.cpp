@@ -82,6 +82,8 @@ BENCHMARK(OutsidePrograms)
     ->Arg(4000)
     ->Arg(16000)
     ->Iterations(1)
+    // A figure of memory and tasks, not of speed: once is enough, whatever the command line asks.
+    ->Repetitions(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
