@@ -135,16 +135,6 @@ void endOutsideTaskWithoutWindows(Task* task)
     if (machine().desktop.windowsOf(task).empty()) endHostTask(*task, 0);
 }
 
-void endOutsideTasksOfEndedProcesses()
-{
-    for (const std::unique_ptr<Task>& task : machine().scheduler->tasks()) {
-        if (!task->hostOutside || task->ended || task->quitPosted) continue;
-        const HostProcessId& process = task->hostProcess;
-        if (process.pid > 0 && process.started != 0 && !hostProcessRuns(process))
-            endHostTask(*task, 0);
-    }
-}
-
 namespace {
 
 // The frame around a client area of that size, where the program asked or cascaded.
@@ -222,8 +212,6 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
 {
     MachineState& m = machine();
     if (!info.client || hostWindowOf(info.client)) return 0;
-    // A task whose process has gone may hold the number the kernel now gives this one's.
-    endOutsideTasksOfEndedProcesses();
     Task* task = hostTaskFor(info);
     const bool newTask = !task;
     if (newTask) {

@@ -5,8 +5,12 @@
 //
 // A process is known by its number and its start (host_identity.h), so that a number the kernel
 // gives again is another program. The task of a program the machine started ends when the
-// display reports its process's end; the task of a program started outside the machine, whose
-// end nobody reports, ends when its last window goes or when its process is seen to run no more.
+// display reports its process's end. The task of a program started outside the machine, whose
+// end nobody reports, ends when its last window goes: the display destroys a program's windows
+// when the program ends. Its process's end alone does not end it, for a window may outlive the
+// process that made it (a child it forked holds them): while such a window stands on the screen
+// it stays the machine's, under the program that made it, and a later process that the kernel
+// gives the same number is a program of its own.
 #pragma once
 
 #include "disk.h"
@@ -31,7 +35,5 @@ Task* startedHostTaskOf(int pid);
 void endHostTaskOfProcess(int pid, int exitCode);
 // Ends the task of a program started outside the machine once it has no window left.
 void endOutsideTaskWithoutWindows(Task* task);
-// Ends the tasks of programs started outside the machine whose processes run no more.
-void endOutsideTasksOfEndedProcesses();
 
 } // namespace plat

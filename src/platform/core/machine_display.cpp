@@ -75,14 +75,12 @@ void Machine::hostWindowGone(uint32_t client)
         discardWindow(window->handle);
         endOutsideTaskWithoutWindows(task);
     }
-    endOutsideTasksOfEndedProcesses();
     impl_->settle();
 }
 
 void Machine::hostProcessEnded(int pid, int exitCode)
 {
     endHostTaskOfProcess(pid, exitCode);
-    endOutsideTasksOfEndedProcesses();
     impl_->settle();
 }
 

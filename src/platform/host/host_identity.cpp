@@ -56,10 +56,4 @@ std::optional<HostProcessId> identifyHostProcess(int pid)
     return HostProcessId{pid, stat->started};
 }
 
-bool hostProcessRuns(const HostProcessId& process)
-{
-    std::optional<ProcessStat> stat = statOf(process.pid);
-    return stat && stat->started == process.started;
-}
-
 } // namespace plat

@@ -18,8 +18,6 @@ struct HostProcessId {
 
 // The process that has this number now; nullopt when none runs under it.
 std::optional<HostProcessId> identifyHostProcess(int pid);
-// Whether that start of the process still runs.
-bool hostProcessRuns(const HostProcessId& process);
 
 // The state letter and the start time of a line of /proc/PID/stat; nullopt when it is not one.
 // The program's name comes in parentheses and may hold blanks and parentheses of its own, so the

@@ -1,7 +1,7 @@
 // Host programs as tasks, without a display: the windows a display would report are handed to
 // the machine as it would hand them. A process is known by its number and its start, the task of
-// a program started outside the machine ends with its last window or its process, and a machine
-// with no handle left refuses what needs one instead of hanging.
+// a program started outside the machine ends with its last window, and a machine with no handle
+// left refuses what needs one instead of hanging.
 #include "machine_fixture.h"
 
 #include "host/host_identity.h"
@@ -75,30 +75,44 @@ TEST_F(HostTasks, ANumberTheKernelGivesAgainIsAnotherProgram)
     Machine& m = bootWithHostDrive();
     LiveChild program;
     ASSERT_GT(program.pid(), 0);
-    // The first program held this number and has gone; its window is still on the desktop
-    // when the next process under the same number shows one.
-    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), startOf(program) - 1, kEnv)), 0);
-    ASSERT_EQ(m.module(kEnvModule).running, 1);
+    // The first program held this number and has gone, but a window it made still stands (a
+    // child of its holds it) when the next process under the same number shows one.
+    const uint16_t first =
+        m.adoptHostWindow(windowOf(1, program.pid(), startOf(program) - 1, kEnv));
+    ASSERT_NE(first, 0);
     const uint16_t second = m.adoptHostWindow(windowOf(2, program.pid(), startOf(program), kYes));
     ASSERT_NE(second, 0);
 
-    EXPECT_EQ(m.module(kEnvModule).running, 0) << "the task of the gone process ended";
-    EXPECT_TRUE(windowsOf(kEnvModule).empty());
     ASSERT_EQ(windowsOf(kYesModule).size(), 1u) << "the new window is recorded under its own file";
     EXPECT_EQ(windowsOf(kYesModule).front().handle, second);
     EXPECT_EQ(m.module(kYesModule).running, 1);
+    ASSERT_EQ(windowsOf(kEnvModule).size(), 1u) << "the window that stands keeps its program";
+    EXPECT_EQ(windowsOf(kEnvModule).front().handle, first);
+
+    // Each task goes with its own last window.
+    m.hostWindowGone(1);
+    EXPECT_EQ(m.module(kEnvModule).running, 0);
+    EXPECT_EQ(m.module(kYesModule).running, 1);
+    m.hostWindowGone(2);
+    EXPECT_EQ(m.module(kYesModule).running, 0);
 }
 
-TEST_F(HostTasks, AnOutsideTaskEndsOnceItsProcessIsSeenToHaveEnded)
+TEST_F(HostTasks, AWindowThatOutlivesItsProcessKeepsItsProgramUntilItGoes)
 {
     Machine& m = bootWithHostDrive();
     LiveChild program;
     ASSERT_GT(program.pid(), 0);
-    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), startOf(program), kEnv)), 0);
+    const uint64_t started = startOf(program);
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), started, kEnv)), 0);
     program.end();
-    // Nobody reports the end of a process the machine did not start: the next word from the
-    // display about any host program is when the machine looks.
+    // The display reports another process's end, and a window of another program comes.
     m.hostProcessEnded(0, 0);
+    ASSERT_NE(
+        m.adoptHostWindow(windowOf(2, ::getpid(), identifyHostProcess(::getpid())->started, kYes)),
+        0);
+    EXPECT_EQ(windowsOf(kEnvModule).size(), 1u);
+    EXPECT_EQ(m.module(kEnvModule).running, 1);
+    m.hostWindowGone(1);
     EXPECT_EQ(m.module(kEnvModule).running, 0);
     EXPECT_TRUE(windowsOf(kEnvModule).empty());
 }

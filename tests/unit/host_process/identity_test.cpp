@@ -65,9 +65,8 @@ TEST(HostIdentity, ThisProcessRunsUnderItsOwnStart)
     EXPECT_EQ(self->pid, ::getpid());
     EXPECT_NE(self->started, 0u);
     EXPECT_EQ(identifyHostProcess(::getpid()), self);
-    EXPECT_TRUE(hostProcessRuns(*self));
     // Another start under the same number is another process.
-    EXPECT_FALSE(hostProcessRuns(HostProcessId{self->pid, self->started + 1}));
+    EXPECT_NE(identifyHostProcess(::getpid()), (HostProcessId{self->pid, self->started + 1}));
     EXPECT_FALSE(identifyHostProcess(0));
     EXPECT_FALSE(identifyHostProcess(-1));
 }
@@ -76,16 +75,17 @@ TEST(HostIdentity, AProcessThatEndedRunsNoMoreNorDoesItsZombie)
 {
     LiveChild child;
     ASSERT_GT(child.pid(), 0);
-    std::optional<HostProcessId> running = identifyHostProcess(child.pid());
+    const int pid = child.pid();
+    const std::optional<HostProcessId> running = identifyHostProcess(pid);
     ASSERT_TRUE(running);
-    EXPECT_TRUE(hostProcessRuns(*running));
     child.release(); // it reads the end of the pipe and exits
     // Not reaped yet, it is a zombie: it has ended all the same.
-    for (int i = 0; i < 2000 && hostProcessRuns(*running); ++i) ::usleep(1000);
-    EXPECT_FALSE(hostProcessRuns(*running));
-    EXPECT_FALSE(identifyHostProcess(child.pid()));
+    for (int i = 0; i < 2000 && identifyHostProcess(pid); ++i) ::usleep(1000);
+    EXPECT_FALSE(identifyHostProcess(pid));
     child.end();
-    EXPECT_FALSE(hostProcessRuns(*running));
+    // Reaped, its number is free: a process that has it now is another start.
+    const std::optional<HostProcessId> later = identifyHostProcess(pid);
+    EXPECT_TRUE(!later || later != running);
 }
 
 } // namespace
