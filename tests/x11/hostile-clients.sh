@@ -6,6 +6,7 @@
 # | act                                        | what holds                                     |
 # |--------------------------------------------|------------------------------------------------|
 # | maximize and activate Dorvalet's icon      | it stays an icon (no Maximize; it refuses to open) |
+# | iconify a program's window                 | it becomes an icon, as its minimize button does |
 # | 30 short programs started outside          | each one's task ends with it                    |
 # | a window placed at -32768 -32768           | its frame at -32768 on the screen, in the machine and in WIN.INI |
 # | a title of overlong forms (C1 81)          | each byte is "?"                                |
@@ -39,6 +40,7 @@ script session.dvs \
   'expect window C:\DORVALET\DORVALET.EXE minimized' \
   "await started $H 31" \
   "await running $H 1" \
+  'expect window "After icon" minimized' \
   'desktop' \
   'await window "Edge" normal -32768 -32768 -32560 -32591' \
   'await window "over??long??" normal' \
@@ -62,6 +64,9 @@ hostile activate "$dorvalet"
 window_within_2s "After icon"
 has_state "$dorvalet" _NET_WM_STATE_HIDDEN || fail "Dorvalet's icon opened at another's request"
 has_no_state "$dorvalet" _NET_WM_STATE_MAXIMIZED_VERT || fail "Dorvalet's icon was maximized"
+# What a window offers, anyone may ask: a program's window has a minimize button.
+hostile iconify "$late"
+wait_state "$late" _NET_WM_STATE_HIDDEN
 
 # Short programs from outside, one after the other: the machine keeps none of their tasks.
 for i in $(seq 30); do
