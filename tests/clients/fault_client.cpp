@@ -9,6 +9,8 @@
 // clear border of 8 pixels.
 //
 // It exits when one of its windows is asked to close (WM_DELETE_WINDOW), unless told to ignore it.
+#include "client_display.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>
 
@@ -97,15 +99,6 @@ bool parse(int argc, char** argv, Options& options)
     return true;
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
-}
-
 xcb_window_t makeWindow(xcb_connection_t* c, xcb_screen_t* screen, const Options& options,
                         int index)
 {
@@ -157,15 +150,9 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, options)) return 2;
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "fault_client: cannot open the display\n");
-        return 1;
-    }
-    auto screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
-    xcb_screen_t* screen = screens.data;
+    const ClientDisplay display = openClientDisplay("fault_client");
+    xcb_connection_t* c = display.connection;
+    xcb_screen_t* screen = display.screen;
     const xcb_atom_t deleteWindow = atom(c, "WM_DELETE_WINDOW");
     std::vector<xcb_window_t> windows;
     for (int i = 0; i < options.windows; ++i) windows.push_back(makeWindow(c, screen, options, i));

@@ -25,9 +25,11 @@ void Desktop::reset(int width, int height)
     notify(0, DesktopChange::Reset);
 }
 
-Window& Desktop::create(std::unique_ptr<Window> window)
+Window* Desktop::create(std::unique_ptr<Window> window)
 {
     window->handle = handles_.allocate();
+    if (!window->handle) return nullptr;
+    window->normal = withinCoordinates(window->normal);
     Window& made = *window;
     if (made.parent) {
         if (Window* parent = find(made.parent)) parent->children.push_back(made.handle);
@@ -37,7 +39,7 @@ Window& Desktop::create(std::unique_ptr<Window> window)
     byHandle_[made.handle] = &made;
     windows_[made.handle] = std::move(window);
     notify(made.handle, DesktopChange::Made);
-    return made;
+    return &made;
 }
 
 void Desktop::remove(HWND hwnd)
@@ -229,14 +231,29 @@ void Desktop::move(HWND hwnd, Rect rect)
     Window* window = find(hwnd);
     if (!window) return;
     if (window->visible && window->state == ShowState::Minimized && !window->parent) {
+        const Rect icon =
+            withinCoordinates({rect.left, rect.top, rect.left + kIcon, rect.top + kIcon});
         window->iconPlaced = true;
-        window->iconLeft = rect.left;
-        window->iconTop = rect.top;
+        window->iconLeft = icon.left;
+        window->iconTop = icon.top;
         notify(hwnd, DesktopChange::Moved);
         return;
     }
-    window->normal = window->hostClient ? limited(rect, window->limits) : rect;
+    window->normal = withinCoordinates(window->hostClient ? limited(rect, window->limits) : rect);
     notify(hwnd, DesktopChange::Moved);
+}
+
+Rect Desktop::withinCoordinates(Rect rect)
+{
+    const auto keep = [](int& low, int& high) {
+        const long long size =
+            std::clamp<long long>((long long)high - low, 0, kMostCoordinate - kLeastCoordinate);
+        low = int(std::clamp<long long>(low, kLeastCoordinate, kMostCoordinate - size));
+        high = int(low + size);
+    };
+    keep(rect.left, rect.right);
+    keep(rect.top, rect.bottom);
+    return rect;
 }
 
 // A host window's program says how small and how large its window may be, as WM_GETMINMAXINFO

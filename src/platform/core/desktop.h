@@ -30,8 +30,8 @@ class Desktop {
     int height() const { return height_; }
     HWND desktopWindow() const { return desktopHandle_; }
 
-    // A new window, on top of the Z-order when it is top-level.
-    Window& create(std::unique_ptr<Window> window);
+    // A new window, on top of the Z-order when it is top-level; nullptr when no handle is free.
+    Window* create(std::unique_ptr<Window> window);
     // Takes the window out (its children with it); the caller has sent what must be sent.
     void remove(HWND hwnd);
     Window* find(HWND hwnd);
@@ -51,6 +51,13 @@ class Desktop {
     void activateNext(HWND leaving); // the window leaving the screen hands activation on
     Rect cascadePosition();          // where a window made with CW_USEDEFAULT goes
     static Rect limited(Rect rect, const SizeLimits& limits);
+    // Every edge of a window is kept within a 16-bit coordinate, which is what an X window and a
+    // window of the session record hold: a rectangle beyond it keeps its size (at most the whole
+    // range) and is moved back inside, and one whose right or bottom edge lies before its left or
+    // top is empty. So the screen, the machine and WIN.INI give the same rectangle.
+    static Rect withinCoordinates(Rect rect);
+    static constexpr int kLeastCoordinate = -32768;
+    static constexpr int kMostCoordinate = 32767;
 
     // Windows that wait to be painted, kept apart so that a task's queue need not look at
     // every window of the desktop.

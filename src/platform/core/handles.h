@@ -1,39 +1,61 @@
 // Handles of the machine: 16-bit values, never 0 and never 0xFFFF, unique among live handles of
 // every kind (windows, menus, modules, instances, icons, cursors), as selectors were.
+//
+// There are kCapacity of them. When every one is live, allocate() gives 0: the call that wanted
+// one fails as Windows fails when it is out of memory, and the machine is told once a session.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_set>
 
 namespace plat {
 
 class HandleAllocator {
   public:
+    static constexpr uint16_t kFirst = 0x0A2C;
+    static constexpr uint16_t kStep = 0x04;
+    static constexpr uint16_t kEnd = 0xFFF0; // no handle reaches it
+    static constexpr std::size_t kCapacity = (kEnd - 1 - kFirst) / kStep + 1;
+
+    // Called the first time in a session that a handle is wanted and none is free.
+    void setFullReport(std::function<void()> report) { fullReport_ = std::move(report); }
+
     // Handles are dealt out in a fixed order from a fixed start, so that the same session gives
     // the same handles.
     void reset()
     {
         live_.clear();
         next_ = kFirst;
+        fullReported_ = false;
     }
 
+    // A free handle, or 0 when every handle is live.
     uint16_t allocate()
     {
+        if (live_.size() >= kCapacity) {
+            if (!fullReported_ && fullReport_) fullReport_();
+            fullReported_ = true;
+            return 0;
+        }
+        // A free handle lies within kCapacity steps, so the walk ends.
         for (;;) {
             uint16_t handle = next_;
             next_ = static_cast<uint16_t>(next_ + kStep);
-            if (next_ < kFirst || next_ >= 0xFFF0) next_ = kFirst;
-            if (handle != 0 && handle != 0xFFFF && live_.insert(handle).second) return handle;
+            if (next_ < kFirst || next_ >= kEnd) next_ = kFirst;
+            if (live_.insert(handle).second) return handle;
         }
     }
 
     void release(uint16_t handle) { live_.erase(handle); }
+    std::size_t liveCount() const { return live_.size(); }
 
   private:
-    static constexpr uint16_t kFirst = 0x0A2C;
-    static constexpr uint16_t kStep = 0x04;
     uint16_t next_ = kFirst;
     std::unordered_set<uint16_t> live_;
+    std::function<void()> fullReport_;
+    bool fullReported_ = false;
 };
 
 } // namespace plat

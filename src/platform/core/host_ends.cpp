@@ -29,7 +29,8 @@ void closeHostWindow(MachineState& m, const HostClient& window, Clock::time_poin
 
 void requestHostClose(MachineState& m, const Window& window)
 {
-    m.hostCloseRequests.push_back({window.hostClient, window.task ? window.task->hostPid : 0});
+    m.hostCloseRequests.push_back(
+        {window.hostClient, window.task ? window.task->hostProcess.pid : 0});
 }
 
 std::vector<HostProcessEnd> serviceHostClosing(MachineState& m)
@@ -42,15 +43,9 @@ std::vector<HostProcessEnd> serviceHostClosing(MachineState& m)
     return m.hostProcesses.advance(now);
 }
 
-void endHostTask(MachineState& m, const HostProcessEnd& end)
+void endHostTask(MachineState&, const HostProcessEnd& end)
 {
-    if (Task* task = hostTaskOf(end.pid)) {
-        // Its windows went with it; its task ends with the process's exit code.
-        for (HWND hwnd : m.desktop.windowsOf(task)) discardWindow(hwnd);
-        task->quitPosted = true;
-        task->quitCode = end.exitCode;
-        m.scheduler->markMayRun(*task);
-    }
+    endHostTaskOfProcess(end.pid, end.exitCode);
 }
 
 void endAllHostPrograms(MachineState& m)

@@ -37,49 +37,103 @@ int PASCAL HostTaskMain(HINSTANCE, HINSTANCE, LPSTR, int)
     return int(msg.wParam);
 }
 
-Module& hostModule(const std::string& path)
+// The module of a host program, with the class of its windows; nullptr when no handle is free.
+Module* hostModule(const std::string& path)
 {
     MachineState& m = machine();
-    Module& module = m.modules.load(path, nullptr, false, false);
-    if (!m.modules.findClass(kHostClass, &module) ||
-        m.modules.findClass(kHostClass, &module)->module != &module) {
+    Module* module = m.modules.load(path, nullptr, false, false);
+    if (!module) return nullptr;
+    if (!m.modules.findClass(kHostClass, module) ||
+        m.modules.findClass(kHostClass, module)->module != module) {
         WNDCLASS wc{};
         wc.lpfnWndProc = HostWindowProc;
-        wc.hInstance = module.handle;
+        wc.hInstance = module->handle;
         wc.lpszClassName = kHostClass;
-        m.modules.registerClass(wc, module);
+        m.modules.registerClass(wc, *module);
     }
     return module;
 }
 
-Task& spawnHostTask(Module& module, int pid, int cmdShow, std::string_view arguments)
+// A task for a host program, with its instance, not yet running; nullptr when no handle is free
+// for its module or its instance.
+std::unique_ptr<Task> prepareHostTask(const std::string& modulePath, int cmdShow,
+                                      std::string_view arguments)
 {
     MachineState& m = machine();
+    Module* module = hostModule(modulePath);
+    if (!module) return nullptr;
     auto task = std::make_unique<Task>();
-    task->serial = m.scheduler->nextSerial();
-    task->module = &module;
+    task->module = module;
     task->entry = HostTaskMain;
     task->commandLine = std::string(arguments);
     task->cmdShow = cmdShow;
-    task->hostPid = pid;
-    task->prevInstance = module.tasks.empty() ? 0 : module.tasks.back()->instance;
-    task->instance = m.modules.addTaskInstance(module, *task);
+    task->prevInstance = module->tasks.empty() ? 0 : module->tasks.back()->instance;
+    task->instance = m.modules.addTaskInstance(*module, *task);
+    if (!task->instance) {
+        m.modules.releaseIfUnused(*module);
+        return nullptr;
+    }
     task->startedIn = m.disk.currentDirectory();
-    ModuleRecord& record = m.record(module.path);
+    return task;
+}
+
+Task& spawnHostTask(std::unique_ptr<Task> task, const HostProcessId& process, bool outside)
+{
+    MachineState& m = machine();
+    task->serial = m.scheduler->nextSerial();
+    task->hostProcess = process;
+    task->hostOutside = outside;
+    ModuleRecord& record = m.record(task->module->path);
     ++record.started;
     ++record.running;
     record.lastStartedIn = task->startedIn;
     return m.scheduler->spawn(std::move(task), kTaskStackBytes);
 }
 
+// The task a window's process stands for. A start time that either side lacks does not tell two
+// processes apart: the number alone decides then.
+Task* hostTaskFor(const HostWindowInfo& info)
+{
+    if (info.pid <= 0) return nullptr;
+    for (const std::unique_ptr<Task>& task : machine().scheduler->tasks()) {
+        const HostProcessId& process = task->hostProcess;
+        if (task->ended || task->quitPosted || process.pid != info.pid) continue;
+        if (process.started == 0 || info.pidStarted == 0 || process.started == info.pidStarted)
+            return task.get();
+    }
+    return nullptr;
+}
+
+void endHostTask(Task& task, int exitCode)
+{
+    MachineState& m = machine();
+    // Its windows go with it; its task ends with the process's exit code.
+    for (HWND hwnd : m.desktop.windowsOf(&task)) discardWindow(hwnd);
+    task.quitPosted = true;
+    task.quitCode = exitCode;
+    m.scheduler->markMayRun(task);
+}
+
 } // namespace
 
-Task* hostTaskOf(int pid)
+Task* startedHostTaskOf(int pid)
 {
     if (pid <= 0) return nullptr;
     for (const std::unique_ptr<Task>& task : machine().scheduler->tasks())
-        if (task->hostPid == pid && !task->ended) return task.get();
+        if (task->hostProcess.pid == pid && !task->hostOutside && !task->ended && !task->quitPosted)
+            return task.get();
     return nullptr;
+}
+
+void endHostTaskOfProcess(int pid, int exitCode)
+{
+    if (Task* task = startedHostTaskOf(pid)) endHostTask(*task, exitCode);
+}
+
+void endOutsideTaskWithoutWindows(Task* task)
+{
+    if (!task || !task->hostOutside || task->ended || task->quitPosted) return;
+    if (machine().desktop.windowsOf(task).empty()) endHostTask(*task, 0);
 }
 
 namespace {
@@ -121,13 +175,20 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     start.arguments =
         splitHostCommandLine(std::string(path.text()) + " " + std::string(arguments)).arguments;
     start.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
+    // The task's handles are taken first: a program the machine has no room for is not started.
+    std::unique_ptr<Task> prepared = prepareHostTask(moduleName, cmdShow, arguments);
+    if (!prepared) return 0;
     std::string why;
     const int pid = m.hostProcesses.start(start, m.hostDisplay->name(), why);
     if (pid <= 0) {
+        m.modules.removeTaskInstance(prepared->instance);
         m.say("cannot start " + modulePath + ": " + why);
         return 0;
     }
-    Task& task = spawnHostTask(hostModule(moduleName), pid, cmdShow, arguments);
+    // The process is this machine's child, so its number is not given again before the display
+    // reaps it; its start is read all the same, so that its windows are told from a later one's.
+    const HostProcessId process = identifyHostProcess(pid).value_or(HostProcessId{pid, 0});
+    Task& task = spawnHostTask(std::move(prepared), process, false);
     const HINSTANCE instance = task.instance;
     m.say("started " + modulePath + " on the host, process " + std::to_string(pid));
     if (parent) {
@@ -154,31 +215,47 @@ Window* hostWindowOf(uint32_t client)
     return nullptr;
 }
 
-HWND adoptHostWindowNow(const HostWindowInfo& info)
+HWND adoptHostWindowNow(const HostWindowInfo& described)
 {
     MachineState& m = machine();
+    // The process is known by its start as well as its number, read as soon as its window comes,
+    // so that a later process given the same number is never taken for it.
+    HostWindowInfo info = described;
+    if (info.pid > 0 && info.pidStarted == 0)
+        if (auto process = identifyHostProcess(info.pid)) info.pidStarted = process->started;
     if (!info.client || hostWindowOf(info.client)) return 0;
-    Task* task = hostTaskOf(info.pid);
-    if (!task) {
+    Task* task = hostTaskFor(info);
+    const bool newTask = !task;
+    if (newTask) {
         // A program started outside the machine, from a terminal on the display, is a task too.
         const std::string name =
             info.executable.empty() ? std::string() : hostModuleFileName(m.disk, info.executable);
-        task = &spawnHostTask(hostModule(name), info.pid, SW_SHOWNORMAL, "");
+        std::unique_ptr<Task> prepared = prepareHostTask(name, SW_SHOWNORMAL, "");
+        if (!prepared) return 0;
+        task = &spawnHostTask(std::move(prepared), HostProcessId{info.pid, info.pidStarted}, true);
         m.say("a host program came: " + (name.empty() ? std::string("(no file name)") : name));
     }
     WindowClass* windowClass = m.modules.findClass(kHostClass, task->module);
-    if (!windowClass) return 0;
-    auto window = std::make_unique<Window>();
-    window->task = task;
-    window->windowClass = windowClass;
-    window->proc = windowClass->wc.lpfnWndProc;
-    window->style = kHostStyle;
-    window->caption = info.title;
-    window->hostClient = info.client;
-    window->limits = hostFrameLimits(info.sizeHints);
-    window->hostIcon = info.icon;
-    window->normal = frameFor(info);
-    const HWND hwnd = m.desktop.create(std::move(window)).handle;
+    const Window* made = nullptr;
+    if (windowClass) {
+        auto window = std::make_unique<Window>();
+        window->task = task;
+        window->windowClass = windowClass;
+        window->proc = windowClass->wc.lpfnWndProc;
+        window->style = kHostStyle;
+        window->caption = info.title;
+        window->hostClient = info.client;
+        window->limits = hostFrameLimits(info.sizeHints);
+        window->hostIcon = info.icon;
+        window->normal = frameFor(info);
+        made = m.desktop.create(std::move(window));
+    }
+    if (!made) {
+        // No handle for the window: a task made for it alone goes again.
+        if (newTask) endOutsideTaskWithoutWindows(task);
+        return 0;
+    }
+    const HWND hwnd = made->handle;
     // The first window takes the show command the program was started with; a program started
     // hidden stays unseen until it is shown.
     int cmdShow = info.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;

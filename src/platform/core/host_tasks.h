@@ -2,6 +2,15 @@
 // process, and the machine keeps a task for it whose windows are the program's X windows. The
 // task runs no program code: its message loop answers what Windows asks its windows (it agrees
 // to end the session, and Close asks the real program through the display).
+//
+// A process is known by its number and its start (host_identity.h), so that a number the kernel
+// gives again is another program. The task of a program the machine started ends when the
+// display reports its process's end. The task of a program started outside the machine, whose
+// end nobody reports, ends when its last window goes: the display destroys a program's windows
+// when the program ends. Its process's end alone does not end it, for a window may outlive the
+// process that made it (a child it forked holds them): while such a window stands on the screen
+// it stays the machine's, under the program that made it, and a later process that the kernel
+// gives the same number is a program of its own.
 #pragma once
 
 #include "disk.h"
@@ -20,6 +29,11 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
 // Takes a host program's new top-level window onto the desktop; its handle, or 0.
 HWND adoptHostWindowNow(const HostWindowInfo& info);
 Window* hostWindowOf(uint32_t client);
-Task* hostTaskOf(int pid); // the task that stands for the process, or nullptr
+// The running task of the process that the machine started with this number, or nullptr.
+Task* startedHostTaskOf(int pid);
+// Ends the task of the process the machine started with this number: the display saw it end.
+void endHostTaskOfProcess(int pid, int exitCode);
+// Ends the task of a program started outside the machine once it has no window left.
+void endOutsideTaskWithoutWindows(Task* task);
 
 } // namespace plat

@@ -72,11 +72,12 @@ HINSTANCE WINAPI LoadLibrary(LPCSTR fileName)
     if (!path) return 2;
     if (!m.disk.locate(*path, &error) || !m.disk.isFile(*path))
         return error == DiskError::PathNotFound ? 3 : 2;
-    Module& module = m.modules.load(path->text(), nullptr, true, false);
-    if (!module.library) return 11;
-    ++module.libraryLoads;
-    if (task) task->libraries.push_back(module.libraryInstance);
-    return module.libraryInstance;
+    Module* module = m.modules.load(path->text(), nullptr, true, false);
+    if (!module) return 0; // out of memory, as Windows says when it has no selector left
+    if (!module->library) return 11;
+    ++module->libraryLoads;
+    if (task) task->libraries.push_back(module->libraryInstance);
+    return module->libraryInstance;
 }
 
 void WINAPI FreeLibrary(HINSTANCE library)
@@ -116,6 +117,7 @@ HFILE WINAPI _lopen(LPCSTR path, int)
     OpenFile file;
     if (!parsed || m.disk.readFile(*parsed, file.contents) != DiskError::None) return HFILE_ERROR;
     HFILE handle = m.handles.allocate();
+    if (!handle) return HFILE_ERROR;
     m.files[handle] = std::move(file);
     return handle;
 }
@@ -216,6 +218,7 @@ HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name)
     std::optional<IconImage> image = decodeIconGroup(module->resources, name);
     if (!image) return 0;
     HICON icon = m.handles.allocate();
+    if (!icon) return 0;
     m.icons[icon] = std::move(*image);
     return icon;
 }

@@ -131,15 +131,22 @@ UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
     Module* running = m.modules.byPath(modulePath);
     if (running && !running->tasks.empty() && file->value("single") == "yes") return 16;
 
-    Module& module = m.modules.load(modulePath, program->resources, false, false);
+    // With no handle left the program is not started: 0, as Windows gives when it is out of
+    // memory.
+    Module* module = m.modules.load(modulePath, program->resources, false, false);
+    if (!module) return 0;
     auto task = std::make_unique<Task>();
-    task->serial = m.scheduler->nextSerial();
-    task->module = &module;
+    task->module = module;
     task->entry = program->entry;
     task->commandLine = arguments;
     task->cmdShow = cmdShow;
-    task->prevInstance = module.tasks.empty() ? 0 : module.tasks.back()->instance;
-    task->instance = m.modules.addTaskInstance(module, *task);
+    task->prevInstance = module->tasks.empty() ? 0 : module->tasks.back()->instance;
+    task->instance = m.modules.addTaskInstance(*module, *task);
+    if (!task->instance) {
+        m.modules.releaseIfUnused(*module);
+        return 0;
+    }
+    task->serial = m.scheduler->nextSerial();
     task->startedIn = m.disk.currentDirectory();
     ModuleRecord& record = m.record(modulePath);
     ++record.started;

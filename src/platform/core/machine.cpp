@@ -180,7 +180,8 @@ void Machine::boot()
     m.profile.setFile(m.profileHostPath().value_or(std::filesystem::path()));
     m.disk.resetDosState(*windowsDirectory);
 
-    m.userModule = &m.modules.load(m.systemDirectory() + "\\USER.EXE", nullptr, true, true);
+    // The table was emptied just now: USER's handles are always free.
+    m.userModule = m.modules.load(m.systemDirectory() + "\\USER.EXE", nullptr, true, true);
     registerSystemClasses(*m.userModule);
     m.arrowCursor = m.handles.allocate();
     m.waitCursor = m.handles.allocate();

@@ -71,7 +71,11 @@ void Machine::changeHostWindow(uint32_t client, const HostWindowChange& change)
 
 void Machine::hostWindowGone(uint32_t client)
 {
-    if (Window* window = hostWindowOf(client)) discardWindow(window->handle);
+    if (Window* window = hostWindowOf(client)) {
+        Task* task = window->task;
+        discardWindow(window->handle);
+        endOutsideTaskWithoutWindows(task);
+    }
     impl_->settle();
 }
 

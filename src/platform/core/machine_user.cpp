@@ -3,6 +3,7 @@
 #include "menus.h"
 #include "messaging.h"
 #include "operator.h"
+#include "user_commands.h"
 
 #include <charconv>
 
@@ -32,6 +33,8 @@ Outcome Machine::Impl::postSystemCommand(uint16_t hwnd, WPARAM command)
 {
     Window* window = nullptr;
     if (Outcome reach = userCanReach(hwnd, window); !reach) return reach;
+    if (std::string refusal = refusalOf(*window, UINT(command)); !refusal.empty())
+        return Outcome::failure(refusal);
     postMessage(hwnd, WM_SYSCOMMAND, command, 0);
     settle();
     return {};

@@ -12,6 +12,7 @@ HMENU MenuTable::createSystemMenu(HWND window, DWORD style)
 {
     Menu menu;
     menu.handle = handles_.allocate();
+    if (!menu.handle) return 0;
     menu.window = window;
     auto add = [&](UINT id, const char* text) { menu.items.push_back({MF_STRING, id, text}); };
     auto separator = [&] { menu.items.push_back({MF_SEPARATOR, 0, ""}); };

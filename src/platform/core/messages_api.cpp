@@ -48,10 +48,15 @@ LRESULT defaultSystemCommand(HWND hwnd, WPARAM command)
     switch (command & 0xFFF0) {
     case SC_CLOSE: return SendMessage(hwnd, WM_CLOSE, 0, 0);
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
-    case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); return 0;
+    case SC_MAXIMIZE:
     case SC_RESTORE:
-        // Opening an icon asks the window first; a window that says no stays an icon.
+        // Opening an icon, restored or maximized, asks the window first; a window that says no
+        // stays an icon.
         if (IsIconic(hwnd) && !SendMessage(hwnd, WM_QUERYOPEN, 0, 0)) return 0;
+        if ((command & 0xFFF0) == SC_MAXIMIZE) {
+            ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+            return 0;
+        }
         ShowWindow(hwnd, SW_RESTORE);
         return 0;
     }

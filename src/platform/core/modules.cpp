@@ -39,22 +39,29 @@ void ModuleTable::reset()
     classes_.clear();
 }
 
-Module& ModuleTable::load(std::string_view path, LPRESOURCETABLE resources, bool library,
+Module* ModuleTable::load(std::string_view path, LPRESOURCETABLE resources, bool library,
                           bool system)
 {
-    if (Module* loaded = byPath(path)) return *loaded;
+    if (Module* loaded = byPath(path)) return loaded;
     auto module = std::make_unique<Module>();
     module->handle = handles_.allocate();
+    if (!module->handle) return nullptr;
     module->path = upperCased(path);
     module->resources = resources;
     module->library = library;
     module->system = system;
-    if (library) module->libraryInstance = handles_.allocate();
+    if (library) {
+        module->libraryInstance = handles_.allocate();
+        if (!module->libraryInstance) {
+            handles_.release(module->handle);
+            return nullptr;
+        }
+    }
     byHandle_[module->handle] = module.get();
     if (module->libraryInstance) byHandle_[module->libraryInstance] = module.get();
     byPath_[module->path] = module.get();
     modules_.push_back(std::move(module));
-    return *modules_.back();
+    return modules_.back().get();
 }
 
 Module* ModuleTable::byPath(std::string_view path)
@@ -80,6 +87,7 @@ Task* ModuleTable::taskOf(HINSTANCE instance)
 HINSTANCE ModuleTable::addTaskInstance(Module& module, Task& task)
 {
     HINSTANCE instance = handles_.allocate();
+    if (!instance) return 0;
     instances_[instance] = {&module, &task};
     module.tasks.push_back(&task);
     return instance;

@@ -43,12 +43,13 @@ class ModuleTable {
     explicit ModuleTable(HandleAllocator& handles) : handles_(handles) {}
 
     void reset();
-    Module& load(std::string_view path, LPRESOURCETABLE resources, bool library, bool system);
+    // The module of that file, loaded first if need be; nullptr when no handle is free for it.
+    Module* load(std::string_view path, LPRESOURCETABLE resources, bool library, bool system);
     Module* byPath(std::string_view path);
     // A module handle or an instance handle (of a task or a library) names its module.
     Module* byHandle(WORD handle);
     Task* taskOf(HINSTANCE instance);
-    HINSTANCE addTaskInstance(Module& module, Task& task);
+    HINSTANCE addTaskInstance(Module& module, Task& task); // 0 when no handle is free
     void removeTaskInstance(HINSTANCE instance);
     // Frees a module that no task and no library load keeps; its classes go with it.
     void releaseIfUnused(Module& module);

@@ -29,6 +29,11 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
       profile({}, [this](std::string_view message) { say("warning: " + std::string(message)); }),
       desktop(handles), modules(handles), menus(handles)
 {
+    handles.setFullReport([this] {
+        say("warning: all " + std::to_string(HandleAllocator::kCapacity) +
+            " handles of the machine are in use: no window, program or menu can be made until "
+            "some go");
+    });
     Scheduler::Hooks hooks;
     hooks.hasQueuedWork = [](const Task& task) { return hasQueuedWork(task); };
     hooks.onHandOver = [this] { profile.flush(); };

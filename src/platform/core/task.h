@@ -1,6 +1,7 @@
 // A task: one running instance of a program, with its message queue and what it waits for.
 #pragma once
 
+#include "host_identity.h"
 #include "task_thread.h"
 
 #include <windows.h>
@@ -74,7 +75,8 @@ struct Task {
     int exitCode = 0;
     std::vector<HINSTANCE> libraries;
 
-    int hostPid = 0;            // a task that stands for a host process
+    HostProcessId hostProcess;   // a task that stands for a host process
+    bool hostOutside = false;    // that process was started outside the machine
     bool hostWindowSeen = false; // its first top-level window came, and took the show command
 
     Turn turn; // given when the task is to run

@@ -57,7 +57,9 @@ HWND createWindowOfClass(WindowClass& windowClass, LPCSTR caption, DWORD style, 
     window->owner = child ? 0 : topLevelOf(parent);
     window->controlId = child ? controlId : 0;
     window->normal = rect;
-    HWND hwnd = m.desktop.create(std::move(window)).handle;
+    const Window* made = m.desktop.create(std::move(window));
+    if (!made) return 0;
+    HWND hwnd = made->handle;
 
     if (sendMessage(hwnd, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(hwnd);

@@ -12,6 +12,17 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The next code point of UTF-8 at `at`, which moves on; U+FFFD for a byte that begins none.
+// Whether a decoded sequence of that length is a character of UTF-8: a longer form than its
+// value needs (C1 81 spells "A"), a surrogate half and a value beyond U+10FFFF are none.
+bool isCharacterOfUtf8(char32_t code, int length)
+{
+    constexpr char32_t kShortestOf[5] = {0, 0, 0x80, 0x800, 0x10000};
+    return code >= kShortestOf[length] && (code < 0xD800 || code > 0xDFFF) && code <= 0x10FFFF;
+}
+
+// The next code point of UTF-8 at `at`, which moves on; U+FFFD for a byte that begins none.
+// Only the first byte of a sequence that is no character is taken, so that each of its bytes
+// after it fails on its own: every byte of it becomes one "?".
 char32_t nextCodePoint(std::string_view text, std::size_t& at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -32,6 +43,10 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at)
             return 0xFFFD;
         }
         code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    if (!isCharacterOfUtf8(code, length)) {
+        ++at;
+        return 0xFFFD;
     }
     at += length;
     return code;

@@ -110,7 +110,8 @@ const HostileCase kCases[] = {
      [](DorvaletWorld& world) { EXPECT_EQ(world.windowsOf(kCalc).size(), 256u); },
      [](DorvaletWorld& world) { expectSavedWindows(world, 256); }},
 
-    // Each keeps its low 16 bits, and junk after the digits is ignored.
+    // Each keeps its low 16 bits, and junk after the digits is ignored; a right edge left of its
+    // left edge leaves the window empty there.
     {"numbers out of 16 bits and with junk",
      [] {
          return sessionSection(0, "") + lines({"Win0=C:\\APPS\\CALC.EXE 1 70000 -70000 12abc +40",
@@ -120,14 +121,14 @@ const HostileCase kCases[] = {
      {},
      {{kCalc, 1}, {kWrite, 1}, {kCardfile, 1}},
      [](DorvaletWorld& world) {
-         expectWindow(world, kCalc, true, {4464, -4464, 12, 40});
+         expectWindow(world, kCalc, true, {4464, -4464, 4464, 40});
          expectWindow(world, kWrite, true, {-4, -4, 644, 484});
          EXPECT_EQ(world.windowsOf(kWrite).at(0).state, plat::ShowState::Maximized);
          expectWindow(world, kCardfile, true, {10, 10, 300, 200});
      },
      [](DorvaletWorld& world) {
          EXPECT_EQ(world.machine().profileRead("Dorvalet", "Win1"),
-                   "C:\\APPS\\CALC.EXE 1 4464 -4464 12 40");
+                   "C:\\APPS\\CALC.EXE 1 4464 -4464 4464 40");
      }},
 
     // Each is left out.

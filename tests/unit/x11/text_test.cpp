@@ -34,7 +34,33 @@ INSTANTIATE_TEST_SUITE_P(
                               "?!"},
                     TitleCase{"CutSequence", "end \xc3", "end ?"},
                     TitleCase{"ControlsLeftOut", "a\tb\nc", "abc"},
-                    TitleCase{"FourByteCharacter", "\xf0\x9f\x98\x80!", "?!"}),
+                    TitleCase{"FourByteCharacter", "\xf0\x9f\x98\x80!", "?!"},
+                    TitleCase{"HighestCharacter", "\xf4\x8f\xbf\xbf!", "?!"},
+                    TitleCase{"ShortestTwoByteForm", "\xc2\x80|\xc2\xa9", "?|\xa9"},
+                    TitleCase{"OverlongLetter", "\xc1\x81", "??"},
+                    TitleCase{"OverlongSlash",
+                              "a\xc0\xaf"
+                              "b",
+                              "a??b"},
+                    TitleCase{"OverlongNul",
+                              "a\xc0\x80"
+                              "b",
+                              "a??b"},
+                    TitleCase{"OverlongThreeBytes", "\xe0\x80\xaf.", "???."},
+                    TitleCase{"OverlongFourBytes", "\xf0\x80\x80\xaf.", "????."},
+                    TitleCase{"OverlongOfTheHighRow", "\xe0\x82\xac", "???"},
+                    TitleCase{"LowSurrogate", "\xed\xb0\x80x", "???x"},
+                    TitleCase{"HighSurrogate", "\xed\xa0\x80x", "???x"},
+                    TitleCase{"LastBeforeSurrogates", "\xed\x9f\xbf", "?"},
+                    TitleCase{"FirstAfterSurrogates", "\xee\x80\x80", "?"},
+                    TitleCase{"BeyondTheLastCharacter",
+                              "\xf4\x90\x80\x80"
+                              "z",
+                              "????z"},
+                    TitleCase{"LeadOfNoCharacter",
+                              "\xf7\xbf\xbf\xbf"
+                              "z",
+                              "????z"}),
     [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
 
 TEST(Titles, AreCutAtTheLongestCaption)
