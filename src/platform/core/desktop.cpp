@@ -239,6 +239,14 @@ void Desktop::move(HWND hwnd, Rect rect)
     notify(hwnd, DesktopChange::Moved);
 }
 
+void Desktop::setNormal(HWND hwnd, Rect rect)
+{
+    Window* window = find(hwnd);
+    if (!window) return;
+    window->normal = window->hostClient ? limited(rect, window->limits) : rect;
+    notify(hwnd, DesktopChange::Moved);
+}
+
 // A host window's program says how small and how large its window may be, as WM_GETMINMAXINFO
 // would: the frame keeps its top-left corner and takes the nearest size it allows.
 Rect Desktop::limited(Rect rect, const SizeLimits& limits)

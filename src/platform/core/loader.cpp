@@ -141,6 +141,7 @@ UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
     task->prevInstance = module.tasks.empty() ? 0 : module.tasks.back()->instance;
     task->instance = m.modules.addTaskInstance(module, *task);
     task->startedIn = m.disk.currentDirectory();
+    task->currentDirectory = task->startedIn;
     ModuleRecord& record = m.record(modulePath);
     ++record.started;
     ++record.running;

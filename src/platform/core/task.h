@@ -49,10 +49,12 @@ struct Task {
     HINSTANCE instance = 0;
     HINSTANCE prevInstance = 0;
     Module* module = nullptr;
-    TASKENTRY entry = nullptr;
+    TASKMAIN entry = nullptr;
     std::string commandLine;
     int cmdShow = 0;
     std::string startedIn;
+    // The task's own current drive and directory: the one it started in until it changes it.
+    std::string currentDirectory;
 
     std::deque<Message> posted;
     std::deque<SentMessagePtr> incoming;
@@ -74,7 +76,7 @@ struct Task {
     int exitCode = 0;
     std::vector<HINSTANCE> libraries;
 
-    int hostPid = 0;            // a task that stands for a host process
+    int hostPid = 0;             // a task that stands for a host process
     bool hostWindowSeen = false; // its first top-level window came, and took the show command
 
     Turn turn; // given when the task is to run
