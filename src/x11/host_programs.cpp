@@ -1,6 +1,7 @@
 #include "host_programs.h"
 
 #include "frames.h"
+#include "process_facts.h"
 #include "text.h"
 
 #include <xcb/res.h>
@@ -19,13 +20,10 @@ constexpr auto kFirstWindowWait = std::chrono::seconds(5);
 // A client's own size is kept within what a 16-bit window rectangle can hold on the screen.
 constexpr int kLargestClient = 8192;
 
+// The program the process runs: a "#!" script rather than its interpreter.
 std::filesystem::path executableOf(int pid)
 {
-    if (pid <= 0) return {};
-    std::error_code error;
-    std::filesystem::path exe =
-        std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
-    return error ? std::filesystem::path() : exe;
+    return pid > 0 ? plat::processProgram(pid).program : std::filesystem::path();
 }
 
 } // namespace
