@@ -51,7 +51,11 @@ static BOOL ReadNormalRect(char** cursor, RECT* rect)
     char* text = *cursor;
     char* end = text + strcspn(text, " ");
     for (int i = 0; i < 4; ++i) {
-        char* comma = i < 3 ? (char*)memchr(text, ',', (size_t)(end - text)) : end;
+        char* comma = (char*)memchr(text, ',', (size_t)(end - text));
+        if (i == 3) {
+            if (comma != NULL) return 0; // a fifth number: no rectangle
+            comma = end;
+        }
         if (comma == NULL || comma == text) return 0;
         char number[8];
         if ((size_t)(comma - text) >= sizeof(number)) return 0;
