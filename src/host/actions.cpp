@@ -91,6 +91,11 @@ std::string commandLineOf(Args args)
 StepOutcome startIn(SessionContext& context, std::string_view directory, Args args)
 {
     if (!context.machine.booted()) return notRunning();
+    if (!directory.empty() && !context.machine.hasDirectory(directory)) {
+        context.out << "  the working directory " << directory
+                    << " is not there: nothing is started\n";
+        return StepOutcome::done();
+    }
     std::string failure = startFailureText(context.machine.start(commandLineOf(args), directory));
     if (!failure.empty()) context.out << "  " << failure << '\n';
     return StepOutcome::done();

@@ -222,6 +222,13 @@ std::string programDirectoryOf(Disk& disk, std::string_view commandLine)
 
 } // namespace
 
+bool Machine::hasDirectory(std::string_view dosPath)
+{
+    Disk& disk = impl_->state.disk;
+    std::optional<DosPath> path = disk.parse(dosPath);
+    return path && disk.isDirectory(*path);
+}
+
 UINT Machine::start(std::string_view commandLine, std::string_view workingDirectory)
 {
     MachineState& m = impl_->state;

@@ -82,6 +82,7 @@ class Machine {
     std::optional<std::string> profileRead(std::string_view section, std::string_view key);
     std::vector<std::string> profileKeys(std::string_view section); // in file order
     bool profileHasSection(std::string_view section);
+    bool hasDirectory(std::string_view dosPath); // a folder of the simulated disk (or of Z:)
     // WIN.INI as it stands in the file (the machine's changes made durable first).
     Outcome profileText(std::string& text);
     std::string profilePath() const; // the DOS path of WIN.INI
