@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,13 @@ struct Task {
     int exitCode = 0;
     std::vector<HINSTANCE> libraries;
 
-    int hostPid = 0;             // a task that stands for a host process
+    int hostPid = 0; // a task that stands for a host process
+    // Its process's arguments as a command tail, read once: like the tail in a program segment
+    // prefix, they are what the program was started with.
+    std::optional<std::string> hostCommandTail;
+    // Whether its process is a terminal emulator, whose folder is its foreground program's:
+    // asked at the first read of its folder, when its shell has long started.
+    bool hostIsTerminal = true;
     bool hostWindowSeen = false; // its first top-level window came, and took the show command
 
     Turn turn; // given when the task is to run

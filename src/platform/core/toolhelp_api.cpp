@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
+#include <mutex>
 
 namespace plat {
 namespace {
@@ -50,32 +52,66 @@ void writeDirectory(TaskDatabase& database, const std::string& directory)
     std::memcpy(database.data() + TDB_CURRENT_DIRECTORY, below.c_str(), below.size() + 1);
 }
 
-// A host folder's Z: path, when it has one that leads back to it.
+// A host folder's Z: path, when it has one that leads back to it. Finding out asks the host for
+// every folder on the way, and the windows of a save mostly share a few folders: the answers of
+// the last second are used again, as the disk uses its listings of host folders again.
 std::string hostDirectoryText(const std::filesystem::path& folder)
 {
+    struct Answer {
+        std::filesystem::path root;
+        std::filesystem::path folder;
+        std::string text;
+        std::chrono::steady_clock::time_point when;
+    };
+    static std::mutex lock;
+    static std::array<Answer, 8> answers;
+    static std::size_t next = 0;
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> held(lock);
     const Disk& disk = machine().disk;
     if (!disk.hostRoot()) return {};
+    for (const Answer& answer : answers)
+        if (answer.folder == folder && answer.root == *disk.hostRoot() &&
+            now - answer.when < std::chrono::seconds(1))
+            return answer.text;
+
     std::optional<DosPath> path = hostDosPath(folder, *disk.hostRoot());
-    if (!path) return {};
-    std::optional<std::filesystem::path> found = disk.locate(*path);
-    return found && *found == folder ? path->text() : std::string();
+    std::optional<std::filesystem::path> found = path ? disk.locate(*path) : std::nullopt;
+    std::string text = found && *found == folder ? path->text() : std::string();
+    answers[next] = Answer{*disk.hostRoot(), folder, text, now};
+    next = (next + 1) % answers.size();
+    return text;
 }
 
-TaskDatabase databaseOf(const Task& task)
+// Only the parts that a read reaches are made: for a host program each asks /proc.
+TaskDatabase databaseOf(Task& task, std::size_t from, std::size_t to)
 {
     TaskDatabase database{};
     database[kPspOffset] = 0xCD; // INT 20h, with which every prefix begins
     database[kPspOffset + 1] = 0x20;
+    const auto reaches = [&](std::size_t start, std::size_t size) {
+        return from < start + size && start < to;
+    };
+    const bool directory = reaches(TDB_CURRENT_DRIVE, 1 + TDB_CURRENT_DIRECTORY_SIZE);
+    const bool tail = reaches(kPspOffset + PSP_COMMAND_TAIL, 0x80);
     if (task.hostPid == 0) {
         // MS-DOS puts the blank that ends the program's name before the tail.
-        writeTail(database, task.commandLine.empty() ? "" : " " + task.commandLine);
-        writeDirectory(database, task.currentDirectory);
+        if (tail) writeTail(database, task.commandLine.empty() ? "" : " " + task.commandLine);
+        if (directory) writeDirectory(database, task.currentDirectory);
         return database;
     }
-    std::optional<std::string> tail = joinCommandTail(processProgram(task.hostPid).arguments);
-    writeTail(database, tail && !tail->empty() ? " " + *tail : "");
-    if (std::optional<std::filesystem::path> folder = processFolder(task.hostPid))
-        writeDirectory(database, hostDirectoryText(*folder));
+    if (tail) {
+        if (!task.hostCommandTail) {
+            std::optional<std::string> joined = joinCommandTail(processArguments(task.hostPid));
+            task.hostCommandTail = joined && !joined->empty() ? " " + *joined : "";
+        }
+        writeTail(database, *task.hostCommandTail);
+    }
+    if (directory) {
+        if (std::optional<std::filesystem::path> folder =
+                processFolder(task.hostPid, &task.hostIsTerminal))
+            writeDirectory(database, hostDirectoryText(*folder));
+    }
     return database;
 }
 
@@ -102,10 +138,10 @@ BOOL WINAPI TaskFindHandle(LPTASKENTRY entry, HTASK handle)
 DWORD WINAPI MemoryRead(WORD selector, DWORD offset, void* buffer, DWORD count)
 {
     using namespace plat;
-    const Task* task = runningTask(selector);
+    Task* task = runningTask(selector);
     if (!task || !buffer || offset >= kDatabaseSize) return 0;
-    const TaskDatabase database = databaseOf(*task);
     const DWORD copied = std::min<DWORD>(count, DWORD(kDatabaseSize - offset));
+    const TaskDatabase database = databaseOf(*task, offset, offset + copied);
     std::memcpy(buffer, database.data() + offset, copied);
     return copied;
 }

@@ -1,5 +1,8 @@
 #include "process_facts.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -14,12 +17,17 @@ fs::path procPath(int pid, const char* name)
     return fs::path("/proc") / std::to_string(pid) / name;
 }
 
+// The files of /proc are read with the plain calls: a save reads several for every window.
 std::string readWhole(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(got));
+    ::close(fd);
+    return text;
 }
 
 std::vector<std::string> argvOf(int pid)
@@ -35,11 +43,13 @@ std::vector<std::string> argvOf(int pid)
     return argv;
 }
 
+// One readlink, where the library's read_symlink asks lstat first.
 fs::path linkOf(int pid, const char* name)
 {
-    std::error_code error;
-    fs::path target = fs::read_symlink(procPath(pid, name), error);
-    return error ? fs::path() : target;
+    char target[4096];
+    const ssize_t length = ::readlink(procPath(pid, name).c_str(), target, sizeof target);
+    if (length <= 0 || std::size_t(length) >= sizeof target) return {};
+    return fs::path(std::string(target, std::size_t(length)));
 }
 
 // The interpreter and its one optional argument named by a script's "#!" line; nullopt when
@@ -119,14 +129,13 @@ std::optional<Stat> statOf(int pid)
     return Stat{*terminal, *group};
 }
 
+// The children of the process's main thread: a terminal emulator starts its shell from there.
 std::vector<int> childrenOf(int pid)
 {
     std::vector<int> children;
-    std::error_code error;
-    for (const auto& thread : fs::directory_iterator(procPath(pid, "task"), error)) {
-        std::istringstream list(readWhole(thread.path() / "children"));
-        for (int child = 0; list >> child;) children.push_back(child);
-    }
+    const std::string text = readWhole(procPath(pid, "task") / std::to_string(pid) / "children");
+    std::istringstream list(text);
+    for (int child = 0; list >> child;) children.push_back(child);
     return children;
 }
 
@@ -134,9 +143,11 @@ std::vector<int> childrenOf(int pid)
 // pid's own terminal: the program that a terminal emulator shows.
 std::optional<int> foregroundOfTerminal(int pid)
 {
+    const std::vector<int> children = childrenOf(pid);
+    if (children.empty()) return std::nullopt;
     std::optional<Stat> own = statOf(pid);
     if (!own) return std::nullopt;
-    for (int child : childrenOf(pid)) {
+    for (int child : children) {
         std::optional<Stat> stat = statOf(child);
         if (stat && stat->terminal != 0 && stat->terminal != own->terminal &&
             stat->foregroundGroup > 0)
@@ -170,11 +181,22 @@ ProcessProgram processProgram(int pid)
     return programOf(executable, argvOf(pid), linkOf(pid, "cwd"));
 }
 
-std::optional<fs::path> processFolder(int pid)
+std::vector<std::string> processArguments(int pid)
+{
+    const std::vector<std::string> argv = argvOf(pid);
+    // Without a second word there is no script to look for, and no argument.
+    if (argv.size() < 2) return {};
+    return programOf(linkOf(pid, "exe"), argv, linkOf(pid, "cwd")).arguments;
+}
+
+std::optional<fs::path> processFolder(int pid, bool* isTerminal)
 {
     // The group's leader is the program the terminal started for that job; a folder it cannot
     // give (it has gone) is the terminal's own.
-    if (std::optional<int> foreground = foregroundOfTerminal(pid)) {
+    std::optional<int> foreground;
+    if (!isTerminal || *isTerminal) foreground = foregroundOfTerminal(pid);
+    if (isTerminal) *isTerminal = foreground.has_value();
+    if (foreground) {
         fs::path folder = linkOf(*foreground, "cwd");
         if (!folder.empty()) return folder;
     }

@@ -19,6 +19,9 @@ struct ProcessProgram {
 // the arguments, and a person who started the script would start the script again.
 ProcessProgram processProgram(int pid);
 
+// Only the arguments of processProgram, read with fewer questions to /proc.
+std::vector<std::string> processArguments(int pid);
+
 // The same from what /proc gives: the process's executable, its argv and its working folder
 // (against which a relative script path is read).
 ProcessProgram programOf(const std::filesystem::path& executable,
@@ -28,6 +31,9 @@ ProcessProgram programOf(const std::filesystem::path& executable,
 // The folder the process works in. For a terminal (a process whose child runs on a pseudo
 // terminal of its own), the folder of the program in that terminal's foreground, so that a
 // terminal comes back where its shell was; nullopt when it cannot be read.
-std::optional<std::filesystem::path> processFolder(int pid);
+// With isTerminal, the question whether the process is a terminal is asked only while
+// *isTerminal is true, and *isTerminal is set to the answer: a caller that keeps it asks once
+// whether a program that is no terminal has become one.
+std::optional<std::filesystem::path> processFolder(int pid, bool* isTerminal = nullptr);
 
 } // namespace plat
