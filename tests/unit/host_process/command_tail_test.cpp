@@ -40,7 +40,7 @@ TEST(CommandTails, ArgumentsJoinByWindowsRulesAndSplitBackTheSame)
                        "\xC5\x93uvre"},
                       "caf\xE9 \x80"
                       "5 \x9Cuvre"},
-             TailCase{{"/tmp/a file.txt"}, "\"/tmp/a file.txt\""},
+             TailCase{{"notes/a file.txt"}, "\"notes/a file.txt\""},
          }) {
         std::optional<std::string> tail = plat::joinCommandTail(c.arguments);
         ASSERT_TRUE(tail) << c.tail;
