@@ -108,22 +108,58 @@ bool isSignedNumber(std::string_view text)
     return value >= -32768 && value <= 32767 && text != "-0";
 }
 
+// The fields a save may write behind the five numbers, each once and in this order: normal=
+// with four coordinates, dir= with a directory (in quotes when it holds a blank), args= to the
+// end of the value.
+void checkLaterFields(const std::string& key, const std::string& value, std::string_view rest)
+{
+    const auto starts = [&](std::string_view prefix) {
+        return rest.substr(0, prefix.size()) == prefix;
+    };
+    if (starts("normal=")) {
+        rest.remove_prefix(7);
+        std::string_view numbers = rest.substr(0, rest.find(' '));
+        rest.remove_prefix(numbers.size());
+        for (int i = 0; i < 4; ++i) {
+            std::string_view number = numbers.substr(0, numbers.find(','));
+            require(isSignedNumber(number), key + " has a normal place out of 16 bits: " + value);
+            numbers.remove_prefix(std::min(numbers.size(), number.size() + 1));
+        }
+        if (!rest.empty()) rest.remove_prefix(1);
+    }
+    if (starts("dir=")) {
+        rest.remove_prefix(4);
+        const bool quoted = !rest.empty() && rest.front() == '"';
+        std::size_t end = quoted ? rest.find('"', 1) + 1 : rest.find(' ');
+        require(!quoted || end != 0, key + " has an unterminated directory: " + value);
+        rest.remove_prefix(std::min(rest.size(), end));
+        if (!rest.empty()) rest.remove_prefix(1);
+    }
+    require(rest.empty() || starts("args="), key + " has a field of no kind: " + value);
+}
+
 // A window key as a save writes it: a file name without blanks, then the show command and the
-// four coordinates, each after one blank.
+// four coordinates, each after one blank, then the later fields; 255 characters at most.
 void checkWindowValue(const std::string& key, const std::string& value)
 {
     std::vector<std::string_view> fields;
     std::string_view rest = value;
-    for (std::size_t blank; (blank = rest.find(' ')) != std::string_view::npos;) {
+    for (std::size_t blank;
+         fields.size() < 6 && (blank = rest.find(' ')) != std::string_view::npos;) {
         fields.push_back(rest.substr(0, blank));
         rest.remove_prefix(blank + 1);
     }
-    fields.push_back(rest);
+    if (fields.size() < 6) {
+        fields.push_back(rest);
+        rest = {};
+    }
+    require(value.size() <= 255, key + " is longer than loading reads: " + value);
     require(fields.size() == 6 && !fields[0].empty(), key + " is not a window's record: " + value);
     require(fields[1] == "1" || fields[1] == "3" || fields[1] == "7",
             key + " has no show command: " + value);
     for (std::size_t i = 2; i < 6; ++i)
         require(isSignedNumber(fields[i]), key + " has a coordinate out of 16 bits: " + value);
+    checkLaterFields(key, value, rest);
 }
 
 void checkSavedSection(plat::Machine& machine)

@@ -78,12 +78,37 @@ StepOutcome boot(SessionContext& context, Args)
     return StepOutcome::done();
 }
 
-StepOutcome startProgram(SessionContext& context, Args args)
+// The program's path, then the words after it as the line has them, so that the command tail
+// keeps its quotes for WinExec to split as Windows does: `start Z:\USR\BIN\XTERM -T "a b"`.
+// One quoted word alone is a whole command line as well.
+std::string commandLineOf(Args args)
+{
+    std::string commandLine = args[0].text;
+    for (const Word& word : args.subspan(1)) commandLine += " " + word.written;
+    return commandLine;
+}
+
+StepOutcome startIn(SessionContext& context, std::string_view directory, Args args)
 {
     if (!context.machine.booted()) return notRunning();
-    std::string failure = startFailureText(context.machine.start(args[0].text));
+    if (!directory.empty() && !context.machine.hasDirectory(directory)) {
+        context.out << "  the working directory " << directory
+                    << " is not there: nothing is started\n";
+        return StepOutcome::done();
+    }
+    std::string failure = startFailureText(context.machine.start(commandLineOf(args), directory));
     if (!failure.empty()) context.out << "  " << failure << '\n';
     return StepOutcome::done();
+}
+
+StepOutcome startProgram(SessionContext& context, Args args)
+{
+    return startIn(context, "", args);
+}
+
+StepOutcome startProgramIn(SessionContext& context, Args args)
+{
+    return startIn(context, args[0].text, args.subspan(1));
 }
 
 StepOutcome endSession(SessionContext& context, Args)
@@ -183,7 +208,7 @@ StepOutcome drawPicture(SessionContext& context, Args args)
     return StepOutcome::done();
 }
 
-constexpr std::array<Action, 21> actions = {{
+constexpr std::array<Action, 22> actions = {{
     {"program", writeProgram},
     {"remove", removeFile},
     {"profile-write", writeProfile},
@@ -191,6 +216,7 @@ constexpr std::array<Action, 21> actions = {{
     {"setting", changeSetting},
     {"boot", boot},
     {"start", startProgram},
+    {"start-in", startProgramIn},
     {"end-session", endSession},
     {"answer", answerBox},
     {"menu", openMenu},

@@ -43,7 +43,9 @@ LexedLine lexLine(std::string_view line)
         if (at == line.size() || line[at] == '#') break;
         if (firstWord == std::string_view::npos) firstWord = at;
         Word word;
+        const std::size_t start = at;
         result.error = readWord(line, at, word);
+        word.written = std::string(line.substr(start, at - start));
         if (!result.error.empty()) return result;
         result.words.push_back(std::move(word));
         lastWordEnd = at;

@@ -12,7 +12,11 @@ namespace host {
 struct Word {
     std::string text;
     bool quoted = false; // some part of it stood in double quotes: a quoted WINDOW is a caption
-    friend bool operator==(const Word&, const Word&) = default;
+    std::string written = {}; // the word as the line has it, quotes and all
+    friend bool operator==(const Word& a, const Word& b)
+    {
+        return a.text == b.text && a.quoted == b.quoted;
+    }
 };
 
 struct LexedLine {

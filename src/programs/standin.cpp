@@ -142,11 +142,21 @@ LRESULT CALLBACK StandInWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// As Notepad shows its document: "Edit - NOTES.TXT". The caption holds what fits of the tail.
+void ShowCommandTail(const char* commandLine)
+{
+    while (*commandLine == ' ' || *commandLine == '\t') ++commandLine;
+    if (*commandLine == '\0') return;
+    size_t length = strlen(description.title);
+    snprintf(description.title + length, sizeof description.title - length, " - %s", commandLine);
+}
+
 } // namespace
 
-int PASCAL StandInMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
+int PASCAL StandInMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow)
 {
     ReadDescription(hInstance);
+    ShowCommandTail(lpCmdLine ? lpCmdLine : "");
     HINSTANCE classOwner = ClassOwner(hInstance);
 
     WNDCLASS wc;

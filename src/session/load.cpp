@@ -2,6 +2,7 @@
 
 #include "../shell/dorvalet_state.h"
 #include "../shell/text.h"
+#include "record.h"
 #include "window_table.h"
 
 #include <stdio.h>
@@ -68,6 +69,7 @@ static BOOL ParseWindowValue(WindowEntry* entry)
         if (*cursor == '\0') complete = 0;
         *fields[i] = NextNumber(&cursor);
     }
+    ReadWindowFields(cursor, entry);
     return CopyText(entry->modulePath, sizeof(entry->modulePath), valueBuffer) && complete;
 }
 

@@ -3,6 +3,7 @@
 #include "../shell/dorvalet_state.h"
 #include "../shell/text.h"
 #include "load.h"
+#include "task_facts.h"
 #include "window_table.h"
 
 #include <stdio.h>
@@ -102,12 +103,26 @@ static void LaunchPendingPrograms(int16_t count)
         }
         HWND opened = FindWindowOfEarlierStart(i);
         if (opened == 0) {
-            startedInstance[i] = LaunchProgram(entry->modulePath, SW_HIDE);
+            startedInstance[i] = LaunchProgram(entry, SW_HIDE);
             opened = FindWindowOfModule(entry->modulePath);
         }
         entry->hwnd = opened;
         ShowWindow(entry->hwnd, SW_HIDE);
     }
+}
+
+// A maximized or minimized window with its normal rectangle gets it back, so that Restore puts it
+// where it stood before; the icon itself takes the next free place along the bottom.
+static void PlaceWithNormalRect(const WindowEntry* entry)
+{
+    WINDOWPLACEMENT placement;
+    memset(&placement, 0, sizeof(placement));
+    placement.length = sizeof(placement);
+    placement.showCmd = (UINT)entry->showCmd;
+    placement.ptMinPosition.x = placement.ptMinPosition.y = -1;
+    placement.ptMaxPosition.x = placement.ptMaxPosition.y = -1;
+    placement.rcNormalPosition = entry->normalRect;
+    SetWindowPlacement(entry->hwnd, &placement);
 }
 
 // In key order, so that the window that was on top at the save is shown last. A minimized window
@@ -118,6 +133,10 @@ static int PlaceWindows(int16_t count)
     for (; placed < count && WindowTable[placed].hwnd != HWND_PENDING; ++placed) {
         const WindowEntry* entry = &WindowTable[placed];
         const RECT* r = &entry->rect;
+        if (entry->hasNormalRect && entry->showCmd != SW_SHOWNORMAL) {
+            PlaceWithNormalRect(entry);
+            continue;
+        }
         if (entry->showCmd != SW_SHOWMINNOACTIVE)
             MoveWindow(entry->hwnd, r->left, r->top, r->right - r->left, r->bottom - r->top, TRUE);
         ShowWindow(entry->hwnd, entry->showCmd);
@@ -150,10 +169,25 @@ static const char* LaunchErrorRow(UINT code)
     return launchErrorText[ownRow ? code : 1];
 }
 
-HINSTANCE LaunchProgram(const char* path, UINT cmdShow)
+// A directory that is gone, or cannot be entered, gives way to the program's own.
+static void EnterWorkingDirectory(const WindowEntry* entry)
 {
-    EnterProgramDirectory(path);
-    UINT result = WinExec(path, cmdShow);
+    const char* directory = entry->directory;
+    if (directory[0] >= 'A' && directory[0] <= 'Z' && directory[1] == ':') {
+        DosSelectDisk(directory[0] - 'A');
+        if (DosChangeDirectory(directory) == 0) return;
+    }
+    EnterProgramDirectory(entry->modulePath);
+}
+
+HINSTANCE LaunchProgram(const WindowEntry* entry, UINT cmdShow)
+{
+    const char* path = entry->modulePath;
+    EnterWorkingDirectory(entry);
+    char commandLine[PATH_SIZE + 1 + TAIL_SIZE];
+    snprintf(commandLine, sizeof(commandLine), "%s%s%s", path, entry->commandTail[0] ? " " : "",
+             entry->commandTail);
+    UINT result = WinExec(commandLine, cmdShow);
     HINSTANCE started = result < 32 ? 0 : (HINSTANCE)result;
     if (result < 32) {
         char text[256];
@@ -170,13 +204,8 @@ HINSTANCE LaunchProgram(const char* path, UINT cmdShow)
 void EnterProgramDirectory(const char* path)
 {
     char directory[PATH_SIZE];
-    CopyText(directory, sizeof(directory), path);
-    char* slash = strrchr(directory, '\\');
-    if (slash == NULL) return;
-    if (slash == directory + 2)
-        slash[1] = '\0';
-    else
-        *slash = '\0';
+    GetProgramDirectory(path, directory, sizeof(directory));
+    if (directory[0] == '\0') return;
     DosSelectDisk(directory[0] - 'A');
     DosChangeDirectory(directory);
 }

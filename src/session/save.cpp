@@ -1,6 +1,8 @@
 #include "save.h"
 
 #include "../shell/dorvalet_state.h"
+#include "record.h"
+#include "task_facts.h"
 #include "window_table.h"
 
 #include <stdio.h>
@@ -75,15 +77,49 @@ static int ShowCommandOf(HWND hwnd)
     return showCmd;
 }
 
+// Dorvalet's own window is never started again and its icon never opens, so it needs nothing
+// beside its five numbers.
+static BOOL IsOwnWindow(const WindowEntry* entry)
+{
+    return strstr(entry->modulePath, "\\DORVALET.EXE") != NULL;
+}
+
+// A window shown normal has its normal rectangle in its five numbers already, and a task that
+// works in its program's own directory is started there anyway.
+static void ReadWhatComesBack(WindowEntry* record)
+{
+    record->hasNormalRect = 0;
+    record->directory[0] = '\0';
+    record->commandTail[0] = '\0';
+    if (IsOwnWindow(record)) return;
+    WINDOWPLACEMENT placement;
+    memset(&placement, 0, sizeof(placement));
+    placement.length = sizeof(placement);
+    if (record->showCmd != SW_SHOWNORMAL && GetWindowPlacement(record->hwnd, &placement)) {
+        record->hasNormalRect = 1;
+        record->normalRect = placement.rcNormalPosition;
+    }
+    char ownDirectory[PATH_SIZE];
+    GetProgramDirectory(record->modulePath, ownDirectory, sizeof(ownDirectory));
+    GetTaskDirectory(record->hwnd, record->directory, sizeof(record->directory));
+    if (strcmp(record->directory, ownDirectory) == 0 || strchr(record->directory, '"') != NULL)
+        record->directory[0] = '\0';
+    GetTaskCommandTail(record->hwnd, record->commandTail, sizeof(record->commandTail));
+}
+
+// The table keeps what the capture put there: the record is made aside.
 static void WriteWindowKey(int16_t number, const WindowEntry* entry)
 {
     char key[10];
     snprintf(key, sizeof(key), "Win%d", number);
+    static thread_local WindowEntry record;
+    record = *entry;
     RECT r = {0, 0, 0, 0};
     GetWindowRect(entry->hwnd, &r);
-    int showCmd = ShowCommandOf(entry->hwnd);
-    snprintf(lineBuffer, sizeof(lineBuffer), "%s %d %d %d %d %d", entry->modulePath, showCmd,
-             r.left, r.top, r.right, r.bottom);
+    record.rect = r;
+    record.showCmd = (int16_t)ShowCommandOf(entry->hwnd);
+    ReadWhatComesBack(&record);
+    FormatWindowValue(&record, lineBuffer, sizeof(lineBuffer));
     WriteProfileString(DORVALET_NAME, key, lineBuffer);
 }
 

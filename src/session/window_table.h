@@ -13,11 +13,20 @@ const int MAX_WINDOWS = 256;
 // The mark of an entry whose program is still to be launched: no window ever has this handle.
 const HWND HWND_PENDING = 0xFFFF;
 
+// A command tail as MS-DOS keeps it: at most 126 characters and the NUL.
+const int TAIL_SIZE = 127;
+
 struct WindowEntry {
     RECT rect;
     int16_t showCmd;
     HWND hwnd; // null in an entry that is not in use
     char modulePath[PATH_SIZE];
+    // What the program needs besides its file to come back as it was; each part empty when there
+    // is nothing more to bring back.
+    WORD hasNormalRect;
+    RECT normalRect;             // where a maximized or minimized window stands when restored
+    char directory[PATH_SIZE];   // the task's current directory, when not the program's own
+    char commandTail[TAIL_SIZE]; // the program's arguments
 };
 
 // No count is kept: after a capture the first entry with a null handle ends the table.

@@ -9,15 +9,6 @@
 namespace x11 {
 namespace {
 
-std::filesystem::path executableOf(int pid)
-{
-    if (pid <= 0) return {};
-    std::error_code error;
-    std::filesystem::path exe =
-        std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
-    return error ? std::filesystem::path() : exe;
-}
-
 // The questions are asked before any answer is read, so that they cost one wait for the server.
 struct PidQuestions {
     xcb_res_query_client_ids_cookie_t ids;
@@ -74,7 +65,6 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     info.title = titleFrom(x, title);
     info.icon = clientIcon(x, client);
     info.pid = pidFrom(x, pid);
-    info.executable = executableOf(info.pid);
     xcb_size_hints_t hints{};
     const bool hinted =
         xcb_icccm_get_wm_normal_hints_reply(x.xcb(), hintsAsked, &hints, nullptr) != 0;

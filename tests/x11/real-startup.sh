@@ -8,6 +8,9 @@ mkdir -p bin
 cp "$FAULT_CLIENT" bin/OUTSIDE
 folder=$(cd bin && pwd)
 outside="Z:$(printf '%s' "$folder/OUTSIDE" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
+# Windows starts the programs of load= from its own directory, which is not on Z:, so they work
+# in the user's home, and their records say so.
+home="Z:$(printf '%s' "$HOME" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
 
 start_display
 script session.dvs \
@@ -26,7 +29,7 @@ script session.dvs \
   "await windows $outside 1" \
   "expect running $outside 1" \
   'end-session' \
-  "expect profile Dorvalet Win0 \"Z:\\USR\\BIN\\XCLOCK 7 21 405 53 437\""
+  "expect profile Dorvalet Win0 \"Z:\\USR\\BIN\\XCLOCK 7 21 405 53 437 normal=10,10,182,201 dir=$home\""
 start_dorvalet session.dvs
 wait_desktop 1
 # From a terminal on the display, as a person would start it.

@@ -239,8 +239,7 @@ void Desktop::move(HWND hwnd, Rect rect)
         notify(hwnd, DesktopChange::Moved);
         return;
     }
-    window->normal = withinCoordinates(window->hostClient ? limited(rect, window->limits) : rect);
-    notify(hwnd, DesktopChange::Moved);
+    setNormal(hwnd, rect);
 }
 
 Rect Desktop::withinCoordinates(Rect rect)
@@ -254,6 +253,14 @@ Rect Desktop::withinCoordinates(Rect rect)
     keep(rect.left, rect.right);
     keep(rect.top, rect.bottom);
     return rect;
+}
+
+void Desktop::setNormal(HWND hwnd, Rect rect)
+{
+    Window* window = find(hwnd);
+    if (!window) return;
+    window->normal = withinCoordinates(window->hostClient ? limited(rect, window->limits) : rect);
+    notify(hwnd, DesktopChange::Moved);
 }
 
 // A host window's program says how small and how large its window may be, as WM_GETMINMAXINFO

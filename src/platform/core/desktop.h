@@ -45,6 +45,9 @@ class Desktop {
     // Placement and show state.
     bool show(HWND hwnd, int cmdShow); // ShowWindow; the previous visibility
     void move(HWND hwnd, Rect rect);   // MoveWindow, in screen coordinates for top-level windows
+    // The rectangle a window takes when it is neither minimized nor maximized, whatever it is now
+    // (SetWindowPlacement).
+    void setNormal(HWND hwnd, Rect rect);
     Rect windowRect(const Window& window) const; // GetWindowRect
     void activate(HWND hwnd);                    // brings it (and the windows it owns) to the top
     HWND active() const { return active_; }

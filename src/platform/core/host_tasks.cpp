@@ -5,6 +5,7 @@
 #include "host_names.h"
 #include "host_target.h"
 #include "loader.h"
+#include "process_facts.h"
 #include "state.h"
 #include "windowing.h"
 
@@ -223,6 +224,8 @@ HWND adoptHostWindowNow(const HostWindowInfo& described)
     HostWindowInfo info = described;
     if (info.pid > 0 && info.pidStarted == 0)
         if (auto process = identifyHostProcess(info.pid)) info.pidStarted = process->started;
+    // The program is what the process runs, a "#!" script rather than its interpreter.
+    if (info.executable.empty() && info.pid > 0) info.executable = processProgram(info.pid).program;
     if (!info.client || hostWindowOf(info.client)) return 0;
     Task* task = hostTaskFor(info);
     const bool newTask = !task;

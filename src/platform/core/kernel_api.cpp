@@ -148,15 +148,29 @@ DWORD WINAPI GetTickCount(void)
     return DWORD(machine().clock);
 }
 
+namespace {
+
+// Each task keeps its own current directory, as Windows keeps it in the task's database.
+void noteTaskDirectory()
+{
+    if (Task* task = currentTask()) task->currentDirectory = machine().disk.currentDirectory();
+}
+
+} // namespace
+
 int WINAPI DosSelectDisk(int drive)
 {
-    return machine().disk.selectDisk(drive);
+    const int drives = machine().disk.selectDisk(drive);
+    noteTaskDirectory();
+    return drives;
 }
 
 int WINAPI DosChangeDirectory(LPCSTR path)
 {
     if (!path) return 3;
-    return machine().disk.changeDirectory(path) == DiskError::None ? 0 : 3;
+    const int result = machine().disk.changeDirectory(path) == DiskError::None ? 0 : 3;
+    noteTaskDirectory();
+    return result;
 }
 
 int WINAPI GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size)

@@ -148,6 +148,7 @@ UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
     }
     task->serial = m.scheduler->nextSerial();
     task->startedIn = m.disk.currentDirectory();
+    task->currentDirectory = task->startedIn;
     ModuleRecord& record = m.record(modulePath);
     ++record.started;
     ++record.running;

@@ -203,10 +203,42 @@ void Machine::boot()
     impl_->settle();
 }
 
-UINT Machine::start(std::string_view commandLine)
+namespace {
+
+bool enterDirectory(Disk& disk, const std::string& directory)
+{
+    std::optional<DosPath> path = disk.parse(directory);
+    if (!path || !disk.isDirectory(*path)) return false;
+    disk.selectDisk(path->drive - 'A');
+    return disk.changeDirectory(directory) == DiskError::None;
+}
+
+std::string programDirectoryOf(Disk& disk, std::string_view commandLine)
+{
+    std::string name(commandLine.substr(0, commandLine.find_first_of(" \t")));
+    if (name.find('\\') == std::string::npos) return {};
+    std::optional<DosPath> path = disk.parse(name);
+    return path ? path->directoryText() : std::string();
+}
+
+} // namespace
+
+bool Machine::hasDirectory(std::string_view dosPath)
+{
+    Disk& disk = impl_->state.disk;
+    std::optional<DosPath> path = disk.parse(dosPath);
+    return path && disk.isDirectory(*path);
+}
+
+UINT Machine::start(std::string_view commandLine, std::string_view workingDirectory)
 {
     MachineState& m = impl_->state;
     if (!m.booted) return 0;
+    if (!workingDirectory.empty()) {
+        if (!enterDirectory(m.disk, std::string(workingDirectory))) return 3;
+    } else if (std::string own = programDirectoryOf(m.disk, commandLine); !own.empty()) {
+        enterDirectory(m.disk, own);
+    }
     UINT result = execProgram(commandLine, SW_SHOWNORMAL, nullptr);
     impl_->settle();
     return result;

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,12 @@ struct Task {
     HINSTANCE instance = 0;
     HINSTANCE prevInstance = 0;
     Module* module = nullptr;
-    TASKENTRY entry = nullptr;
+    TASKMAIN entry = nullptr;
     std::string commandLine;
     int cmdShow = 0;
     std::string startedIn;
+    // The task's own current drive and directory: the one it started in until it changes it.
+    std::string currentDirectory;
 
     std::deque<Message> posted;
     std::deque<SentMessagePtr> incoming;
@@ -77,6 +80,12 @@ struct Task {
 
     HostProcessId hostProcess;   // a task that stands for a host process
     bool hostOutside = false;    // that process was started outside the machine
+    // Its process's arguments as a command tail, read once: like the tail in a program segment
+    // prefix, they are what the program was started with.
+    std::optional<std::string> hostCommandTail;
+    // Whether its process is a terminal emulator, whose folder is its foreground program's:
+    // asked at the first read of its folder, when its shell has long started.
+    bool hostIsTerminal = true;
     bool hostWindowSeen = false; // its first top-level window came, and took the show command
 
     Turn turn; // given when the task is to run

@@ -302,3 +302,47 @@ HINSTANCE WINAPI GetWindowInstance(HWND hwnd)
     Window* window = windowOf(hwnd);
     return window && window->task ? window->task->instance : 0;
 }
+
+HTASK WINAPI GetWindowTask(HWND hwnd)
+{
+    Window* window = plat::windowOf(hwnd);
+    return window && window->task ? window->task->instance : 0;
+}
+
+BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
+{
+    using namespace plat;
+    Window* window = windowOf(hwnd);
+    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    const Rect icon = machine().desktop.windowRect(*window);
+    const bool minimized = window->state == ShowState::Minimized;
+    placement->flags = minimized && window->restoreToMaximized ? WPF_RESTORETOMAXIMIZED : 0;
+    placement->showCmd = minimized                               ? SW_SHOWMINIMIZED
+                         : window->state == ShowState::Maximized ? SW_SHOWMAXIMIZED
+                                                                 : SW_SHOWNORMAL;
+    placement->ptMinPosition =
+        minimized ? POINT{clamp16(icon.left), clamp16(icon.top)} : POINT{-1, -1};
+    placement->ptMaxPosition = POINT{-1, -1};
+    const Rect& normal = window->normal;
+    placement->rcNormalPosition = RECT{clamp16(normal.left), clamp16(normal.top),
+                                       clamp16(normal.right), clamp16(normal.bottom)};
+    return TRUE;
+}
+
+// The normal rectangle is set first, so that a window shown maximized or as an icon opens to it.
+BOOL WINAPI SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement)
+{
+    using namespace plat;
+    Window* window = windowOf(hwnd);
+    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    const RECT& r = placement->rcNormalPosition;
+    machine().desktop.setNormal(hwnd, {r.left, r.top, r.right, r.bottom});
+    showWindow(*window, int(placement->showCmd));
+    if (Window* shown = windowOf(hwnd); shown && shown->state == ShowState::Minimized) {
+        shown->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
+        if (placement->flags & WPF_SETMINPOSITION)
+            machine().desktop.move(hwnd, {placement->ptMinPosition.x, placement->ptMinPosition.y,
+                                          placement->ptMinPosition.x, placement->ptMinPosition.y});
+    }
+    return TRUE;
+}

@@ -1,5 +1,7 @@
 #include "host_command.h"
 
+#include "command_tail.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -23,12 +25,7 @@ HostCommandLine splitHostCommandLine(std::string_view commandLine)
     HostCommandLine split;
     std::size_t end = commandLine.find_first_of(kBlanks);
     split.path = std::string(commandLine.substr(0, end));
-    while (end != std::string_view::npos) {
-        std::size_t start = commandLine.find_first_not_of(kBlanks, end);
-        if (start == std::string_view::npos) break;
-        end = commandLine.find_first_of(kBlanks, start);
-        split.arguments.emplace_back(commandLine.substr(start, end - start));
-    }
+    if (end != std::string_view::npos) split.arguments = splitCommandTail(commandLine.substr(end));
     return split;
 }
 

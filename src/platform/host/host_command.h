@@ -17,8 +17,8 @@ struct HostCommandLine {
 
 // The path is the command line up to its first blank (space or tab): DOS paths hold none, and a
 // command line that begins with a blank has an empty path, as every WinExec here reads it. The
-// rest is split at runs of blanks into arguments, as they stand: there is no quoting, and DOS
-// paths among them are not turned into host paths.
+// rest, the command tail, is split into arguments by Windows' rules (command_tail.h), from
+// Windows-1252 into UTF-8; DOS paths among them are not turned into host paths.
 HostCommandLine splitHostCommandLine(std::string_view commandLine);
 
 // The folder a host program starts in: the host folder of the DOS current directory when that

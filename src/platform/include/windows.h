@@ -44,6 +44,7 @@ typedef WORD HBRUSH;
 typedef WORD HGDIOBJ;
 typedef WORD HFILE;
 typedef WORD ATOM;
+typedef WORD HTASK;
 
 // NULL is a plain 0, as in Windows' own headers, so that it fits the 16-bit handles too. The C
 // headers that would define it otherwise are taken in above, once.
@@ -74,6 +75,20 @@ typedef struct tagPOINT {
     int16_t y;
 } POINT;
 
+// Where a window stands when it is neither minimized nor maximized, and how it is shown: the
+// normal rectangle is kept while the window is an icon or fills the screen.
+typedef struct tagWINDOWPLACEMENT {
+    UINT length; // sizeof(WINDOWPLACEMENT)
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+} WINDOWPLACEMENT, *LPWINDOWPLACEMENT;
+
+#define WPF_SETMINPOSITION 0x0001
+#define WPF_RESTORETOMAXIMIZED 0x0002
+
 typedef struct tagMSG {
     HWND hwnd;
     UINT message;
@@ -89,7 +104,7 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT, DWORD);
 typedef void(FAR* FARPROC)(void);
 
 // The entry point of a program, as the task's start-up code calls it.
-typedef int(PASCAL* TASKENTRY)(HINSTANCE, HINSTANCE, LPSTR, int);
+typedef int(PASCAL* TASKMAIN)(HINSTANCE, HINSTANCE, LPSTR, int);
 
 typedef struct tagWNDCLASS {
     UINT style;
@@ -318,6 +333,10 @@ WORD WINAPI GetClassWord(HWND hwnd, int index);
 int WINAPI GetWindowText(HWND hwnd, LPSTR buffer, int size);
 void WINAPI SetWindowText(HWND hwnd, LPCSTR text);
 HINSTANCE WINAPI GetWindowInstance(HWND hwnd);
+HTASK WINAPI GetWindowTask(HWND hwnd);
+// FALSE for a window that does not exist or a length that is not sizeof(WINDOWPLACEMENT).
+BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
+BOOL WINAPI SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
 
 // USER: messages
 BOOL WINAPI GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last);

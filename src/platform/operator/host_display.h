@@ -25,7 +25,7 @@ struct HostWindowInfo {
     uint32_t client = 0;              // the X window
     int pid = 0;                      // its process, 0 when it could not be found
     uint64_t pidStarted = 0;          // when that process started (/proc/PID/stat); 0: unknown
-    std::filesystem::path executable; // the process's program, when it was found
+    std::filesystem::path executable; // its program; empty: the machine reads it off the process
     std::string title;                // in Windows-1252
     // Where its program asked its client to stand on the screen; nullopt: anywhere.
     std::optional<ScreenPoint> clientPosition;

@@ -37,7 +37,7 @@ struct MachineSettings {
 // A program built into this binary, which a program file names with `builtin=NAME`.
 struct BuiltinProgram {
     std::string name;
-    TASKENTRY entry = nullptr;
+    TASKMAIN entry = nullptr;
     LPRESOURCETABLE resources = nullptr;
 };
 
@@ -82,6 +82,7 @@ class Machine {
     std::optional<std::string> profileRead(std::string_view section, std::string_view key);
     std::vector<std::string> profileKeys(std::string_view section); // in file order
     bool profileHasSection(std::string_view section);
+    bool hasDirectory(std::string_view dosPath); // a folder of the simulated disk (or of Z:)
     // WIN.INI as it stands in the file (the machine's changes made durable first).
     Outcome profileText(std::string& text);
     std::string profilePath() const; // the DOS path of WIN.INI
@@ -90,7 +91,10 @@ class Machine {
     bool booted() const;
     void boot();
     // WinExec(path, SW_SHOWNORMAL) on the user's behalf; the result of WinExec.
-    UINT start(std::string_view commandLine);
+    // The user starts a program as Program Manager starts an item: from its working directory,
+    // or without one from the program's own directory (a name without a directory is started
+    // from the current one). 3 when the working directory is not there.
+    UINT start(std::string_view commandLine, std::string_view workingDirectory = {});
     // Asks every task whether it may end; stops early at a box that waits for the user, and
     // goes on with the next answer. True once the session has ended.
     bool endSession();

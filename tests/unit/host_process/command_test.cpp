@@ -10,7 +10,7 @@ namespace {
 using namespace std::chrono_literals;
 using plat::CloseSignal;
 
-TEST(HostCommandLines, ThePathIsTheFirstWordAndBlanksSplitTheRest)
+TEST(HostCommandLines, ThePathIsTheFirstWordAndTheTailSplitsByWindowsRules)
 {
     struct Case {
         const char* commandLine;
@@ -23,7 +23,7 @@ TEST(HostCommandLines, ThePathIsTheFirstWordAndBlanksSplitTheRest)
                   "Z:\\USR\\BIN\\XTERM",
                   {"-geometry", "80x24"}},
              Case{"Z:\\X  a\t\tb \t", "Z:\\X", {"a", "b"}},
-             Case{"Z:\\X \"two words\"", "Z:\\X", {"\"two", "words\""}},
+             Case{"Z:\\X \"two words\"", "Z:\\X", {"two words"}},
              Case{"Z:\\X C:\\DOC.TXT", "Z:\\X", {"C:\\DOC.TXT"}},
              Case{" Z:\\X a", "", {"Z:\\X", "a"}},
              Case{"", "", {}},
