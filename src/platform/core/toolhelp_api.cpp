@@ -94,7 +94,7 @@ TaskDatabase databaseOf(Task& task, std::size_t from, std::size_t to)
     };
     const bool directory = reaches(TDB_CURRENT_DRIVE, 1 + TDB_CURRENT_DIRECTORY_SIZE);
     const bool tail = reaches(kPspOffset + PSP_COMMAND_TAIL, 0x80);
-    if (task.hostPid == 0) {
+    if (task.hostProcess.pid == 0) {
         // MS-DOS puts the blank that ends the program's name before the tail.
         if (tail) writeTail(database, task.commandLine.empty() ? "" : " " + task.commandLine);
         if (directory) writeDirectory(database, task.currentDirectory);
@@ -102,14 +102,14 @@ TaskDatabase databaseOf(Task& task, std::size_t from, std::size_t to)
     }
     if (tail) {
         if (!task.hostCommandTail) {
-            std::optional<std::string> joined = joinCommandTail(processArguments(task.hostPid));
+            std::optional<std::string> joined = joinCommandTail(processArguments(task.hostProcess.pid));
             task.hostCommandTail = joined && !joined->empty() ? " " + *joined : "";
         }
         writeTail(database, *task.hostCommandTail);
     }
     if (directory) {
         if (std::optional<std::filesystem::path> folder =
-                processFolder(task.hostPid, &task.hostIsTerminal))
+                processFolder(task.hostProcess.pid, &task.hostIsTerminal))
             writeDirectory(database, hostDirectoryText(*folder));
     }
     return database;

@@ -25,10 +25,4 @@ std::optional<std::string> joinCommandTail(const std::vector<std::string>& argum
 // The arguments (UTF-8) of a tail in Windows-1252.
 std::vector<std::string> splitCommandTail(std::string_view tail);
 
-// Windows-1252 and UTF-8, one character at a time. cp1252FromUtf8 gives nullopt for text that
-// holds what cannot be written (as for joinCommandTail); utf8FromCp1252 takes every byte, the
-// five that Windows-1252 leaves unassigned as the control characters of their numbers.
-std::optional<std::string> cp1252FromUtf8Strict(std::string_view utf8);
-std::string utf8FromCp1252(std::string_view cp1252);
-
 } // namespace plat

@@ -52,6 +52,20 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at)
     return code;
 }
 
+void appendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+}
+
 } // namespace
 
 char32_t codePointOf(unsigned char byte)
@@ -76,6 +90,32 @@ std::string cp1252FromUtf8(std::string_view utf8)
     for (std::size_t at = 0; at < utf8.size();) {
         const char32_t code = nextCodePoint(utf8, at);
         if (char c = cp1252ByteOf(code == 0xFFFD ? U'?' : code)) out += c;
+    }
+    return out;
+}
+
+std::optional<std::string> cp1252FromUtf8Strict(std::string_view utf8)
+{
+    std::string out;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t code = nextCodePoint(utf8, at);
+        if (code == '\t') {
+            out += '\t';
+            continue;
+        }
+        const char byte = code >= 0x80 && code < 0xA0 ? 0 : cp1252ByteOf(code);
+        if (byte == 0 || (byte == '?' && code != U'?')) return std::nullopt;
+        out += byte;
+    }
+    return out;
+}
+
+std::string utf8FromCp1252(std::string_view cp1252)
+{
+    std::string out;
+    for (unsigned char byte : cp1252) {
+        const char32_t mapped = byte >= 0x80 && byte < 0xA0 ? codePointOf(byte) : 0;
+        appendUtf8(out, mapped ? mapped : byte);
     }
     return out;
 }
