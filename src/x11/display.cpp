@@ -255,6 +255,11 @@ bool LiveDisplay::askToClose(uint32_t client)
     return clients_->askToClose(client);
 }
 
+bool LiveDisplay::showsQuestion(uint32_t client)
+{
+    return clients_->showsQuestion(client);
+}
+
 void LiveDisplay::disconnect(uint32_t client)
 {
     clients_->disconnect(client);

@@ -6,7 +6,6 @@
 #include <thread>
 
 namespace plat {
-namespace {
 
 using Clock = HostProcesses::Clock;
 
@@ -24,8 +23,6 @@ void closeHostWindow(MachineState& m, const HostClient& window, Clock::time_poin
     }
     if (started) m.hostProcesses.beginClosing(window.pid, now);
 }
-
-} // namespace
 
 void requestHostClose(MachineState& m, const Window& window)
 {
