@@ -139,6 +139,12 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     const auto ended = [&m, pid] { return !m.hostProcesses.running(pid); };
     for (const HostWindowInfo& window : m.hostDisplay->awaitFirstWindow(pid, ended))
         adoptHostWindowNow(window);
+    // WinExec stopped waiting before the program showed anything: no ShowWindow of its starter
+    // can reach a window that comes later, so that window is shown as its program asks instead
+    // of staying hidden for good.
+    if (Task* started = hostTaskOf(pid);
+        started && !started->hostWindowSeen && started->cmdShow == SW_HIDE)
+        started->cmdShow = SW_SHOWNORMAL;
     return instance;
 }
 
