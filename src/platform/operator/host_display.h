@@ -61,6 +61,9 @@ class HostDisplay {
     // once.
     virtual std::vector<HostWindowInfo>
     awaitFirstWindow(int pid, const std::function<bool()>& processEnded) = 0;
+    // Inside WinExec as well, without waiting: every new top-level window that asked to be shown
+    // by the time the server answers a round trip.
+    virtual std::vector<HostWindowInfo> collectWindows() = 0;
     // Asks the client to close as a window manager asks (WM_DELETE_WINDOW); false when the
     // client does not take part in that protocol.
     virtual bool askToClose(uint32_t client) = 0;
