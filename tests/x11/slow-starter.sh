@@ -6,11 +6,10 @@ source "$(dirname "$0")/lib.sh"
 FAULT_CLIENT=$(realpath "$2")
 mkdir -p bin
 cp "$FAULT_CLIENT" bin/FAULT
-folder=$(cd bin && pwd)
 # The same process opens its window 6 s after its start.
-printf '#!/bin/sh\nsleep 6\nexec %s --title Slow\n' "$folder/FAULT" >bin/SLOW
+printf '#!/bin/sh\nsleep 6\nexec %s --title Slow\n' "$SCRATCH/bin/FAULT" >bin/SLOW
 chmod +x bin/SLOW
-slow="Z:$(printf '%s' "$folder/SLOW" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
+slow=$(dos_path bin/SLOW)
 
 start_display
 script session.dvs \

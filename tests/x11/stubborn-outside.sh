@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 FAULT_CLIENT=$(realpath "$2")
 mkdir -p bin
 cp "$FAULT_CLIENT" bin/OUTSIDE
-folder=$(cd bin && pwd)
-outside="Z:$(printf '%s' "$folder/OUTSIDE" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
+outside=$(dos_path bin/OUTSIDE)
 
 start_display
 script session.dvs \
@@ -19,7 +18,7 @@ script session.dvs \
   'end-session'
 start_dorvalet session.dvs
 wait_desktop 1
-"$folder/OUTSIDE" --ignore-delete --title Stubborn >outside.out 2>&1 &
+bin/OUTSIDE --ignore-delete --title Stubborn >outside.out 2>&1 &
 outside_pid=$!
 expect_exit 0
 expect_in out 'Windows ends'

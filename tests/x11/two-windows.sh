@@ -7,15 +7,13 @@ source "$(dirname "$0")/lib.sh"
 FAULT_CLIENT=$(realpath "$2")
 mkdir -p bin
 cp "$FAULT_CLIENT" bin/FAULT
-folder=$(cd bin && pwd)
-printf '#!/bin/sh\nexec %s --windows 2 --title Two\n' "$folder/FAULT" >bin/TWO
-printf '#!/bin/sh\nexec %s --windows 2 --busy 500 --title Late\n' "$folder/FAULT" >bin/LATE
+printf '#!/bin/sh\nexec %s --windows 2 --title Two\n' "$SCRATCH/bin/FAULT" >bin/TWO
+printf '#!/bin/sh\nexec %s --windows 2 --busy 500 --title Late\n' "$SCRATCH/bin/FAULT" >bin/LATE
 chmod +x bin/TWO bin/LATE
-dos() { printf 'Z:%s' "$(printf '%s' "$folder/$1" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"; }
 
 start_display
 for name in TWO LATE; do
-  program=$(dos "$name")
+  program=$(dos_path "bin/$name")
   rm -rf "$WORLD"
   script session.dvs \
     'profile-write Dorvalet Autosave 1' \

@@ -26,8 +26,7 @@ mkdir -p bin
 printf 'first words\n' >notes.txt
 printf '#!/bin/sh\nexec /usr/bin/mousepad %s\n' "$SCRATCH/notes.txt" >bin/MOUSEPAD
 chmod +x bin/MOUSEPAD
-folder=$(cd bin && pwd)
-MOUSEPAD=Z:$(printf '%s' "$folder/MOUSEPAD" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')
+MOUSEPAD=$(dos_path bin/MOUSEPAD)
 
 start_display
 script setup.dvs \

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 mkdir -p bin
 cp "$(dirname "$0")/../clients/editor.tcl" bin/EDITOR
 chmod +x bin/EDITOR
-folder=$(cd bin && pwd)
-EDITOR_DOS=Z:$(printf '%s' "$folder/EDITOR" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')
+EDITOR_DOS=$(dos_path bin/EDITOR)
 
 start_display
 
