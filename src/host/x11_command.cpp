@@ -164,6 +164,8 @@ int runOnTheDisplay(const X11Options& options)
     settings.screenHeight = display.height();
     // Drive Z: is the host's file system, so that real programs can be started and recorded.
     settings.hostDriveZ = true;
+    // Run... finds the host's programs by their bare names, as a shell would.
+    if (const char* path = std::getenv("PATH")) settings.hostSearchPath = path;
 
     Session session(world, settings, std::cout);
     LiveScreen live = liveScreenOf(display, session.machine());

@@ -26,8 +26,16 @@ int dialogY(int units)
     return units * kBaseUnitY / 8;
 }
 
+// A check box keeps its state; the other controls keep only their text.
 LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    Window* window = machine().desktop.find(hwnd);
+    if (window && message == BM_GETCHECK) return window->checked ? 1 : 0;
+    if (window && message == BM_SETCHECK) {
+        window->checked = wParam != 0;
+        machine().desktop.touch(hwnd);
+        return 0;
+    }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -234,7 +242,10 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
     for (const DialogItem& item : dialog->items) {
         WindowClass* controlClass = m.modules.findClass(item.className, m.userModule);
         if (!controlClass) continue;
-        int left = clientLeft + dialogX(item.x), top = clientTop + dialogY(item.y);
+        // A control's rectangle is kept in the dialog's client coordinates.
+        Rect client = m.desktop.clientRect(*m.desktop.find(hwnd));
+        int left = clientLeft + dialogX(item.x) - client.left;
+        int top = clientTop + dialogY(item.y) - client.top;
         bool icon = item.className == "STATIC" && (item.style & 0x0F) == SS_ICON;
         int width = icon && item.cx == 0 ? Desktop::kIcon : dialogX(item.cx);
         int height = icon && item.cy == 0 ? Desktop::kIcon : dialogY(item.cy);
@@ -257,6 +268,38 @@ void WINAPI EndDialog(HWND dialog, int result)
         box->result = result;
         box->ended = true;
     }
+}
+
+void WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text)
+{
+    SetWindowText(GetDlgItem(dialog, id), text);
+}
+
+int WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size)
+{
+    HWND control = GetDlgItem(dialog, id);
+    if (!control) {
+        if (buffer && size > 0) buffer[0] = '\0';
+        return 0;
+    }
+    return GetWindowText(control, buffer, size);
+}
+
+void WINAPI CheckDlgButton(HWND dialog, int id, UINT check)
+{
+    if (HWND control = GetDlgItem(dialog, id)) SendMessage(control, BM_SETCHECK, WPARAM(check), 0);
+}
+
+UINT WINAPI IsDlgButtonChecked(HWND dialog, int id)
+{
+    HWND control = GetDlgItem(dialog, id);
+    return control ? UINT(SendMessage(control, BM_GETCHECK, 0, 0)) : 0;
+}
+
+LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND control = GetDlgItem(dialog, id);
+    return control ? SendMessage(control, message, wParam, lParam) : 0;
 }
 
 HWND WINAPI GetDlgItem(HWND dialog, int id)

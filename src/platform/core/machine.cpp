@@ -24,6 +24,7 @@ void Machine::Impl::settle()
         break;
     }
     state.profile.flush();
+    state.privateProfiles.flush();
 }
 
 void Machine::setSettings(const MachineSettings& settings)
@@ -173,6 +174,8 @@ void Machine::boot()
     m.timers.reset();
     m.icons.clear();
     m.files.clear();
+    m.privateProfiles.reset();
+    m.focus = 0;
     m.shownMenus.clear();
     for (auto& [path, record] : m.records) record.started = 0;
     m.endSession.reset();
@@ -218,6 +221,7 @@ void Machine::Impl::finishSession()
     state.booted = false;
     state.desktop.reset(state.settings.screenWidth, state.settings.screenHeight);
     state.profile.flush();
+    state.privateProfiles.flush();
 }
 
 bool Machine::Impl::advanceEndSession()

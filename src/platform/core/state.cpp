@@ -27,11 +27,16 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     : pendingSettings(initial), settings(initial), transcript(std::move(sink)),
       builtins(std::move(programs)), disk(std::move(drivesRoot)),
       profile({}, [this](std::string_view message) { say("warning: " + std::string(message)); }),
+      privateProfiles(
+          [this](std::string_view message) { say("warning: " + std::string(message)); }),
       desktop(handles), modules(handles), menus(handles)
 {
     Scheduler::Hooks hooks;
     hooks.hasQueuedWork = [](const Task& task) { return hasQueuedWork(task); };
-    hooks.onHandOver = [this] { profile.flush(); };
+    hooks.onHandOver = [this] {
+        profile.flush();
+        privateProfiles.flush();
+    };
     hooks.onIdle = [this] { return continueEndSession(*this); };
     hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
     scheduler = std::make_unique<Scheduler>(std::move(hooks));
@@ -44,6 +49,7 @@ MachineState::~MachineState()
 {
     scheduler.reset();
     profile.flush();
+    privateProfiles.flush();
 }
 
 void MachineState::say(std::string_view line) const

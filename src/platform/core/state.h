@@ -8,6 +8,7 @@
 #include "machine.h"
 #include "menus.h"
 #include "modules.h"
+#include "private_profiles.h"
 #include "profile_store.h"
 #include "scheduler.h"
 #include "timers.h"
@@ -22,6 +23,7 @@ namespace plat {
 struct OpenFile {
     std::string contents;
     std::size_t position = 0;
+    std::optional<DosPath> writeTo; // a file made by _lcreat: written whole when it is closed
 };
 
 // The end of a Windows session in progress: the query goes to one window at a time, and may
@@ -57,6 +59,7 @@ struct MachineState {
     HandleAllocator handles;
     Disk disk;
     ProfileStore profile;
+    PrivateProfiles privateProfiles;
     Desktop desktop;
     ModuleTable modules;
     MenuTable menus;
@@ -70,6 +73,8 @@ struct MachineState {
     HCURSOR waitCursor = 0;
     HCURSOR cursor = 0;
     HICON applicationIcon = 0;
+    HWND focus = 0;           // the window that takes the keys
+    bool controlDown = false; // while the operator's key is pressed with Ctrl
     HGDIOBJ stockObjects[5] = {};
     std::map<HICON, IconImage> icons;
     std::map<HFILE, OpenFile> files;

@@ -32,6 +32,12 @@ struct MachineSettings {
     // Drive Z: as the host's file system. Only a machine on a real display has it; the simulated
     // machine stays within its world, where Z: is a drive like any other.
     bool hostDriveZ = false;
+    // The DOS PATH: the folders WinExec looks in for a bare name after the current, the Windows
+    // and the system directory, separated by ';'.
+    std::string dosPath;
+    // On a display, the host's own search path ($PATH), whose folders follow the DOS PATH's as
+    // Z: paths.
+    std::string hostSearchPath;
 };
 
 // A program built into this binary, which a program file names with `builtin=NAME`.
@@ -112,6 +118,24 @@ class Machine {
     Outcome activate(uint16_t hwnd);
     Outcome close(uint16_t hwnd);
     Outcome move(uint16_t hwnd, Rect rect);
+
+    // Inside a program's window, as the user's mouse and keys reach it.
+    // Chooses ITEM of the pop-up menu TITLE of the window's menu bar (texts as read, without
+    // '&'); the pop-up is what lastShownMenu gives from then on.
+    Outcome chooseMenu(uint16_t hwnd, std::string_view title, std::string_view item);
+    // A click, or a double click, at a screen point of the window: the deepest visible child
+    // window there takes it, in its own client coordinates.
+    Outcome click(uint16_t hwnd, int x, int y, bool twice);
+    // A double click on what a child window painted with that text: the icon above the text,
+    // or the text itself (Program Manager's items).
+    Outcome openItem(uint16_t hwnd, std::string_view title);
+    // A key (Enter, Esc, Tab, Left, Up, Right, Down, Delete, F6, with Ctrl+ in front for the
+    // Ctrl key held) to the window that has the focus inside hwnd, else to hwnd.
+    Outcome pressKey(uint16_t hwnd, std::string_view key);
+    // Into the top-most box: types TEXT into its edit control (the one after the label LABEL,
+    // else the first), or clicks the check box LABEL.
+    Outcome typeText(std::optional<std::string_view> label, std::string_view text);
+    Outcome clickCheckBox(std::string_view label);
 
     // Lets virtual time pass: ms milliseconds, or with nullopt until no timer is left (at most
     // 60000 ms). Stops early when a box waits for the user.
