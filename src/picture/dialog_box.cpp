@@ -102,6 +102,13 @@ void drawCheckMark(Canvas& canvas, const plat::ControlView& control, bool round)
         const plat::Rect box{r.left, top, r.left + kMarkSize, top + kMarkSize};
         canvas.fill(box, kWhite);
         canvas.frame(box, 1, kBlack);
+        // A checked box holds a cross from corner to corner.
+        if (control.checked)
+            for (int i = 1; i < kMarkSize - 1; ++i) {
+                canvas.fill({box.left + i, box.top + i, box.left + i + 1, box.top + i + 1}, kBlack);
+                canvas.fill({box.right - 1 - i, box.top + i, box.right - i, box.top + i + 1},
+                            kBlack);
+            }
     }
     const int textTop = centredBaseline(r) - kFontAscent;
     drawTextLines(canvas, {r.left + kMarkSize + kMarkGap, textTop, r.right, r.bottom}, control.text,

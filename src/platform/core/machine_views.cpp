@@ -71,6 +71,10 @@ WindowView viewOf(const MachineState& m, const Window& window)
         item.rect = m.desktop.windowRect(*control);
         if (auto icon = m.icons.find(control->controlIcon); icon != m.icons.end())
             item.icon = icon->second;
+        // A child window without an icon of its own shows its class's when it is minimized.
+        if (!item.icon && control->windowClass)
+            if (auto icon = m.icons.find(control->windowClass->wc.hIcon); icon != m.icons.end())
+                item.icon = icon->second;
         item.handle = control->handle;
         item.visible = control->visible;
         item.checked = control->checked;

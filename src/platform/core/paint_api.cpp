@@ -162,6 +162,24 @@ void WINAPI GetClientRect(HWND hwnd, LPRECT rect)
     *rect = RECT{0, 0, int16_t(client.right - client.left), int16_t(client.bottom - client.top)};
 }
 
+void WINAPI ClientToScreen(HWND hwnd, POINT* point)
+{
+    Window* window = windowOf(hwnd);
+    if (!window || !point) return;
+    Rect client = machine().desktop.clientRect(*window);
+    point->x = int16_t(point->x + client.left);
+    point->y = int16_t(point->y + client.top);
+}
+
+void WINAPI ScreenToClient(HWND hwnd, POINT* point)
+{
+    Window* window = windowOf(hwnd);
+    if (!window || !point) return;
+    Rect client = machine().desktop.clientRect(*window);
+    point->x = int16_t(point->x - client.left);
+    point->y = int16_t(point->y - client.top);
+}
+
 HWND WINAPI GetParent(HWND hwnd)
 {
     Window* window = windowOf(hwnd);

@@ -386,6 +386,8 @@ void WINAPI SetWindowText(HWND hwnd, LPCSTR text);
 HINSTANCE WINAPI GetWindowInstance(HWND hwnd);
 HWND WINAPI GetParent(HWND hwnd);
 void WINAPI GetClientRect(HWND hwnd, LPRECT rect);
+void WINAPI ClientToScreen(HWND hwnd, POINT* point);
+void WINAPI ScreenToClient(HWND hwnd, POINT* point);
 HWND WINAPI BringWindowToTop(HWND hwnd);
 HWND WINAPI SetFocus(HWND hwnd);
 HWND WINAPI GetFocus(void);
