@@ -13,12 +13,12 @@ GROUPWINDOW* GroupOfWindow(HWND hwnd)
     return NULL;
 }
 
-// The group whose window is on top of the others: the one Windows shows as active.
+// The group brought on top last: the one Windows shows as active.
 GROUPWINDOW* ActiveGroup()
 {
-    HWND focus = GetFocus();
-    if (GROUPWINDOW* group = GroupOfWindow(focus)) return group;
-    return groupCount > 0 ? &groupWindows[groupCount - 1] : NULL;
+    for (int i = 0; i < groupCount; ++i)
+        if (groupWindows[i].hwnd == hwndActiveGroup) return &groupWindows[i];
+    return NULL;
 }
 
 // The program's own path: the command line's first word.
@@ -69,6 +69,7 @@ void ActivateGroup(GROUPWINDOW* group)
 {
     if (!group || !group->hwnd) return;
     GROUPWINDOW* previous = ActiveGroup();
+    hwndActiveGroup = group->hwnd;
     BringWindowToTop(group->hwnd);
     SetFocus(group->hwnd);
     RefreshGroup(previous);

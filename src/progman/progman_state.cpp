@@ -2,6 +2,7 @@
 
 thread_local HINSTANCE hinstProgman;
 thread_local HWND hwndProgman;
+thread_local HWND hwndActiveGroup;
 thread_local HMENU hmenuWindow;
 thread_local HICON hiconGroup;
 thread_local HICON hiconProgram;

@@ -53,6 +53,7 @@ typedef struct tagGROUPWINDOW {
 
 extern thread_local HINSTANCE hinstProgman;
 extern thread_local HWND hwndProgman;
+extern thread_local HWND hwndActiveGroup;
 extern thread_local HMENU hmenuWindow; // the Window pop-up, which lists the groups
 extern thread_local HICON hiconGroup;
 extern thread_local HICON hiconProgram;

@@ -35,7 +35,7 @@ static int GroupKeyNumber(const char* key)
 static void TellBrokenGroup(const char* path, const char* why)
 {
     snprintf(textBuffer, sizeof(textBuffer),
-             "The group file %s cannot be used: %s.\n\nProgram Manager leaves the file as it is.",
+             "The group file %s cannot be used: %s. Program Manager leaves the file as it is.",
              path, why);
     MessageBox(hwndProgman, textBuffer, PROGMAN_NAME, MB_OK | MB_ICONEXCLAMATION);
 }

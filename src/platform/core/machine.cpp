@@ -48,6 +48,18 @@ Outcome Machine::writeFile(std::string_view dosPath, std::string_view contents)
     return {};
 }
 
+Outcome Machine::readFile(std::string_view dosPath, std::string& contents) const
+{
+    const MachineState& m = impl_->state;
+    DiskError error = DiskError::None;
+    std::optional<DosPath> path = m.disk.parse(dosPath, &error);
+    if (path) error = m.disk.readFile(*path, contents);
+    if (error != DiskError::None)
+        return Outcome::failure("cannot read " + std::string(dosPath) + ": " +
+                                diskErrorText(error));
+    return {};
+}
+
 Outcome Machine::removeFile(std::string_view dosPath)
 {
     MachineState& m = impl_->state;

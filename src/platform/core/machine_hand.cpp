@@ -49,7 +49,8 @@ bool isCheckBox(const Window& control)
 
 } // namespace
 
-Outcome Machine::chooseMenu(uint16_t hwnd, std::string_view title, std::string_view item)
+Outcome Machine::chooseMenu(uint16_t hwnd, std::string_view title,
+                            std::optional<std::string_view> item)
 {
     MachineState& m = impl_->state;
     Window* window = nullptr;
@@ -76,15 +77,16 @@ Outcome Machine::chooseMenu(uint16_t hwnd, std::string_view title, std::string_v
     impl_->settle();
     if (!m.desktop.find(hwnd) || !m.menus.find(popup)) return {};
     m.shownMenus[hwnd] = m.menus.view(popup);
+    if (!item) return {};
     for (const MenuItemView& entry : m.shownMenus[hwnd]) {
-        if (entry.separator || !equalFolded(menuItemLabel(entry.text), item)) continue;
-        if (entry.grayed) return Outcome::failure("the item " + std::string(item) + " is grayed");
+        if (entry.separator || !equalFolded(menuItemLabel(entry.text), *item)) continue;
+        if (entry.grayed) return Outcome::failure("the item " + std::string(*item) + " is grayed");
         postMessage(hwnd, WM_COMMAND, entry.id, 0);
         impl_->settle();
         return {};
     }
     return Outcome::failure("the menu " + std::string(title) + " of \"" + window->caption +
-                            "\" has no item " + std::string(item));
+                            "\" has no item " + std::string(*item));
 }
 
 Outcome Machine::click(uint16_t hwnd, int x, int y, bool twice)

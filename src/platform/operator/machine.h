@@ -80,6 +80,7 @@ class Machine {
     const MachineSettings& settings() const;
     Outcome writeFile(std::string_view dosPath, std::string_view contents);
     Outcome removeFile(std::string_view dosPath);
+    Outcome readFile(std::string_view dosPath, std::string& contents) const;
     // WriteProfileString as a program would call it; a null key removes the section, a null
     // value the key.
     Outcome profileWrite(std::string_view section, std::optional<std::string_view> key,
@@ -120,9 +121,10 @@ class Machine {
     Outcome move(uint16_t hwnd, Rect rect);
 
     // Inside a program's window, as the user's mouse and keys reach it.
-    // Chooses ITEM of the pop-up menu TITLE of the window's menu bar (texts as read, without
-    // '&'); the pop-up is what lastShownMenu gives from then on.
-    Outcome chooseMenu(uint16_t hwnd, std::string_view title, std::string_view item);
+    // Opens the pop-up menu TITLE of the window's menu bar and chooses ITEM (texts as read,
+    // without '&'), or without ITEM closes it again; the pop-up is what lastShownMenu gives from
+    // then on.
+    Outcome chooseMenu(uint16_t hwnd, std::string_view title, std::optional<std::string_view> item);
     // A click, or a double click, at a screen point of the window: the deepest visible child
     // window there takes it, in its own client coordinates.
     Outcome click(uint16_t hwnd, int x, int y, bool twice);
