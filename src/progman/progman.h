@@ -50,6 +50,9 @@ void NewItem(HWND owner);
 void EditItemProperties(HWND owner);
 void DeleteSelectedItem(HWND owner);
 
+// host_apps.cpp: the group of the host's applications, on a display.
+void MakeHostApplicationsGroup();
+
 // startup.cpp: the StartUp group, started when Windows starts.
 void RunStartupGroup();
 

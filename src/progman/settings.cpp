@@ -76,6 +76,7 @@ void LoadGroups()
         int number = GroupKeyNumber(key);
         if (number > 0) LoadGroup(key, number);
     }
+    MakeHostApplicationsGroup();
     // The last group that is open comes on top; icons are left where they stand.
     for (int i = groupCount - 1; i >= 0; --i)
         if (groupWindows[i].group.showCommand != SW_SHOWMINIMIZED) {

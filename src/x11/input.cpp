@@ -181,7 +181,7 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
         openSystemMenu(hwnd, machine);
         return;
     case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view->rect, {}, hit.index}; return;
-    case Hit::Client: machine.activate(hwnd); return;
+    case Hit::Client: machine.click(hwnd, x, y, doubleClick); return;
     }
 }
 

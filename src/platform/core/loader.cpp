@@ -172,6 +172,7 @@ void endTask(Task& task, int exitCode)
         }
     }
     task.libraries.clear();
+    m.searches.erase(&task);
     std::string path = task.module ? task.module->path : "?";
     ModuleRecord& record = m.record(path);
     --record.running;

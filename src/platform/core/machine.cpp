@@ -186,6 +186,7 @@ void Machine::boot()
     m.timers.reset();
     m.icons.clear();
     m.files.clear();
+    m.searches.clear();
     m.privateProfiles.reset();
     m.focus = 0;
     m.shownMenus.clear();

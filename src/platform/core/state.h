@@ -26,6 +26,11 @@ struct OpenFile {
     std::optional<DosPath> writeTo; // a file made by _lcreat: written whole when it is closed
 };
 
+// A search of DosFindFirst: the names still to give, in order.
+struct FileSearch {
+    std::vector<std::string> names;
+};
+
 // The end of a Windows session in progress: the query goes to one window at a time, and may
 // wait at a box for the user.
 struct EndSessionProcedure {
@@ -78,6 +83,7 @@ struct MachineState {
     HGDIOBJ stockObjects[5] = {};
     std::map<HICON, IconImage> icons;
     std::map<HFILE, OpenFile> files;
+    std::map<const Task*, FileSearch> searches;
     std::map<std::string, ModuleRecord> records;
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;

@@ -358,6 +358,11 @@ DWORD WINAPI GetTickCount(void);
 // Change Current Directory (function 3Bh); returns 0, or 3 when the path is not found.
 int WINAPI DosSelectDisk(int drive);
 int WINAPI DosChangeDirectory(LPCSTR path);
+// Find First File (function 4Eh) and Find Next File (4Fh) for a pattern "FOLDER\*.EXT": the
+// next file's name into the buffer, in sorted order; 0, or 2 for a pattern it does not take, 3
+// for a missing folder, 18 when no file is left.
+int WINAPI DosFindFirst(LPCSTR pattern, LPSTR name, int size);
+int WINAPI DosFindNext(LPSTR name, int size);
 
 // USER: classes and windows
 ATOM WINAPI RegisterClass(const WNDCLASS* wndClass);
