@@ -44,6 +44,14 @@ StepOutcome openItem(SessionContext& context, Args args)
     });
 }
 
+template <bool twice> StepOutcome clickAt(SessionContext& context, Args args)
+{
+    int x = static_cast<int>(checkedInteger(args[1].text));
+    int y = static_cast<int>(checkedInteger(args[2].text));
+    return onWindow(context, args,
+                    [&](uint16_t handle) { return context.machine.click(handle, x, y, twice); });
+}
+
 StepOutcome pressKey(SessionContext& context, Args args)
 {
     return onWindow(context, args, [&](uint16_t handle) {
@@ -130,7 +138,9 @@ StepOutcome expectChild(SessionContext& context, Args args)
                                (seen.empty() ? "no child window of that caption" : seen));
 }
 
-constexpr std::array<Action, 8> actions = {{
+constexpr std::array<Action, 10> actions = {{
+    {"click", clickAt<false>},
+    {"double-click", clickAt<true>},
     {"file", writeTextFile},
     {"expect file", expectFileLine},
     {"expect child", expectChild},

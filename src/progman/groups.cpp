@@ -158,6 +158,12 @@ static LRESULT ClickItem(HWND hwnd, LPARAM lParam, BOOL twice)
     GROUPWINDOW* group = GroupOfWindow(hwnd);
     if (!group) return 0;
     if (group != ActiveGroup()) ActivateGroup(group);
+    // A double click on a group's icon opens the group.
+    if (IsIconic(hwnd)) {
+        if (twice) ShowWindow(hwnd, SW_RESTORE);
+        RefreshGroup(group);
+        return 0;
+    }
     int index = ItemAtPoint((int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam),
                             group->group.itemCount, ColumnsOf(hwnd));
     if (index >= 0) SelectItem(group, index);

@@ -89,6 +89,29 @@ Outcome Machine::chooseMenu(uint16_t hwnd, std::string_view title,
                             "\" has no item " + std::string(*item));
 }
 
+namespace {
+
+// The system command of a child window's caption button under the point, or 0: the maximize
+// (or restore) button at the caption's right end and the minimize button left of it, as the
+// pictures draw them.
+WPARAM captionButtonAt(const MachineState& m, const Window& child, int x, int y)
+{
+    if ((child.style & WS_CAPTION) != WS_CAPTION || child.state == ShowState::Minimized) return 0;
+    Rect rect = m.desktop.windowRect(child);
+    int frame = (child.style & WS_THICKFRAME) ? Desktop::kFrame : Desktop::kBorder;
+    int top = rect.top + frame, right = rect.right - frame;
+    if (y < top || y >= top + Desktop::kCaption - 2) return 0;
+    constexpr int kButton = 18;
+    if ((child.style & WS_MAXIMIZEBOX) && x >= right - kButton && x < right)
+        return child.state == ShowState::Maximized ? SC_RESTORE : SC_MAXIMIZE;
+    int minimizeRight = (child.style & WS_MAXIMIZEBOX) ? right - kButton - 1 : right;
+    if ((child.style & WS_MINIMIZEBOX) && x >= minimizeRight - kButton && x < minimizeRight)
+        return SC_MINIMIZE;
+    return 0;
+}
+
+} // namespace
+
 Outcome Machine::click(uint16_t hwnd, int x, int y, bool twice)
 {
     MachineState& m = impl_->state;
@@ -96,6 +119,12 @@ Outcome Machine::click(uint16_t hwnd, int x, int y, bool twice)
     if (Outcome reach = impl_->userCanReach(hwnd, window); !reach) return reach;
     HWND target = windowAt(m, hwnd, x, y);
     Window* hit = m.desktop.find(target);
+    if (WPARAM command = target != hwnd ? captionButtonAt(m, *hit, x, y) : 0) {
+        m.desktop.activate(hwnd);
+        postMessage(target, WM_SYSCOMMAND, command, 0);
+        impl_->settle();
+        return {};
+    }
     Rect client = m.desktop.clientRect(*hit);
     LPARAM point = MAKELONG(WORD(int16_t(x - client.left)), WORD(int16_t(y - client.top)));
     m.desktop.activate(hwnd);
