@@ -3,6 +3,8 @@
 // inside: at a window's child windows and at a file of the simulated disk.
 #include "session.h"
 
+#include "window_actions.h"
+
 #include "arguments.h"
 #include "listing.h"
 #include "window_names.h"
@@ -14,19 +16,6 @@ namespace host {
 namespace {
 
 using Args = std::span<const Word>;
-
-StepOutcome fromOutcome(const plat::Outcome& outcome)
-{
-    return outcome ? StepOutcome::done() : StepOutcome::error(outcome.error);
-}
-
-template <typename Act> StepOutcome onWindow(SessionContext& context, Args args, Act act)
-{
-    uint16_t handle = 0;
-    std::string error = findWindow(context.machine.desktop(), checkedWindowName(args[0]), handle);
-    if (!error.empty()) return StepOutcome::error(error);
-    return fromOutcome(act(handle));
-}
 
 StepOutcome chooseMenu(SessionContext& context, Args args)
 {

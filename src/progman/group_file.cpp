@@ -1,11 +1,12 @@
 // A group file on the disk: read whole into a fixed buffer and parsed, or written whole.
-#include "progman.h"
+#include "group_file.h"
 
 #include <stdio.h>
 #include <string.h>
 
-// Room for a full group of long items; a larger file is refused rather than read in part. Like
-// the groups, it lives once for the one instance.
+// Room for a full group of long items; a larger file is refused rather than read in part. It is
+// too large to be copied into every task's thread-local data, so it lives once: Program Manager
+// and Dorvalet each run one instance, and each reads its files while it holds the machine.
 static char fileText[40000];
 
 BOOL LoadGroupFile(const char* path, PROGRAMGROUP* group, char* error, int errorSize)

@@ -2,6 +2,7 @@
 #ifndef DORVALET_PROGMAN_PROGMAN_H
 #define DORVALET_PROGMAN_PROGMAN_H
 
+#include "group_file.h"
 #include "progman_state.h"
 
 #include <windows.h>
@@ -13,10 +14,6 @@ extern const RESOURCEENTRY progmanResources[];
 // frame.cpp: the main window.
 LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 HMENU BuildMenuBar();
-
-// group_file.cpp: a group file on the disk.
-BOOL LoadGroupFile(const char* path, PROGRAMGROUP* group, char* error, int errorSize);
-BOOL SaveGroupFile(const char* path, const PROGRAMGROUP* group, char* error, int errorSize);
 
 // settings.cpp: PROGMAN.INI.
 void ReadSettings();

@@ -1,28 +1,22 @@
 #include "startup_group.h"
 
 #include "../shell/text.h"
-#include "group_format.h"
+#include "group_file.h"
 
 #include <string.h>
 #include <strings.h>
 
 #include <windows.h>
 
-// The group and its file are read once, at the start; they are too large to be copied into
-// every task's thread-local data, so they live once, for the one instance that restores (a
-// second instance is refused before it loads anything).
+// The group is read once, at the start; it is too large to be copied into every task's
+// thread-local data, so it lives once, for the one instance that restores (a second instance is
+// refused before it loads anything).
 static PROGRAMGROUP startupGroup;
-static char groupText[40000];
 
 static BOOL ReadGroup(const char* path)
 {
-    HFILE file = _lopen(path, OF_READ);
-    if (file == HFILE_ERROR) return FALSE;
-    UINT length = _lread(file, groupText, sizeof(groupText));
-    _lclose(file);
-    if (length == (UINT)-1 || length == sizeof(groupText)) return FALSE;
     char error[ERROR_TEXT_SIZE];
-    return ReadGroupText(groupText, (int)length, &startupGroup, error, sizeof(error));
+    return LoadGroupFile(path, &startupGroup, error, sizeof(error));
 }
 
 static void AppendProgram(char* list, size_t size, const char* commandLine)

@@ -115,22 +115,28 @@ int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
     return height;
 }
 
-COLORREF WINAPI SetTextColor(HDC dc, COLORREF colour)
+namespace {
+
+// Sets one colour of the window's drawing state and gives the one it had.
+COLORREF setColour(HDC dc, COLORREF colour, uint32_t DrawingState::*which)
 {
     Window* window = windowOf(dc);
     if (!window) return 0;
-    COLORREF previous = colourRefOf(window->drawing.textColour);
-    window->drawing.textColour = rgbOf(colour);
+    COLORREF previous = colourRefOf(window->drawing.*which);
+    window->drawing.*which = rgbOf(colour);
     return previous;
+}
+
+} // namespace
+
+COLORREF WINAPI SetTextColor(HDC dc, COLORREF colour)
+{
+    return setColour(dc, colour, &DrawingState::textColour);
 }
 
 COLORREF WINAPI SetBkColor(HDC dc, COLORREF colour)
 {
-    Window* window = windowOf(dc);
-    if (!window) return 0;
-    COLORREF previous = colourRefOf(window->drawing.backColour);
-    window->drawing.backColour = rgbOf(colour);
-    return previous;
+    return setColour(dc, colour, &DrawingState::backColour);
 }
 
 int WINAPI SetBkMode(HDC dc, int mode)
