@@ -127,7 +127,19 @@ StepOutcome expectChild(SessionContext& context, Args args)
                                (seen.empty() ? "no child window of that caption" : seen));
 }
 
-constexpr std::array<Action, 10> actions = {{
+StepOutcome openTaskList(SessionContext& context, Args)
+{
+    return fromOutcome(context.machine.openTaskList());
+}
+
+StepOutcome selectLine(SessionContext& context, Args args)
+{
+    return fromOutcome(context.machine.selectListItem(args[0].text));
+}
+
+constexpr std::array<Action, 12> actions = {{
+    {"task-list", openTaskList},
+    {"select", selectLine},
     {"click", clickAt<false>},
     {"double-click", clickAt<true>},
     {"file", writeTextFile},

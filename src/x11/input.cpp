@@ -67,6 +67,13 @@ void Input::grabGlobalKeys()
                              XCB_GRAB_MODE_ASYNC);
         free(codes);
     }
+    // Ctrl+Esc: the Task List.
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(keySymbols_, kKeyEscape);
+    for (xcb_keycode_t* code = codes; code && *code; ++code)
+        for (uint16_t locks : kLockMasks)
+            xcb_grab_key(x_.xcb(), 1, x_.root(), XCB_MOD_MASK_CONTROL | locks, *code,
+                         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    free(codes);
 }
 
 void Input::forget(uint16_t hwnd)
@@ -132,11 +139,13 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
     }
     const uint16_t hwnd = frames_.handleOf(event.event);
     const plat::WindowView* view = hwnd ? frames_.viewOf(hwnd) : nullptr;
-    if (!view) return;
     const int x = event.root_x;
     const int y = event.root_y;
     const bool doubleClick = isDoubleClick(hwnd, event.time, x, y);
     lastClick_ = doubleClick ? Click{} : Click{hwnd, event.time, x, y};
+    // A double click on the desktop itself opens the Task List.
+    if (!view && event.event == x_.root() && doubleClick) machine.openTaskList();
+    if (!view) return;
     const plat::Rect bounds = FrameSet::boundsOf(*view, 1 << 15);
     const HitResult hit = hitTest(*view, bounds, x, y);
     const bool maximized = view->state == plat::ShowState::Maximized;
@@ -305,6 +314,10 @@ void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machin
     const uint32_t keysym = xcb_key_symbols_get_keysym(keySymbols_, event.detail, 0);
     if (menu_.isOpen()) {
         menuKey(keysym, machine);
+        return;
+    }
+    if ((event.state & XCB_MOD_MASK_CONTROL) && keysym == kKeyEscape) {
+        machine.openTaskList();
         return;
     }
     const plat::DesktopView desktop = machine.desktop();

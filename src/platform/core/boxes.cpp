@@ -4,6 +4,7 @@
 #include "messaging.h"
 #include "resources.h"
 #include "state.h"
+#include "text_metrics.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -26,7 +27,11 @@ int dialogY(int units)
     return units * kBaseUnitY / 8;
 }
 
-// A check box keeps its state; the other controls keep only their text.
+// LBN_DBLCLK, the notification of a double click on a list box's line.
+constexpr WORD kListDoubleClick = 2;
+
+// A check box keeps its state, a list box its selected line; the other controls keep only their
+// text.
 LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* window = machine().desktop.find(hwnd);
@@ -34,6 +39,19 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (window && message == BM_SETCHECK) {
         window->checked = wParam != 0;
         machine().desktop.touch(hwnd);
+        return 0;
+    }
+    // A click on a list box's line selects it; a double click tells the box (LBN_DBLCLK).
+    if (window && !window->listItems.empty() &&
+        (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)) {
+        int line = (int16_t(HIWORD(lParam)) - 1) / kSystemLineHeight;
+        if (line >= 0 && line < int(window->listItems.size())) {
+            window->listSelection = line;
+            machine().desktop.touch(hwnd);
+            if (message == WM_LBUTTONDBLCLK)
+                PostMessage(window->parent, WM_COMMAND, WPARAM(window->controlId),
+                            MAKELONG(hwnd, kListDoubleClick));
+        }
         return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
@@ -133,6 +151,15 @@ int runModal(HWND hwnd)
     DestroyWindow(hwnd);
     return result;
 }
+
+} // namespace
+
+int runModalBox(HWND hwnd)
+{
+    return runModal(hwnd);
+}
+
+namespace {
 
 WindowClass* dialogClass()
 {

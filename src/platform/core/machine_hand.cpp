@@ -237,4 +237,42 @@ Outcome Machine::clickCheckBox(std::string_view label)
                             std::string(label));
 }
 
+Outcome Machine::openTaskList()
+{
+    MachineState& m = impl_->state;
+    if (topBox()) return Outcome::failure("a box waits for the user");
+    // The active window's program runs the box, as USER runs it in the task that asked.
+    HWND asker = 0;
+    const Window* active = m.desktop.find(m.desktop.active());
+    if (active && active->task && !active->hostClient) asker = active->handle;
+    for (HWND hwnd : m.desktop.zOrder()) {
+        if (asker) break;
+        const Window* window = m.desktop.find(hwnd);
+        if (window && window->task && !window->hostClient && window->visible) asker = hwnd;
+    }
+    if (!asker) return Outcome::failure("no program of the machine runs to show the Task List");
+    postMessage(asker, WM_SYSCOMMAND, SC_TASKLIST, 0);
+    impl_->settle();
+    return {};
+}
+
+Outcome Machine::selectListItem(std::string_view text)
+{
+    MachineState& m = impl_->state;
+    std::optional<WindowView> box = topBox();
+    if (!box) return Outcome::failure("no box waits for the user");
+    Window* window = m.desktop.find(box->handle);
+    for (HWND child : window->children) {
+        Window* list = m.desktop.find(child);
+        if (!list || list->listItems.empty()) continue;
+        auto found = std::find(list->listItems.begin(), list->listItems.end(), text);
+        if (found == list->listItems.end()) break;
+        list->listSelection = int(found - list->listItems.begin());
+        m.desktop.touch(child);
+        return {};
+    }
+    return Outcome::failure("the box \"" + window->caption + "\" lists no line " +
+                            std::string(text));
+}
+
 } // namespace plat

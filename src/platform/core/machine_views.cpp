@@ -78,6 +78,8 @@ WindowView viewOf(const MachineState& m, const Window& window)
         item.handle = control->handle;
         item.visible = control->visible;
         item.checked = control->checked;
+        item.listItems = control->listItems;
+        item.listSelection = control->listSelection;
         item.state = control->state;
         item.active = view.active && child == topCaptionedChild(m, window);
         item.painted = paintedOf(m, *control);

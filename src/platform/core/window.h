@@ -76,6 +76,10 @@ struct Window {
     std::unique_ptr<BoxState> box;
     HICON controlIcon = 0; // the icon an SS_ICON control shows
     bool checked = false;  // a check box
+    // A list box: its lines, the windows they stand for (the Task List's), the selected line.
+    std::vector<std::string> listItems;
+    std::vector<HWND> listWindows;
+    int listSelection = -1;
     HMENU menuBar = 0;
 
     // What the window painted last (between BeginPaint and EndPaint), and what it paints now.

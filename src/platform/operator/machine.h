@@ -138,6 +138,11 @@ class Machine {
     // else the first), or clicks the check box LABEL.
     Outcome typeText(std::optional<std::string_view> label, std::string_view text);
     Outcome clickCheckBox(std::string_view label);
+    // Ctrl+Esc, or a double click on the desktop: the Task List, run by the active window's
+    // program (a window of the machine's own programs when the active one is a host window).
+    Outcome openTaskList();
+    // Selects the line of the top-most box's list box that reads TEXT.
+    Outcome selectListItem(std::string_view text);
 
     // Lets virtual time pass: ms milliseconds, or with nullopt until no timer is left (at most
     // 60000 ms). Stops early when a box waits for the user.

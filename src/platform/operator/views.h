@@ -56,7 +56,9 @@ struct ControlView {
     std::optional<IconImage> icon; // an SS_ICON static whose icon was found
     uint16_t handle = 0;
     bool visible = true;
-    bool checked = false; // a check box
+    bool checked = false;               // a check box
+    std::vector<std::string> listItems; // a list box, and its selected line (-1: none)
+    int listSelection = -1;
     // A window inside a program's window: its show state, whether it is the active one of its
     // parent (the top-most child with a caption, in an active window), and what it painted.
     ShowState state = ShowState::Normal;
