@@ -47,6 +47,13 @@ bool isCheckBox(const Window& control)
            (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX);
 }
 
+// The window of the top-most box that waits for the user, or null.
+Window* waitingBox(const Machine& machine, MachineState& m)
+{
+    std::optional<WindowView> box = machine.topBox();
+    return box ? m.desktop.find(box->handle) : nullptr;
+}
+
 } // namespace
 
 Outcome Machine::chooseMenu(uint16_t hwnd, std::string_view title,
@@ -192,9 +199,8 @@ Outcome Machine::pressKey(uint16_t hwnd, std::string_view key)
 Outcome Machine::typeText(std::optional<std::string_view> label, std::string_view text)
 {
     MachineState& m = impl_->state;
-    std::optional<WindowView> box = topBox();
-    if (!box) return Outcome::failure("no box waits for the user");
-    Window* window = m.desktop.find(box->handle);
+    Window* window = waitingBox(*this, m);
+    if (!window) return Outcome::failure("no box waits for the user");
     bool afterLabel = !label;
     for (HWND child : window->children) {
         Window* control = m.desktop.find(child);
@@ -216,9 +222,8 @@ Outcome Machine::typeText(std::optional<std::string_view> label, std::string_vie
 Outcome Machine::clickCheckBox(std::string_view label)
 {
     MachineState& m = impl_->state;
-    std::optional<WindowView> box = topBox();
-    if (!box) return Outcome::failure("no box waits for the user");
-    Window* window = m.desktop.find(box->handle);
+    Window* window = waitingBox(*this, m);
+    if (!window) return Outcome::failure("no box waits for the user");
     for (HWND child : window->children) {
         Window* control = m.desktop.find(child);
         if (!control || !control->windowClass || !isCheckBox(*control) ||
@@ -228,7 +233,7 @@ Outcome Machine::clickCheckBox(std::string_view label)
             control->checked = !control->checked;
             m.desktop.touch(child);
         }
-        postMessage(box->handle, WM_COMMAND, WPARAM(control->controlId),
+        postMessage(window->handle, WM_COMMAND, WPARAM(control->controlId),
                     MAKELONG(child, BN_CLICKED));
         impl_->settle();
         return {};
@@ -259,9 +264,8 @@ Outcome Machine::openTaskList()
 Outcome Machine::selectListItem(std::string_view text)
 {
     MachineState& m = impl_->state;
-    std::optional<WindowView> box = topBox();
-    if (!box) return Outcome::failure("no box waits for the user");
-    Window* window = m.desktop.find(box->handle);
+    Window* window = waitingBox(*this, m);
+    if (!window) return Outcome::failure("no box waits for the user");
     for (HWND child : window->children) {
         Window* list = m.desktop.find(child);
         if (!list || list->listItems.empty()) continue;
