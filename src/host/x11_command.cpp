@@ -166,6 +166,8 @@ int runOnTheDisplay(const X11Options& options)
     settings.hostDriveZ = true;
     // Run... finds the host's programs by their bare names, as a shell would.
     if (const char* path = std::getenv("PATH")) settings.hostSearchPath = path;
+    // Program Manager's group of the host's applications takes the user's own too.
+    if (const char* home = std::getenv("HOME")) settings.hostHome = home;
 
     Session session(world, settings, std::cout);
     LiveScreen live = liveScreenOf(display, session.machine());

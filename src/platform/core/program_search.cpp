@@ -61,3 +61,23 @@ void addSearchPathCandidates(std::string_view name, std::string_view withExtensi
 }
 
 } // namespace plat
+
+LPSTR WINAPI GetDOSEnvironment(void)
+{
+    using namespace plat;
+    MachineState& m = machine();
+    bool hostDrive = m.hostDisplay && m.disk.hostRoot();
+    std::string& environment = m.dosEnvironment;
+    environment = "PATH=";
+    std::vector<std::string> folders =
+        searchPathFolders(m.settings.dosPath, m.settings.hostSearchPath, hostDrive);
+    for (std::size_t i = 0; i < folders.size(); ++i) environment += (i ? ";" : "") + folders[i];
+    environment.push_back('\0');
+    if (hostDrive && !m.settings.hostHome.empty() && m.settings.hostHome.front() == '/') {
+        environment += "HOME=Z:";
+        for (char c : m.settings.hostHome) environment.push_back(c == '/' ? '\\' : c);
+        environment.push_back('\0');
+    }
+    environment.push_back('\0');
+    return environment.data();
+}

@@ -84,6 +84,7 @@ struct MachineState {
     std::map<HICON, IconImage> icons;
     std::map<HFILE, OpenFile> files;
     std::map<const Task*, FileSearch> searches;
+    std::string dosEnvironment; // what GetDOSEnvironment gave last
     std::map<std::string, ModuleRecord> records;
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;

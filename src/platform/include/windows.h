@@ -353,6 +353,9 @@ HFILE WINAPI _lclose(HFILE file);
 HFILE WINAPI _lcreat(LPCSTR path, int attributes);
 UINT WINAPI _lwrite(HFILE file, LPCSTR buffer, UINT count);
 DWORD WINAPI GetTickCount(void);
+// The DOS environment: "NAME=value" strings, each ended by a NUL, the last by a second NUL. It
+// holds PATH, and on a display HOME, the host user's home as a Z: path.
+LPSTR WINAPI GetDOSEnvironment(void);
 
 // MS-DOS: Select Disk (interrupt 21h, function 0Eh), with 0 for A:; returns the number of drives.
 // Change Current Directory (function 3Bh); returns 0, or 3 when the path is not found.

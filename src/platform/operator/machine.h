@@ -38,6 +38,9 @@ struct MachineSettings {
     // On a display, the host's own search path ($PATH), whose folders follow the DOS PATH's as
     // Z: paths.
     std::string hostSearchPath;
+    // On a display, the host user's home folder ($HOME), which the DOS environment gives as a
+    // Z: path in HOME.
+    std::string hostHome;
 };
 
 // A program built into this binary, which a program file names with `builtin=NAME`.
