@@ -1,6 +1,7 @@
 #include "x11_command.h"
 
 #include "exit_codes.h"
+#include "icon_theme.h"
 #include "reporting.h"
 #include "run_scripts.h"
 #include "script.h"
@@ -170,6 +171,7 @@ int runOnTheDisplay(const X11Options& options)
     if (const char* home = std::getenv("HOME")) settings.hostHome = home;
 
     Session session(world, settings, std::cout);
+    session.machine().setHostIconSource(desktopEntryIcon);
     LiveScreen live = liveScreenOf(display, session.machine());
     session.setScreen(&live);
     display.attach(session.machine());

@@ -14,6 +14,8 @@
 // Desktop entries are small; a larger file is left out rather than read in part. It lives once,
 // like the groups.
 static char entryText[16384];
+// The icons of the entries, by item, until the group takes them.
+static HICON entryIcons[MAX_ITEMS];
 
 static BOOL ReadEntry(const char* folder, const char* fileName, PROGRAMITEM* item)
 {
@@ -37,9 +39,14 @@ static void AddEntriesOf(const char* folder, PROGRAMGROUP* group)
     if (length < 0 || length >= (int)sizeof(pattern)) return;
     if (DosFindFirst(pattern, name, sizeof(name)) != 0) return;
     do {
-        if (group->itemCount < MAX_ITEMS &&
-            ReadEntry(folder, name, &group->items[group->itemCount]))
-            ++group->itemCount;
+        if (group->itemCount == MAX_ITEMS ||
+            !ReadEntry(folder, name, &group->items[group->itemCount]))
+            continue;
+        // The entry's own icon, from the host's icon theme, where there is one.
+        char path[GROUP_PATH_SIZE + 128];
+        snprintf(path, sizeof(path), "%s\\%s", folder, name);
+        HICON icon = ExtractIcon(hinstProgman, path, 0);
+        entryIcons[group->itemCount++] = icon > 1 ? icon : 0;
     } while (DosFindNext(name, sizeof(name)) == 0);
 }
 
@@ -61,6 +68,7 @@ void MakeHostApplicationsGroup()
     if (groupCount == MAX_GROUPS) return;
     GROUPWINDOW* group = &groupWindows[groupCount];
     memset(group, 0, sizeof(*group));
+    memset(entryIcons, 0, sizeof(entryIcons));
     strcpy(group->group.name, "Applications");
     group->group.showCommand = SW_SHOWNORMAL;
     // The user's own entries come first, where the group's window shows them without scrolling.
@@ -69,6 +77,8 @@ void MakeHostApplicationsGroup()
     if (group->group.itemCount == 0) return;
     group->selected = 0;
     LoadItemIcons(group);
+    for (int i = 0; i < group->group.itemCount; ++i)
+        if (entryIcons[i]) group->icons[i] = entryIcons[i];
     CreateGroupWindow(group, groupCount);
     ++groupCount;
 }

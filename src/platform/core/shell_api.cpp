@@ -1,5 +1,6 @@
 // SHELL's ExtractIcon: the first icon of a program file, which Program Manager shows for an
-// item. A program of this machine has the icons of the built-in program its file names.
+// item. A program of this machine has the icons of the built-in program its file names; a host
+// file on drive Z: has what the machine's host icon source finds for it.
 #include "loader.h"
 #include "resources.h"
 #include "state.h"
@@ -11,7 +12,15 @@ HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR fileName, UINT index)
     MachineState& m = machine();
     std::optional<DosPath> path = fileName ? m.disk.parse(fileName) : std::nullopt;
     if (!path || !m.disk.isFile(*path)) return 0;
-    if (m.disk.isHostDrive(path->drive)) return 0;
+    if (m.disk.isHostDrive(path->drive)) {
+        std::optional<std::filesystem::path> host = m.disk.locate(*path);
+        std::optional<IconImage> image =
+            host && m.hostIconSource && index == 0 ? m.hostIconSource(*host) : std::nullopt;
+        if (!image) return 0;
+        HICON icon = m.handles.allocate();
+        m.icons[icon] = std::move(*image);
+        return icon;
+    }
     std::string contents;
     if (m.disk.readFile(*path, contents) != DiskError::None) return 0;
     std::optional<ProgramFile> file = parseProgramFile(contents);

@@ -89,6 +89,7 @@ struct MachineState {
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;
     HostDisplay* hostDisplay = nullptr;
+    Machine::HostIconSource hostIconSource;
 };
 
 // Starts the end of the session: every task's top-level windows, top-most first, are to be asked.

@@ -172,6 +172,11 @@ class Machine {
     void hostWindowGone(uint32_t client);
     void hostProcessEnded(int pid, int exitCode);
 
+    // Where the icon of a host file comes from (ExtractIcon on drive Z:): for a freedesktop
+    // desktop entry, the image of its icon in the icon theme. Empty by default: none.
+    using HostIconSource = std::function<std::optional<IconImage>(const std::filesystem::path&)>;
+    void setHostIconSource(HostIconSource source);
+
     // Looking.
     DesktopView desktop() const;
     // The system menu of a window as it was shown the last time it was opened (nullopt: never).
