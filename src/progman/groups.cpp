@@ -32,9 +32,15 @@ static void ProgramOfCommand(const char* commandLine, char* path, int size)
     path[length] = '\0';
 }
 
+// The icons are extracted anew after every change to the items; the old ones are freed first,
+// so that a long session of edits does not use up the machine's handles.
 void LoadItemIcons(GROUPWINDOW* group)
 {
     char path[COMMAND_SIZE];
+    for (int i = 0; i < MAX_ITEMS; ++i) {
+        if (group->icons[i] && group->icons[i] != hiconProgram) DestroyIcon(group->icons[i]);
+        group->icons[i] = 0;
+    }
     for (int i = 0; i < group->group.itemCount; ++i) {
         ProgramOfCommand(group->group.items[i].commandLine, path, sizeof(path));
         HICON icon = ExtractIcon(hinstProgman, path, 0);

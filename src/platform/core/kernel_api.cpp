@@ -226,6 +226,14 @@ HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name)
     return icon;
 }
 
+BOOL WINAPI DestroyIcon(HICON icon)
+{
+    MachineState& m = machine();
+    if (!m.icons.erase(icon)) return FALSE;
+    m.handles.release(icon);
+    return TRUE;
+}
+
 HGDIOBJ WINAPI GetStockObject(int object)
 {
     MachineState& m = machine();

@@ -432,6 +432,8 @@ BOOL WINAPI KillTimer(HWND hwnd, UINT id);
 HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR WINAPI SetCursor(HCURSOR cursor);
 HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name);
+// Frees an icon that LoadIcon or ExtractIcon made; the system's own icons stay.
+BOOL WINAPI DestroyIcon(HICON icon);
 
 // USER: menus
 HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
