@@ -21,9 +21,6 @@ namespace {
 
 using Args = std::span<const Word>;
 
-// How often an end of the session on a display looks at the host programs that close.
-constexpr int kClosingStepMs = 20;
-
 StepOutcome fromOutcome(const plat::Outcome& outcome)
 {
     return outcome ? StepOutcome::done() : StepOutcome::error(outcome.error);
@@ -118,10 +115,6 @@ StepOutcome endSession(SessionContext& context, Args)
 {
     if (!context.machine.booted()) return notRunning();
     context.machine.endSession();
-    // On a display the host programs close first, and the person may answer their questions.
-    while (context.screen && context.machine.closingHostPrograms() &&
-           !context.screen->interrupted())
-        context.screen->pump(kClosingStepMs);
     return StepOutcome::done();
 }
 

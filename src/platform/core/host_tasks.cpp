@@ -166,15 +166,19 @@ constexpr auto kLongestStart = std::chrono::seconds(5);
 void takeInTheWholeStart(MachineState& m, int pid, std::chrono::steady_clock::time_point deadline)
 {
     HostActivity before = sampleHostActivity(pid);
+    // Two quiet rounds in a row: a busy server may carry out the last requests the program sent
+    // before it went to sleep only after the first round trip.
+    int quietRounds = 0;
     for (;;) {
-        for (const HostWindowInfo& window : m.hostDisplay->collectWindows())
-            adoptHostWindowNow(window);
+        const std::vector<HostWindowInfo> windows = m.hostDisplay->collectWindows();
+        for (const HostWindowInfo& window : windows) adoptHostWindowNow(window);
         const HostActivity after = sampleHostActivity(pid);
-        if (stayedIdle(before, after) || m.hostDisplay->lost() ||
+        quietRounds = windows.empty() && stayedIdle(before, after) ? quietRounds + 1 : 0;
+        if (quietRounds == 2 || m.hostDisplay->lost() ||
             std::chrono::steady_clock::now() >= deadline)
             return;
         before = after;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (quietRounds == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
