@@ -49,7 +49,8 @@ StepOutcome awaitHolding(SessionContext& context, const Action& action, std::spa
 
 const Action* findAction(std::string_view name)
 {
-    for (std::span<const Action> actions : {worldAndSessionActions(), expectationActions()}) {
+    for (std::span<const Action> actions :
+         {worldAndSessionActions(), handActions(), expectationActions()}) {
         for (const Action& action : actions) {
             if (action.name == name) return &action;
         }

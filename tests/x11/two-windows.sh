@@ -14,7 +14,7 @@ chmod +x bin/TWO bin/LATE
 start_display
 for name in TWO LATE; do
   program=$(dos_path "bin/$name")
-  rm -rf "$WORLD"
+  world_without_dorvalet
   script session.dvs \
     'profile-write Dorvalet Autosave 1' \
     "profile-write Dorvalet Win0 \"$program 1 10 10 214 137\"" \

@@ -25,6 +25,7 @@ void Machine::Impl::settle()
         break;
     }
     state.profile.flush();
+    state.privateProfiles.flush();
 }
 
 void Machine::setSettings(const MachineSettings& settings)
@@ -44,6 +45,18 @@ Outcome Machine::writeFile(std::string_view dosPath, std::string_view contents)
     if (path) error = m.disk.writeFile(*path, contents);
     if (error != DiskError::None)
         return Outcome::failure("cannot write " + std::string(dosPath) + ": " +
+                                diskErrorText(error));
+    return {};
+}
+
+Outcome Machine::readFile(std::string_view dosPath, std::string& contents) const
+{
+    const MachineState& m = impl_->state;
+    DiskError error = DiskError::None;
+    std::optional<DosPath> path = m.disk.parse(dosPath, &error);
+    if (path) error = m.disk.readFile(*path, contents);
+    if (error != DiskError::None)
+        return Outcome::failure("cannot read " + std::string(dosPath) + ": " +
                                 diskErrorText(error));
     return {};
 }
@@ -174,6 +187,9 @@ void Machine::boot()
     m.timers.reset();
     m.icons.clear();
     m.files.clear();
+    m.searches.clear();
+    m.privateProfiles.reset();
+    m.focus = 0;
     m.shownMenus.clear();
     for (auto& [path, record] : m.records) record.started = 0;
     m.endSession.reset();
@@ -252,6 +268,7 @@ void Machine::Impl::finishSession()
     state.booted = false;
     state.desktop.reset(state.settings.screenWidth, state.settings.screenHeight);
     state.profile.flush();
+    state.privateProfiles.flush();
 }
 
 bool Machine::Impl::advanceEndSession()

@@ -36,6 +36,11 @@ void Machine::setDesktopObserver(DesktopObserver* observer)
     impl_->state.desktop.setObserver(observer);
 }
 
+void Machine::setHostIconSource(HostIconSource source)
+{
+    impl_->state.hostIconSource = std::move(source);
+}
+
 void Machine::setHostDisplay(HostDisplay* display)
 {
     impl_->state.hostDisplay = display;

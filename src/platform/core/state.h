@@ -10,6 +10,7 @@
 #include "machine.h"
 #include "menus.h"
 #include "modules.h"
+#include "private_profiles.h"
 #include "profile_store.h"
 #include "scheduler.h"
 #include "timers.h"
@@ -24,6 +25,12 @@ namespace plat {
 struct OpenFile {
     std::string contents;
     std::size_t position = 0;
+    std::optional<DosPath> writeTo; // a file made by _lcreat: written whole when it is closed
+};
+
+// A search of DosFindFirst: the names still to give, in order.
+struct FileSearch {
+    std::vector<std::string> names;
 };
 
 // The end of a Windows session in progress: the query goes to one window at a time, and may
@@ -62,6 +69,7 @@ struct MachineState {
     HandleAllocator handles;
     Disk disk;
     ProfileStore profile;
+    PrivateProfiles privateProfiles;
     Desktop desktop;
     ModuleTable modules;
     MenuTable menus;
@@ -75,9 +83,13 @@ struct MachineState {
     HCURSOR waitCursor = 0;
     HCURSOR cursor = 0;
     HICON applicationIcon = 0;
+    HWND focus = 0;           // the window that takes the keys
+    bool controlDown = false; // while the operator's key is pressed with Ctrl
     HGDIOBJ stockObjects[5] = {};
     std::map<HICON, IconImage> icons;
     std::map<HFILE, OpenFile> files;
+    std::map<const Task*, FileSearch> searches;
+    std::string dosEnvironment; // what GetDOSEnvironment gave last
     std::map<std::string, ModuleRecord> records;
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;
@@ -86,6 +98,7 @@ struct MachineState {
     // Host windows closed on the tasks' threads, asked on the display's.
     std::vector<HostClient> hostCloseRequests;
     bool hostSessionRan = false; // Windows ran at the last service of the host programs
+    Machine::HostIconSource hostIconSource;
 };
 
 // Starts the end of the session: every task's top-level windows, top-most first, are to be asked.
