@@ -1,6 +1,9 @@
 #include "client_info.h"
 
+#include "client_role.h"
 #include "text.h"
+
+#include "host_window_style.h"
 
 #include <xcb/res.h>
 #include <xcb/xcb_icccm.h>
@@ -71,16 +74,9 @@ void readSizeHints(const xcb_size_hints_t& hints, const FrameExtents& e, plat::H
 
 } // namespace
 
-bool isTransient(Connection& x, xcb_window_t client)
-{
-    xcb_window_t owner = XCB_NONE;
-    return xcb_icccm_get_wm_transient_for_reply(
-               x.xcb(), xcb_icccm_get_wm_transient_for(x.xcb(), client), &owner, nullptr) &&
-           owner != XCB_NONE;
-}
-
 plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
 {
+    const RoleQuestions role = askRole(x, client);
     const TitleQuestions title = askTitle(x, client);
     const PidQuestions pid = askPid(x, client);
     const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(x.xcb(), client);
@@ -88,6 +84,10 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     const xcb_get_property_cookie_t wmHintsAsked = xcb_icccm_get_wm_hints(x.xcb(), client);
     plat::HostWindowInfo info;
     info.client = client;
+    const ClientRole said = roleFrom(x, role);
+    info.dialog = said.dialog;
+    info.owner = said.owner;
+    info.undecorated = said.undecorated;
     info.title = titleFrom(x, title);
     info.icon = clientIcon(x, client);
     info.pid = pidFrom(x, pid);
@@ -100,7 +100,8 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     }
     xcb_size_hints_t hints{};
     bool placed = false;
-    const FrameExtents e = FrameSet::hostFrameExtents();
+    const FrameExtents e =
+        FrameSet::hostFrameExtents(plat::hostWindowStyle(info.dialog, info.undecorated));
     if (xcb_icccm_get_wm_normal_hints_reply(x.xcb(), hintsAsked, &hints, nullptr)) {
         placed = hints.flags & (XCB_ICCCM_SIZE_HINT_US_POSITION | XCB_ICCCM_SIZE_HINT_P_POSITION);
         readSizeHints(hints, e, info);

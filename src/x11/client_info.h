@@ -12,7 +12,5 @@ namespace x11 {
 
 // clientWidth is 0 when the client has gone already.
 plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client);
-// A dialog or popup of a program (WM_TRANSIENT_FOR): it is the program's own, never framed.
-bool isTransient(Connection& x, xcb_window_t client);
 
 } // namespace x11

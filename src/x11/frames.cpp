@@ -1,10 +1,12 @@
 #include "frames.h"
 
+#include "focus.h"
 #include "text.h"
 
 #include "picture/cairo_canvas.h"
 #include "picture/draw.h"
 
+#include "host_window_style.h"
 #include "icon_title.h"
 #include "picture/cp1252.h"
 
@@ -163,7 +165,7 @@ void FrameSet::describe(const Frame& frame)
     xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, target, x_.atoms().wmState,
                         x_.atoms().wmState, 32, 2, wmState);
     // The machine draws the whole of its own windows: their frame is part of the client.
-    const FrameExtents e = frame.client ? hostFrameExtents() : FrameExtents{};
+    const FrameExtents e = frame.client ? hostFrameExtents(view.style) : FrameExtents{};
     xcb_ewmh_set_frame_extents(x_.ewmh(), target, uint32_t(e.left), uint32_t(e.right),
                                uint32_t(e.top), uint32_t(e.bottom));
 }
@@ -293,22 +295,25 @@ void FrameSet::publishLists(const plat::DesktopView& desktop)
         publishedStacked_ = stackedClients_;
     }
     xcb_window_t active = XCB_NONE;
-    bool takesFocus = false;
+    xcb_window_t activeFrame = XCB_NONE;
+    bool isClient = false;
     for (const plat::WindowView& view : desktop.windows) {
         if (!view.active || !view.visible) continue;
         const Frame& frame = frames_.at(view.handle);
-        active = frame.client && frame.clientMapped ? frame.client : frame.window;
-        takesFocus = frame.client && frame.clientMapped;
+        isClient = frame.client && frame.clientMapped;
+        active = isClient ? frame.client : frame.window;
+        activeFrame = frame.window;
     }
     if (active == active_) return;
     active_ = active;
     xcb_ewmh_set_active_window(x_.ewmh(), 0, active);
     // Keyboard focus follows the active window.
-    xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
-                        active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),
-                        XCB_CURRENT_TIME);
-    if (takesFocus && supportsProtocol(x_, active, x_.atoms().wmTakeFocus))
-        sendProtocol(x_, active, x_.atoms().wmTakeFocus);
+    if (isClient)
+        focusClient(x_, active, activeFrame);
+    else
+        xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
+                            active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),
+                            XCB_CURRENT_TIME);
 }
 
 void FrameSet::showDragged(uint16_t hwnd, const plat::Rect& rect)
@@ -334,10 +339,10 @@ void FrameSet::setCursor(plat::CursorShape shape)
         xcb_change_window_attributes(x_.xcb(), frame.window, XCB_CW_CURSOR, &cursor);
 }
 
-FrameExtents FrameSet::hostFrameExtents()
+FrameExtents FrameSet::hostFrameExtents(uint32_t style)
 {
-    // A sizing frame of 4 px, and under its top edge the caption bar and the line below it.
-    return {4, 4, 4 + 18 + 1, 4};
+    const plat::FrameMargins margins = plat::frameMarginsOf(style);
+    return {margins.left, margins.right, margins.top, margins.bottom};
 }
 
 void FrameSet::frameClient(Frame& frame)
@@ -352,7 +357,7 @@ void FrameSet::frameClient(Frame& frame)
     xcb_change_window_attributes(x_.xcb(), frame.client, XCB_CW_EVENT_MASK, clientEvents);
     // Should the machine go, the client goes back to the root instead of with its frame.
     xcb_change_save_set(x_.xcb(), XCB_SET_MODE_INSERT, frame.client);
-    const FrameExtents e = hostFrameExtents();
+    const FrameExtents e = hostFrameExtents(frame.view.style);
     // The frame is the client's border now.
     const uint32_t noBorder = 0;
     xcb_configure_window(x_.xcb(), frame.client, XCB_CONFIG_WINDOW_BORDER_WIDTH, &noBorder);
@@ -367,7 +372,7 @@ void FrameSet::frameClient(Frame& frame)
 void FrameSet::placeClient(Frame& frame)
 {
     if (!frame.clientAlive || frame.view.state == plat::ShowState::Minimized) return;
-    const FrameExtents e = hostFrameExtents();
+    const FrameExtents e = hostFrameExtents(frame.view.style);
     const plat::Rect& r = frame.bounds;
     const uint32_t values[] = {uint32_t(e.left), uint32_t(e.top),
                                uint32_t(std::max(1, r.right - r.left - e.left - e.right)),
@@ -384,7 +389,7 @@ void FrameSet::confirmClientGeometry(xcb_window_t client)
     auto found = byClient_.find(client);
     if (found == byClient_.end()) return;
     const Frame& frame = frames_.at(found->second);
-    const FrameExtents e = hostFrameExtents();
+    const FrameExtents e = hostFrameExtents(frame.view.style);
     const plat::Rect& r = frame.bounds;
     xcb_configure_notify_event_t notice{};
     notice.response_type = XCB_CONFIGURE_NOTIFY;

@@ -48,8 +48,8 @@ class FrameSet {
     // with the title under it.
     static plat::Rect boundsOf(const plat::WindowView& view, int screenHeight);
 
-    // Host clients, framed in windows of the machine's own.
-    static FrameExtents hostFrameExtents();
+    // Host clients, framed in windows of the machine's own, as their window's style draws.
+    static FrameExtents hostFrameExtents(uint32_t style);
     const plat::WindowView* viewOfClient(xcb_window_t client) const;
     uint16_t handleOfClient(xcb_window_t client) const;
     // True once for each unmapping of the client that the machine made itself.

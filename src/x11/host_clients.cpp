@@ -1,6 +1,7 @@
 #include "host_clients.h"
 
 #include "client_info.h"
+#include "client_role.h"
 #include "frames.h"
 #include "text.h"
 
@@ -21,8 +22,8 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::
         machine.changeHostWindow(client, plat::HostWindowChange{{}, {}, false});
         return Outcome::Changed;
     }
-    if (isTransient(x_, client) || !machine.booted()) {
-        // A program's dialogs and popups are its own: they stand where it puts them. Between two
+    if (!machine.booted() || clientRole(x_, client).popup) {
+        // A program's menus and popups are its own: they stand where it puts them. Between two
         // sessions of Windows nothing frames a window: it shows as it asks.
         xcb_map_window(x_.xcb(), client);
         return Outcome::Changed;
@@ -38,9 +39,10 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::
 Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& request,
                                               FirstWindowWait& wait)
 {
-    if (request.parent != x_.root() || adopted_.contains(request.window) ||
-        isTransient(x_, request.window))
-        return Outcome::Kept;
+    // A dialog is framed over its owner, which the main thread knows: it waits for it.
+    if (request.parent != x_.root() || adopted_.contains(request.window)) return Outcome::Kept;
+    const ClientRole role = clientRole(x_, request.window);
+    if (role.popup || role.dialog) return Outcome::Kept;
     const plat::HostWindowInfo info = describeClient(x_, request.window);
     if (info.clientWidth == 0) return Outcome::Handled; // gone already
     adopted_[info.client] = info.pid;
@@ -82,7 +84,7 @@ Outcome HostClients::configureRequested(const xcb_configure_request_event_t& req
         return Outcome::Changed;
     }
     const plat::WindowView& view = *frames_.viewOfClient(request.window);
-    const FrameExtents e = FrameSet::hostFrameExtents();
+    const FrameExtents e = FrameSet::hostFrameExtents(view.style);
     plat::Rect frame = view.normalRect;
     if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH)
         frame.right =

@@ -4,6 +4,7 @@
 #include "host_ends.h"
 #include "host_names.h"
 #include "host_target.h"
+#include "host_window_style.h"
 #include "loader.h"
 #include "state.h"
 #include "windowing.h"
@@ -12,7 +13,8 @@ namespace plat {
 namespace {
 
 constexpr const char* kHostClass = "HostWindow";
-constexpr DWORD kHostStyle = WS_OVERLAPPEDWINDOW;
+// A host program's dialogs are of USER's class, as a Windows program's dialog boxes are.
+constexpr const char* kHostDialogClass = "HostDialog";
 
 LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -52,6 +54,18 @@ Module& hostModule(const std::string& path)
     return module;
 }
 
+WindowClass* hostDialogClass()
+{
+    MachineState& m = machine();
+    if (WindowClass* found = m.modules.findClass(kHostDialogClass, m.userModule)) return found;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = HostWindowProc;
+    wc.hInstance = m.userModule->libraryInstance;
+    wc.lpszClassName = kHostDialogClass;
+    m.modules.registerClass(wc, *m.userModule);
+    return m.modules.findClass(kHostDialogClass, m.userModule);
+}
+
 Task& spawnHostTask(Module& module, int pid, int cmdShow, std::string_view arguments)
 {
     MachineState& m = machine();
@@ -84,16 +98,38 @@ Task* hostTaskOf(int pid)
 
 namespace {
 
-// The frame around a client area of that size, where the program asked or cascaded.
-Rect frameFor(const HostWindowInfo& info)
+// The frame around a client area of that size: a dialog centred on its owner, any other window
+// where the program asked or cascaded.
+Rect frameFor(const HostWindowInfo& info, DWORD style, const Window* owner)
 {
     MachineState& m = machine();
-    const int width = info.clientWidth + 2 * Desktop::kFrame;
-    const int height = info.clientHeight + 2 * Desktop::kFrame + Desktop::kCaption - 1;
+    const FrameMargins margins = frameMarginsOf(style);
+    const int width = info.clientWidth + margins.left + margins.right;
+    const int height = info.clientHeight + margins.top + margins.bottom;
+    if (info.dialog) {
+        std::optional<Rect> around;
+        if (owner && owner->visible && owner->state != ShowState::Minimized)
+            around = m.desktop.windowRect(*owner);
+        return Desktop::limited(
+            placeDialog(width, height, around, m.desktop.width(), m.desktop.height(), info.limits),
+            info.limits);
+    }
     Rect frame = info.frame ? *info.frame : m.desktop.cascadePosition();
     frame.right = frame.left + width;
     frame.bottom = frame.top + height;
     return Desktop::limited(frame, info.limits);
+}
+
+// A dialog shows at once, unless its owner is off the screen: it then shows with its owner.
+void showHostDialog(Window& dialog, const Window* owner)
+{
+    MachineState& m = machine();
+    if (owner && (!owner->visible || owner->state == ShowState::Minimized)) {
+        dialog.hiddenWithOwner = true;
+        return;
+    }
+    m.desktop.show(dialog.handle, SW_SHOWNORMAL);
+    m.scheduler->markMayRun(*dialog.task);
 }
 
 } // namespace
@@ -156,7 +192,9 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
 {
     MachineState& m = machine();
     if (!info.client || hostWindowOf(info.client)) return 0;
+    const Window* owner = info.dialog ? hostWindowOf(info.owner) : nullptr;
     Task* task = hostTaskOf(info.pid);
+    if (!task && owner) task = owner->task;
     if (!task) {
         // A program started outside the machine, from a terminal on the display, is a task too.
         const std::string name =
@@ -164,19 +202,26 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
         task = &spawnHostTask(hostModule(name), info.pid, SW_SHOWNORMAL, "");
         m.say("a host program came: " + (name.empty() ? std::string("(no file name)") : name));
     }
-    WindowClass* windowClass = m.modules.findClass(kHostClass, task->module);
+    WindowClass* windowClass =
+        info.dialog ? hostDialogClass() : m.modules.findClass(kHostClass, task->module);
     if (!windowClass) return 0;
     auto window = std::make_unique<Window>();
     window->task = task;
     window->windowClass = windowClass;
     window->proc = windowClass->wc.lpfnWndProc;
-    window->style = kHostStyle;
+    window->style = hostWindowStyle(info.dialog, info.undecorated);
+    window->owner = owner ? owner->handle : 0;
     window->caption = info.title;
     window->hostClient = info.client;
     window->limits = info.limits;
     window->hostIcon = info.icon;
-    window->normal = frameFor(info);
-    const HWND hwnd = m.desktop.create(std::move(window)).handle;
+    window->normal = frameFor(info, window->style, owner);
+    Window& made = m.desktop.create(std::move(window));
+    const HWND hwnd = made.handle;
+    if (info.dialog) {
+        showHostDialog(made, owner);
+        return hwnd;
+    }
     // The first window takes the show command the program was started with; a program started
     // hidden stays unseen until it is shown.
     int cmdShow = info.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;

@@ -61,6 +61,7 @@ struct Window {
     uint32_t hostClient = 0;
     SizeLimits limits;
     std::optional<IconImage> hostIcon;
+    bool hiddenWithOwner = false; // a host dialog, hidden while its owner is an icon or hidden
 };
 
 } // namespace plat

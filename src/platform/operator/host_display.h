@@ -38,6 +38,12 @@ struct HostWindowInfo {
     SizeLimits limits;
     bool iconic = false;           // the program asked to start as an icon
     std::optional<IconImage> icon; // its _NET_WM_ICON, 32 x 32, when it has one
+    // A dialog of its program (WM_TRANSIENT_FOR, or a dialog's window type): owned by the window
+    // it is transient for when that is a host window, framed as a dialog, and of the dialog
+    // class, so that it is no top-level window of a program of its own.
+    bool dialog = false;
+    uint32_t owner = 0;       // the X window it is transient for, 0 for none
+    bool undecorated = false; // it draws its own title bar and asks for no decorations
 };
 
 // A host window as the display knows it: its X window and the process that made it (0 when

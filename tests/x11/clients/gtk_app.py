@@ -1,0 +1,69 @@
+#!/usr/bin/python3
+# A GTK 3 program for the stories on the display. Its main window "GTK Main" stands where it
+# asks (400 x 300 at 100,100). Each word of its command line (or, when it has none, of $APP_WORDS,
+# for a start by the machine, which gives no arguments) adds one behaviour:
+#   dialog=WxH+X+Y  once the main window has the keyboard, a dialog "GTK Dialog" of that size
+#                   at that place, transient for it, with a text field
+#   headerbar       the main window draws its own title bar (a header bar) and asks for no
+#                   decorations; a drag on the header bar moves it
+# What the person types in a text field, then Enter, is written to gtk.log next to the program,
+# "typed TEXT in TITLE", one line each, and the field is emptied.
+import os
+import re
+import sys
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+from gi.repository import GLib, Gtk  # noqa: E402
+
+LOG = os.path.join(os.path.dirname(os.path.realpath(sys.argv[0])), "gtk.log")
+
+
+def note(line):
+    with open(LOG, "a") as log:
+        log.write(line + "\n")
+
+
+def text_field(title):
+    entry = Gtk.Entry()
+    def typed(entry):
+        note("typed %s in %s" % (entry.get_text(), title))
+        entry.set_text("")
+
+    entry.connect("activate", typed)
+    return entry
+
+
+def open_dialog(owner, spec):
+    width, height, x, y = map(int, re.fullmatch(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)", spec).groups())
+    dialog = Gtk.Dialog(title="GTK Dialog", transient_for=owner)
+    dialog.get_content_area().add(text_field("GTK Dialog"))
+    dialog.set_default_size(width, height)
+    dialog.move(x, y)
+    dialog.show_all()
+
+
+def main():
+    words = sys.argv[1:] or os.environ.get("APP_WORDS", "").split()
+    window = Gtk.Window(title="GTK Main")
+    window.set_default_size(400, 300)
+    window.move(100, 100)
+    window.connect("delete-event", lambda *a: Gtk.main_quit())
+    if "headerbar" in words:
+        bar = Gtk.HeaderBar(title="GTK Main", show_close_button=True)
+        window.set_titlebar(bar)
+    window.add(text_field("GTK Main"))
+    pending = [w[len("dialog="):] for w in words if w.startswith("dialog=")]
+
+    def focused(*_):
+        while pending:
+            open_dialog(window, pending.pop())
+        return False
+
+    window.connect("focus-in-event", focused)
+    window.show_all()
+    Gtk.main()
+
+
+main()
