@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include "client_drag.h"
+
 #include "picture/layout.h"
 #include "picture/text_layout.h"
 
@@ -193,6 +195,12 @@ void Input::released(const xcb_button_release_event_t& event, plat::Machine& mac
     }
     const Press press = press_;
     press_ = {};
+    endPress(press, x, y, machine);
+}
+
+void Input::endPress(const Press& press, int x, int y, plat::Machine& machine)
+{
+    if (press.grabbed) xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
     const int dx = x - press.startX;
     const int dy = y - press.startY;
     switch (press.drag) {
@@ -214,6 +222,40 @@ void Input::released(const xcb_button_release_event_t& event, plat::Machine& mac
             pressBoxButton(*view, press.button, machine);
         return;
     }
+    }
+}
+
+void Input::clientAskedDrag(const xcb_client_message_event_t& message, uint16_t hwnd,
+                            plat::Machine& machine)
+{
+    const uint32_t direction = message.data.data32[2];
+    if (direction == kMoveResizeCancel && press_.grabbed) {
+        xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
+        press_ = {};
+        return;
+    }
+    const std::optional<ClientDrag> drag = clientDragFor(direction);
+    const plat::WindowView* view = frames_.viewOf(hwnd);
+    if (!drag || !view || view->state != plat::ShowState::Normal || menu_.isOpen()) return;
+    machine.activate(hwnd);
+    const int x = int(int32_t(message.data.data32[0]));
+    const int y = int(int32_t(message.data.data32[1]));
+    press_ = {drag->move ? Drag::Move : Drag::Size, hwnd, x, y, view->rect, drag->edges, -1, true};
+    // The client let the pointer go for the window manager to take it until the button is up.
+    const xcb_grab_pointer_cookie_t grab = xcb_grab_pointer(
+        x_.xcb(), 0, frames_.windowOf(hwnd),
+        XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_BUTTON_MOTION, XCB_GRAB_MODE_ASYNC,
+        XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    const xcb_query_pointer_cookie_t asked = xcb_query_pointer(x_.xcb(), x_.root());
+    const Reply<xcb_grab_pointer_reply_t> grabbed{xcb_grab_pointer_reply(x_.xcb(), grab, nullptr)};
+    const Reply<xcb_query_pointer_reply_t> pointer{
+        xcb_query_pointer_reply(x_.xcb(), asked, nullptr)};
+    // A button let go before the grab took hold ends the drag where the pointer is now.
+    if (!grabbed || grabbed->status != XCB_GRAB_STATUS_SUCCESS || !pointer ||
+        !(pointer->mask & XCB_BUTTON_MASK_1)) {
+        const Press press = press_;
+        press_ = {};
+        endPress(press, pointer ? pointer->root_x : x, pointer ? pointer->root_y : y, machine);
     }
 }
 

@@ -31,6 +31,9 @@ class Input {
     void released(const xcb_button_release_event_t& event, plat::Machine& machine);
     void moved(const xcb_motion_notify_event_t& event);
     void keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine);
+    // _NET_WM_MOVERESIZE of a host client: a drag of its window begun in the client itself.
+    void clientAskedDrag(const xcb_client_message_event_t& message, uint16_t hwnd,
+                         plat::Machine& machine);
     // Closes an open menu and forgets a drag whose window went.
     void forget(uint16_t hwnd);
 
@@ -44,6 +47,7 @@ class Input {
         plat::Rect startRect;
         Edges edges;
         int button = -1;
+        bool grabbed = false; // the window manager holds the pointer for a client's drag
     };
     struct Click {
         uint16_t hwnd = 0;
@@ -60,6 +64,7 @@ class Input {
     void pressBoxButton(const plat::WindowView& box, int index, plat::Machine& machine);
     bool isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const;
     void grabGlobalKeys();
+    void endPress(const Press& press, int x, int y, plat::Machine& machine);
 
     Connection& x_;
     FrameSet& frames_;

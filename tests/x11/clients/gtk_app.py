@@ -5,7 +5,8 @@
 #   dialog=WxH+X+Y  once the main window has the keyboard, a dialog "GTK Dialog" of that size
 #                   at that place, transient for it, with a text field
 #   headerbar       the main window draws its own title bar (a header bar) and asks for no
-#                   decorations; a drag on the header bar moves it
+#                   decorations; a drag on the header bar moves it, and a drag in the window
+#                   below its text field sizes it by its bottom right corner, as a grip would
 # What the person types in a text field, then Enter, is written to gtk.log next to the program,
 # "typed TEXT in TITLE", one line each, and the field is emptied.
 import os
@@ -14,8 +15,9 @@ import sys
 
 import gi
 
+gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
-from gi.repository import GLib, Gtk  # noqa: E402
+from gi.repository import Gdk, Gtk  # noqa: E402
 
 LOG = os.path.join(os.path.dirname(os.path.realpath(sys.argv[0])), "gtk.log")
 
@@ -53,7 +55,16 @@ def main():
     if "headerbar" in words:
         bar = Gtk.HeaderBar(title="GTK Main", show_close_button=True)
         window.set_titlebar(bar)
-    window.add(text_field("GTK Main"))
+    if "headerbar" in words:
+        column = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
+        column.pack_start(text_field("GTK Main"), False, False, 0)
+        grip = Gtk.EventBox()
+        grip.connect("button-press-event", lambda w, e: window.begin_resize_drag(
+            Gdk.WindowEdge.SOUTH_EAST, e.button, int(e.x_root), int(e.y_root), e.time))
+        column.pack_start(grip, True, True, 0)
+        window.add(column)
+    else:
+        window.add(text_field("GTK Main"))
     pending = [w[len("dialog="):] for w in words if w.startswith("dialog=")]
 
     def focused(*_):
