@@ -59,17 +59,39 @@ int pidFrom(Connection& x, const PidQuestions& questions)
     return pid;
 }
 
-void readSizeHints(const xcb_size_hints_t& hints, const FrameExtents& e, plat::HostWindowInfo& info)
+} // namespace
+
+plat::SizeLimits limitsFromHints(const xcb_size_hints_t& hints, const FrameExtents& e)
 {
+    plat::SizeLimits limits;
     if (hints.flags & XCB_ICCCM_SIZE_HINT_P_MIN_SIZE) {
-        info.limits.minWidth = std::clamp(hints.min_width, 0, kLargestClient) + e.left + e.right;
-        info.limits.minHeight = std::clamp(hints.min_height, 0, kLargestClient) + e.top + e.bottom;
+        limits.minWidth = std::clamp(hints.min_width, 0, kLargestClient) + e.left + e.right;
+        limits.minHeight = std::clamp(hints.min_height, 0, kLargestClient) + e.top + e.bottom;
     }
     if (hints.flags & XCB_ICCCM_SIZE_HINT_P_MAX_SIZE && hints.max_width > 0 &&
         hints.max_height > 0) {
-        info.limits.maxWidth = std::clamp(hints.max_width, 1, kLargestClient) + e.left + e.right;
-        info.limits.maxHeight = std::clamp(hints.max_height, 1, kLargestClient) + e.top + e.bottom;
+        limits.maxWidth = std::clamp(hints.max_width, 1, kLargestClient) + e.left + e.right;
+        limits.maxHeight = std::clamp(hints.max_height, 1, kLargestClient) + e.top + e.bottom;
     }
+    return limits;
+}
+
+namespace {
+
+// What the client's _NET_WM_STATE asks for before it is mapped.
+void readStates(Connection& x, xcb_get_property_cookie_t asked, plat::HostWindowInfo& info)
+{
+    xcb_ewmh_get_atoms_reply_t states{};
+    if (!xcb_ewmh_get_wm_state_reply(x.ewmh(), asked, &states, nullptr)) return;
+    bool vertical = false;
+    bool horizontal = false;
+    for (uint32_t i = 0; i < states.atoms_len; ++i) {
+        info.fullscreen = info.fullscreen || states.atoms[i] == x.ewmh()->_NET_WM_STATE_FULLSCREEN;
+        vertical = vertical || states.atoms[i] == x.ewmh()->_NET_WM_STATE_MAXIMIZED_VERT;
+        horizontal = horizontal || states.atoms[i] == x.ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ;
+    }
+    info.maximized = vertical && horizontal;
+    xcb_ewmh_get_atoms_reply_wipe(&states);
 }
 
 } // namespace
@@ -82,6 +104,7 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(x.xcb(), client);
     const xcb_get_property_cookie_t hintsAsked = xcb_icccm_get_wm_normal_hints(x.xcb(), client);
     const xcb_get_property_cookie_t wmHintsAsked = xcb_icccm_get_wm_hints(x.xcb(), client);
+    const xcb_get_property_cookie_t statesAsked = xcb_ewmh_get_wm_state(x.ewmh(), client);
     plat::HostWindowInfo info;
     info.client = client;
     const ClientRole said = roleFrom(x, role);
@@ -104,7 +127,7 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
         FrameSet::hostFrameExtents(plat::hostWindowStyle(info.dialog, info.undecorated));
     if (xcb_icccm_get_wm_normal_hints_reply(x.xcb(), hintsAsked, &hints, nullptr)) {
         placed = hints.flags & (XCB_ICCCM_SIZE_HINT_US_POSITION | XCB_ICCCM_SIZE_HINT_P_POSITION);
-        readSizeHints(hints, e, info);
+        info.limits = limitsFromHints(hints, e);
     }
     if (placed && info.frame)
         info.frame = plat::Rect{info.frame->left - e.left, info.frame->top - e.top, 0, 0};
@@ -114,7 +137,26 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     if (xcb_icccm_get_wm_hints_reply(x.xcb(), wmHintsAsked, &wmHints, nullptr))
         info.iconic = (wmHints.flags & XCB_ICCCM_WM_HINT_STATE) &&
                       wmHints.initial_state == XCB_ICCCM_WM_STATE_ICONIC;
+    readStates(x, statesAsked, info);
     return info;
+}
+
+plat::SizeLimits clientLimits(Connection& x, xcb_window_t client, const FrameExtents& extents)
+{
+    xcb_size_hints_t hints{};
+    if (!xcb_icccm_get_wm_normal_hints_reply(
+            x.xcb(), xcb_icccm_get_wm_normal_hints(x.xcb(), client), &hints, nullptr))
+        return {};
+    return limitsFromHints(hints, extents);
+}
+
+bool asksForIcon(Connection& x, xcb_window_t client)
+{
+    xcb_icccm_wm_hints_t hints{};
+    return xcb_icccm_get_wm_hints_reply(x.xcb(), xcb_icccm_get_wm_hints(x.xcb(), client), &hints,
+                                        nullptr) &&
+           (hints.flags & XCB_ICCCM_WM_HINT_STATE) &&
+           hints.initial_state == XCB_ICCCM_WM_STATE_ICONIC;
 }
 
 } // namespace x11

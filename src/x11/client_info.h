@@ -8,9 +8,19 @@
 
 #include "host_display.h"
 
+#include <xcb/xcb_icccm.h>
+
 namespace x11 {
 
 // clientWidth is 0 when the client has gone already.
 plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client);
+// The frame sizes that size hints allow a client in a frame of those extents: a minimum or a
+// maximum only where the hints state one (a maximum of 0 states none), each within what a
+// window's rectangle can hold.
+plat::SizeLimits limitsFromHints(const xcb_size_hints_t& hints, const FrameExtents& extents);
+// The frame sizes the client's WM_NORMAL_HINTS allow, in a frame of those extents.
+plat::SizeLimits clientLimits(Connection& x, xcb_window_t client, const FrameExtents& extents);
+// True when the client's WM_HINTS ask for it to show as an icon.
+bool asksForIcon(Connection& x, xcb_window_t client);
 
 } // namespace x11

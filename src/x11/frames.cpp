@@ -156,7 +156,9 @@ void FrameSet::describe(const Frame& frame)
     }
     std::vector<xcb_atom_t> states;
     if (view.state == plat::ShowState::Minimized) states.push_back(x_.ewmh()->_NET_WM_STATE_HIDDEN);
-    if (view.state == plat::ShowState::Maximized) {
+    if (view.state == plat::ShowState::Maximized && view.fullscreen) {
+        states.push_back(x_.ewmh()->_NET_WM_STATE_FULLSCREEN);
+    } else if (view.state == plat::ShowState::Maximized) {
         states.push_back(x_.ewmh()->_NET_WM_STATE_MAXIMIZED_VERT);
         states.push_back(x_.ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
     }
@@ -165,7 +167,7 @@ void FrameSet::describe(const Frame& frame)
     xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, target, x_.atoms().wmState,
                         x_.atoms().wmState, 32, 2, wmState);
     // The machine draws the whole of its own windows: their frame is part of the client.
-    const FrameExtents e = frame.client ? hostFrameExtents(view.style) : FrameExtents{};
+    const FrameExtents e = frame.client ? clientExtents(view) : FrameExtents{};
     xcb_ewmh_set_frame_extents(x_.ewmh(), target, uint32_t(e.left), uint32_t(e.right),
                                uint32_t(e.top), uint32_t(e.bottom));
 }
@@ -345,6 +347,12 @@ FrameExtents FrameSet::hostFrameExtents(uint32_t style)
     return {margins.left, margins.right, margins.top, margins.bottom};
 }
 
+FrameExtents FrameSet::clientExtents(const plat::WindowView& view)
+{
+    // A client that has the whole screen covers its frame.
+    return view.fullscreen ? FrameExtents{} : hostFrameExtents(view.style);
+}
+
 void FrameSet::frameClient(Frame& frame)
 {
     const uint32_t frameEvents[] = {
@@ -357,7 +365,7 @@ void FrameSet::frameClient(Frame& frame)
     xcb_change_window_attributes(x_.xcb(), frame.client, XCB_CW_EVENT_MASK, clientEvents);
     // Should the machine go, the client goes back to the root instead of with its frame.
     xcb_change_save_set(x_.xcb(), XCB_SET_MODE_INSERT, frame.client);
-    const FrameExtents e = hostFrameExtents(frame.view.style);
+    const FrameExtents e = clientExtents(frame.view);
     // The frame is the client's border now.
     const uint32_t noBorder = 0;
     xcb_configure_window(x_.xcb(), frame.client, XCB_CONFIG_WINDOW_BORDER_WIDTH, &noBorder);
@@ -372,7 +380,7 @@ void FrameSet::frameClient(Frame& frame)
 void FrameSet::placeClient(Frame& frame)
 {
     if (!frame.clientAlive || frame.view.state == plat::ShowState::Minimized) return;
-    const FrameExtents e = hostFrameExtents(frame.view.style);
+    const FrameExtents e = clientExtents(frame.view);
     const plat::Rect& r = frame.bounds;
     const uint32_t values[] = {uint32_t(e.left), uint32_t(e.top),
                                uint32_t(std::max(1, r.right - r.left - e.left - e.right)),
@@ -389,7 +397,7 @@ void FrameSet::confirmClientGeometry(xcb_window_t client)
     auto found = byClient_.find(client);
     if (found == byClient_.end()) return;
     const Frame& frame = frames_.at(found->second);
-    const FrameExtents e = hostFrameExtents(frame.view.style);
+    const FrameExtents e = clientExtents(frame.view);
     const plat::Rect& r = frame.bounds;
     xcb_configure_notify_event_t notice{};
     notice.response_type = XCB_CONFIGURE_NOTIFY;

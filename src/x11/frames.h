@@ -50,6 +50,8 @@ class FrameSet {
 
     // Host clients, framed in windows of the machine's own, as their window's style draws.
     static FrameExtents hostFrameExtents(uint32_t style);
+    // Where the client stands in its frame now: nowhere but the whole frame when fullscreen.
+    static FrameExtents clientExtents(const plat::WindowView& view);
     const plat::WindowView* viewOfClient(xcb_window_t client) const;
     uint16_t handleOfClient(xcb_window_t client) const;
     // True once for each unmapping of the client that the machine made itself.

@@ -19,7 +19,17 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::
 {
     const xcb_window_t client = request.window;
     if (adopted_.contains(client)) {
-        machine.changeHostWindow(client, plat::HostWindowChange{{}, {}, false});
+        // A client maps its window again to leave the icon, or to come back from the withdrawn
+        // state, as an icon when its WM_HINTS ask for one.
+        const plat::WindowView* view = frames_.viewOfClient(client);
+        if (view && view->visible && view->state == plat::ShowState::Minimized) {
+            machine.openIcon(view->handle);
+            return Outcome::Changed;
+        }
+        plat::HostWindowChange change;
+        change.withdrawn = false;
+        change.iconic = asksForIcon(x_, client);
+        machine.changeHostWindow(client, change);
         return Outcome::Changed;
     }
     if (!machine.booted() || clientRole(x_, client).popup) {
@@ -84,7 +94,7 @@ Outcome HostClients::configureRequested(const xcb_configure_request_event_t& req
         return Outcome::Changed;
     }
     const plat::WindowView& view = *frames_.viewOfClient(request.window);
-    const FrameExtents e = FrameSet::hostFrameExtents(view.style);
+    const FrameExtents e = FrameSet::clientExtents(view);
     plat::Rect frame = view.normalRect;
     if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH)
         frame.right =
@@ -92,10 +102,13 @@ Outcome HostClients::configureRequested(const xcb_configure_request_event_t& req
     if (request.value_mask & XCB_CONFIG_WINDOW_HEIGHT)
         frame.bottom =
             frame.top + std::clamp(int(request.height), 1, kLargestClient) + e.top + e.bottom;
-    if (frame != view.normalRect)
-        machine.changeHostWindow(request.window, plat::HostWindowChange{{}, frame, {}});
-    else
+    if (frame == view.normalRect) {
         frames_.confirmClientGeometry(request.window);
+        return Outcome::Changed;
+    }
+    plat::HostWindowChange change;
+    change.frame = frame;
+    machine.changeHostWindow(request.window, change);
     return Outcome::Changed;
 }
 
@@ -105,7 +118,9 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machi
     // The machine's own unmapping of an icon or a hidden window is no withdrawal.
     if (frames_.consumeExpectedUnmap(unmap.window)) return Outcome::Changed;
     frames_.clientWithdrew(unmap.window);
-    machine.changeHostWindow(unmap.window, plat::HostWindowChange{{}, {}, true});
+    plat::HostWindowChange change;
+    change.withdrawn = true;
+    machine.changeHostWindow(unmap.window, change);
     return Outcome::Changed;
 }
 
@@ -122,9 +137,18 @@ Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property
                                      plat::Machine& machine)
 {
     if (!adopted_.contains(property.window)) return Outcome::Handled;
-    if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME)
-        machine.changeHostWindow(property.window,
-                                 plat::HostWindowChange{clientTitle(x_, property.window), {}, {}});
+    plat::HostWindowChange change;
+    if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME) {
+        change.title = clientTitle(x_, property.window);
+    } else if (property.atom == XCB_ATOM_WM_NORMAL_HINTS) {
+        // A size stated later (GTK 4 states its minimum once it has laid itself out) holds too.
+        const plat::WindowView* view = frames_.viewOfClient(property.window);
+        if (!view) return Outcome::Handled;
+        change.limits = clientLimits(x_, property.window, FrameSet::clientExtents(*view));
+    } else {
+        return Outcome::Handled;
+    }
+    machine.changeHostWindow(property.window, change);
     return Outcome::Changed;
 }
 

@@ -191,6 +191,7 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     auto restoreTo = [&](ShowState state) {
         if (window->state == ShowState::Minimized) leaveMinimized(*window);
         window->state = state;
+        if (state == ShowState::Normal) window->fullscreen = false;
     };
     switch (cmdShow) {
     case SW_HIDE:
@@ -304,6 +305,7 @@ Rect Desktop::windowRect(const Window& window) const
     switch (window.state) {
     case ShowState::Minimized: return iconRect(window);
     case ShowState::Maximized: {
+        if (window.fullscreen) return {0, 0, width_, height_};
         int frame = (window.style & WS_THICKFRAME)               ? kFrame
                     : (window.style & (WS_BORDER | WS_DLGFRAME)) ? kBorder
                                                                  : 0;

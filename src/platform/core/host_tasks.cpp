@@ -222,13 +222,16 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
         showHostDialog(made, owner);
         return hwnd;
     }
+    made.fullscreen = info.fullscreen;
     // The first window takes the show command the program was started with; a program started
-    // hidden stays unseen until it is shown.
+    // hidden stays unseen until it is shown. A window that asks to be maximized, or for the
+    // whole screen, is so when it shows normal.
     int cmdShow = info.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
     if (!task->hostWindowSeen) {
         task->hostWindowSeen = true;
         cmdShow = info.iconic && task->cmdShow != SW_HIDE ? SW_SHOWMINNOACTIVE : task->cmdShow;
     }
+    if (cmdShow == SW_SHOWNORMAL && (info.maximized || info.fullscreen)) cmdShow = SW_SHOWMAXIMIZED;
     if (cmdShow != SW_HIDE) {
         m.desktop.show(hwnd, cmdShow);
         m.scheduler->markMayRun(*task); // a window shown waits for its task to paint it

@@ -62,6 +62,10 @@ struct Window {
     SizeLimits limits;
     std::optional<IconImage> hostIcon;
     bool hiddenWithOwner = false; // a host dialog, hidden while its owner is an icon or hidden
+    // A host window maximized over the whole screen without a frame, as its program asked; it
+    // leaves that state when it is restored to normal.
+    bool fullscreen = false;
+    bool maximizedBeforeFullscreen = false;
 };
 
 } // namespace plat

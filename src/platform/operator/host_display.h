@@ -44,6 +44,8 @@ struct HostWindowInfo {
     bool dialog = false;
     uint32_t owner = 0;       // the X window it is transient for, 0 for none
     bool undecorated = false; // it draws its own title bar and asks for no decorations
+    bool fullscreen = false;  // its _NET_WM_STATE asks for the whole screen
+    bool maximized = false;   // its _NET_WM_STATE asks to be maximized
 };
 
 // A host window as the display knows it: its X window and the process that made it (0 when
@@ -85,6 +87,9 @@ struct HostWindowChange {
     std::optional<std::string> title; // a new title, in Windows-1252
     std::optional<Rect> frame;        // the program resized or moved itself
     std::optional<bool> withdrawn;    // the program hid (true) or showed again (false) its window
+    bool iconic = false;              // shown again, it asks to be an icon (WM_HINTS)
+    std::optional<SizeLimits> limits; // its size hints changed
+    std::optional<bool> fullscreen;   // it asked for the whole screen, or to leave it
 };
 
 } // namespace plat

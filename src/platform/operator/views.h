@@ -65,6 +65,7 @@ struct WindowView {
     std::optional<IconImage> classIcon;
     // A window of a host program on a display: its X window, which the display frames.
     uint32_t hostClient = 0;
+    bool fullscreen = false; // maximized over the whole screen, without its frame
 };
 
 struct DesktopView {

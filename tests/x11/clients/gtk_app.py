@@ -7,6 +7,9 @@
 #   headerbar       the main window draws its own title bar (a header bar) and asks for no
 #                   decorations; a drag on the header bar moves it, and a drag in the window
 #                   below its text field sizes it by its bottom right corner, as a grip would
+#   minsize=WxH     once the main window has the keyboard, it states a minimum size, as GTK 4
+#                   programs do once they have laid themselves out
+# F11 takes the main window to the whole screen and back, as browsers and editors do.
 # What the person types in a text field, then Enter, is written to gtk.log next to the program,
 # "typed TEXT in TITLE", one line each, and the field is emptied.
 import os
@@ -66,11 +69,26 @@ def main():
     else:
         window.add(text_field("GTK Main"))
     pending = [w[len("dialog="):] for w in words if w.startswith("dialog=")]
+    sizes = [w[len("minsize="):] for w in words if w.startswith("minsize=")]
 
     def focused(*_):
         while pending:
             open_dialog(window, pending.pop())
+        while sizes:
+            window.set_size_request(*map(int, sizes.pop().split("x")))
         return False
+
+    def fullscreen_key(_, event):
+        if event.keyval != Gdk.KEY_F11:
+            return False
+        state = window.get_window().get_state()
+        if state & Gdk.WindowState.FULLSCREEN:
+            window.unfullscreen()
+        else:
+            window.fullscreen()
+        return True
+
+    window.connect("key-press-event", fullscreen_key)
 
     window.connect("focus-in-event", focused)
     window.show_all()

@@ -4,9 +4,12 @@
 # start by the machine, which gives no arguments) adds one behaviour:
 #   dialog=WxH+X+Y  once the main window has the keyboard, a dialog "Tk Dialog" of that size at
 #                   that place, transient for it, with a text field that has the focus
+#   iconic          it starts as an icon, and once a file "deiconify" stands next to it, it
+#                   leaves the icon by itself (wm deiconify)
 # What the person types in a text field, then Enter, is written to tk.log next to the program,
 # "typed TEXT in TITLE", one line each, and the field is emptied.
-set log [file join [file dirname [file normalize [info script]]] tk.log]
+set folder [file dirname [file normalize [info script]]]
+set log [file join $folder tk.log]
 
 proc note {line} {
     global log
@@ -41,6 +44,18 @@ set words $argv
 if {![llength $words] && [info exists env(APP_WORDS)]} { set words $env(APP_WORDS) }
 foreach word $words {
     if {[string match dialog=* $word]} { lappend pending [string range $word 7 end] }
+}
+proc deiconifyWhenAsked {} {
+    global folder
+    if {[file exists [file join $folder deiconify]]} {
+        wm deiconify .
+        return
+    }
+    after 50 deiconifyWhenAsked
+}
+if {"iconic" in $words} {
+    wm iconify .
+    deiconifyWhenAsked
 }
 bind . <FocusIn> {
     foreach spec $pending { openDialog $spec }
