@@ -107,6 +107,9 @@ Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& even
             c.input.clientAskedDrag(message, hwnd, *c.machine);
         return Outcome::Changed;
     }
+    if (message.type == c.x.ewmh()->_NET_ACTIVE_WINDOW &&
+        !c.clients.mayActivate(message, c.input.lastAction()))
+        return Outcome::Handled;
     answerClientMessage(c.x, c.frames, message, *c.machine);
     return Outcome::Changed;
 }

@@ -152,6 +152,24 @@ Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property
     return Outcome::Changed;
 }
 
+bool HostClients::mayActivate(const xcb_client_message_event_t& request,
+                              std::optional<SeenAction> lastAction) const
+{
+    const auto asking = adopted_.find(request.window);
+    if (asking == adopted_.end()) return true;
+    std::optional<PersonsAction> last;
+    if (lastAction) {
+        const plat::WindowView* acted = frames_.viewOf(lastAction->hwnd);
+        const auto actedOn = acted ? adopted_.find(acted->hostClient) : adopted_.end();
+        // The same program: the window itself, or another of its process.
+        const bool same = actedOn != adopted_.end() &&
+                          (actedOn->first == asking->first ||
+                           (asking->second > 0 && actedOn->second == asking->second));
+        last = PersonsAction{lastAction->time, same};
+    }
+    return honoursActivation(request.data.data32[0], request.data.data32[1], last);
+}
+
 bool HostClients::askToClose(xcb_window_t client)
 {
     if (!supportsProtocol(x_, client, x_.atoms().wmDeleteWindow)) return false;

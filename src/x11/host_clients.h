@@ -10,11 +10,13 @@
 
 #include "connection.h"
 #include "event_table.h"
+#include "focus_stealing.h"
 
 #include "host_display.h"
 #include "machine.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace x11 {
@@ -41,6 +43,12 @@ class HostClients {
 
     Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, FirstWindowWait& wait);
     Outcome configureRequestedWhileWaiting(const xcb_configure_request_event_t& request);
+
+    // Whether a _NET_ACTIVE_WINDOW for one of the host clients is honoured, after the person's
+    // last action on that window of the machine (see focus_stealing.h). Requests for the
+    // machine's own windows come from tools only, and are.
+    bool mayActivate(const xcb_client_message_event_t& request,
+                     std::optional<SeenAction> lastAction) const;
 
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);

@@ -86,6 +86,9 @@ bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
 
 void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
 {
+    lastAction_ = SeenAction{event.time, frames_.handleOfClient(event.event)
+                                             ? frames_.handleOfClient(event.event)
+                                             : frames_.handleOf(event.event)};
     if (event.detail != 1) {
         if (frames_.handleOfClient(event.event))
             xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
@@ -313,6 +316,7 @@ void Input::pressBoxButton(const plat::WindowView& box, int index, plat::Machine
 
 void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine)
 {
+    lastAction_ = SeenAction{event.time, frames_.handleOf(event.event)};
     const uint32_t keysym = xcb_key_symbols_get_keysym(keySymbols_, event.detail, 0);
     if (menu_.isOpen()) {
         menuKey(keysym, machine);

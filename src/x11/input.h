@@ -6,6 +6,7 @@
 #pragma once
 
 #include "connection.h"
+#include "focus_stealing.h"
 #include "frames.h"
 #include "hit_test.h"
 #include "menu_popup.h"
@@ -36,6 +37,8 @@ class Input {
                          plat::Machine& machine);
     // Closes an open menu and forgets a drag whose window went.
     void forget(uint16_t hwnd);
+    // The person's last click or key, for focus-stealing prevention.
+    std::optional<SeenAction> lastAction() const { return lastAction_; }
 
   private:
     enum class Drag { None, Move, Size, Button };
@@ -73,6 +76,7 @@ class Input {
     Press press_;
     Click lastClick_;
     uint32_t menuOpenedAt_ = 0;
+    std::optional<SeenAction> lastAction_;
 };
 
 } // namespace x11

@@ -9,6 +9,10 @@
 #                   below its text field sizes it by its bottom right corner, as a grip would
 #   minsize=WxH     once the main window has the keyboard, it states a minimum size, as GTK 4
 #                   programs do once they have laid themselves out
+#   insist          the first time another window covers the main window, it asks to come to the
+#                   top (_NET_ACTIVE_WINDOW, as featherpad and gnome-calculator do once shown),
+#                   then opens a dialog "GTK Insisted"; Enter in that dialog's text field asks
+#                   for the main window to come to the top again, this time at the person's word
 # F11 takes the main window to the whole screen and back, as browsers and editors do.
 # What the person types in a text field, then Enter, is written to gtk.log next to the program,
 # "typed TEXT in TITLE", one line each, and the field is emptied.
@@ -47,6 +51,25 @@ def open_dialog(owner, spec):
     dialog.set_default_size(width, height)
     dialog.move(x, y)
     dialog.show_all()
+
+
+def insist(window):
+    asked = []
+
+    def covered(_, event):
+        if asked or event.state == Gdk.VisibilityState.UNOBSCURED:
+            return False
+        asked.append(True)
+        window.present()
+        dialog = Gtk.Dialog(title="GTK Insisted", transient_for=window)
+        entry = Gtk.Entry()
+        entry.connect("activate", lambda e: window.present())
+        dialog.get_content_area().add(entry)
+        dialog.show_all()
+        return False
+
+    window.add_events(Gdk.EventMask.VISIBILITY_NOTIFY_MASK)
+    window.connect("visibility-notify-event", covered)
 
 
 def main():
@@ -89,6 +112,8 @@ def main():
         return True
 
     window.connect("key-press-event", fullscreen_key)
+    if "insist" in words:
+        insist(window)
 
     window.connect("focus-in-event", focused)
     window.show_all()

@@ -1,0 +1,15 @@
+#include "focus_stealing.h"
+
+namespace x11 {
+
+bool honoursActivation(uint32_t source, uint32_t time, std::optional<PersonsAction> last)
+{
+    if (source == kActivationFromPager) return true;
+    if (!last || !last->inRequestingProgram) return false;
+    // A request stamped before the person's last action comes from something older than it.
+    // Server times wrap around: the difference says which came first. A request with no time
+    // (0) is taken as following the action.
+    return time == 0 || int32_t(time - last->time) >= 0;
+}
+
+} // namespace x11
