@@ -94,7 +94,27 @@ void readStates(Connection& x, xcb_get_property_cookie_t asked, plat::HostWindow
     xcb_ewmh_get_atoms_reply_wipe(&states);
 }
 
+xcb_get_property_cookie_t askMargins(Connection& x, xcb_window_t client)
+{
+    return xcb_get_property(x.xcb(), 0, client, x.atoms().gtkFrameExtents, XCB_ATOM_CARDINAL, 0, 4);
+}
+
+FrameExtents marginsFrom(Connection& x, xcb_get_property_cookie_t asked)
+{
+    const Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(x.xcb(), asked, nullptr)};
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4 * 4)
+        return {};
+    const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto kept = [](uint32_t margin) { return int(std::min<uint32_t>(margin, 256)); };
+    return {kept(side[0]), kept(side[1]), kept(side[2]), kept(side[3])};
+}
+
 } // namespace
+
+FrameExtents invisibleMargins(Connection& x, xcb_window_t client)
+{
+    return marginsFrom(x, askMargins(x, client));
+}
 
 plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
 {
@@ -105,6 +125,7 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     const xcb_get_property_cookie_t hintsAsked = xcb_icccm_get_wm_normal_hints(x.xcb(), client);
     const xcb_get_property_cookie_t wmHintsAsked = xcb_icccm_get_wm_hints(x.xcb(), client);
     const xcb_get_property_cookie_t statesAsked = xcb_ewmh_get_wm_state(x.ewmh(), client);
+    const xcb_get_property_cookie_t marginsAsked = askMargins(x, client);
     plat::HostWindowInfo info;
     info.client = client;
     const ClientRole said = roleFrom(x, role);
@@ -115,16 +136,21 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     info.icon = clientIcon(x, client);
     info.pid = pidFrom(x, pid);
     info.executable = executableOf(info.pid);
+    // The machine's window is what the person sees: the client without its invisible margins.
+    const FrameExtents invisible = marginsFrom(x, marginsAsked);
     if (const Reply<xcb_get_geometry_reply_t> geometry{
             xcb_get_geometry_reply(x.xcb(), geometryAsked, nullptr)}) {
-        info.clientWidth = std::clamp(int(geometry->width), 1, kLargestClient);
-        info.clientHeight = std::clamp(int(geometry->height), 1, kLargestClient);
+        info.clientWidth =
+            std::clamp(int(geometry->width) - invisible.left - invisible.right, 1, kLargestClient);
+        info.clientHeight =
+            std::clamp(int(geometry->height) - invisible.top - invisible.bottom, 1, kLargestClient);
         info.frame = plat::Rect{geometry->x, geometry->y, 0, 0};
     }
     xcb_size_hints_t hints{};
     bool placed = false;
-    const FrameExtents e =
-        FrameSet::hostFrameExtents(plat::hostWindowStyle(info.dialog, info.undecorated));
+    const FrameExtents e = FrameSet::placedExtents(
+        FrameSet::hostFrameExtents(plat::hostWindowStyle(info.dialog, info.undecorated)),
+        invisible);
     if (xcb_icccm_get_wm_normal_hints_reply(x.xcb(), hintsAsked, &hints, nullptr)) {
         placed = hints.flags & (XCB_ICCCM_SIZE_HINT_US_POSITION | XCB_ICCCM_SIZE_HINT_P_POSITION);
         info.limits = limitsFromHints(hints, e);

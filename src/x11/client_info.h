@@ -20,6 +20,9 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client);
 plat::SizeLimits limitsFromHints(const xcb_size_hints_t& hints, const FrameExtents& extents);
 // The frame sizes the client's WM_NORMAL_HINTS allow, in a frame of those extents.
 plat::SizeLimits clientLimits(Connection& x, xcb_window_t client, const FrameExtents& extents);
+// _GTK_FRAME_EXTENTS: the invisible margins (shadows) a client draws around what the person sees
+// of its window; none when it declares none. Each is kept within 256 pixels.
+FrameExtents invisibleMargins(Connection& x, xcb_window_t client);
 // True when the client's WM_HINTS ask for it to show as an icon.
 bool asksForIcon(Connection& x, xcb_window_t client);
 

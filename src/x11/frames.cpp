@@ -1,5 +1,6 @@
 #include "frames.h"
 
+#include "client_info.h"
 #include "focus.h"
 #include "text.h"
 
@@ -347,6 +348,30 @@ FrameExtents FrameSet::hostFrameExtents(uint32_t style)
     return {margins.left, margins.right, margins.top, margins.bottom};
 }
 
+FrameExtents FrameSet::placedExtents(const FrameExtents& frame, const FrameExtents& invisible)
+{
+    return {frame.left - invisible.left, frame.right - invisible.right, frame.top - invisible.top,
+            frame.bottom - invisible.bottom};
+}
+
+FrameExtents FrameSet::placedExtentsOfClient(xcb_window_t client) const
+{
+    auto found = byClient_.find(client);
+    if (found == byClient_.end()) return {};
+    const Frame& frame = frames_.at(found->second);
+    return placedExtents(clientExtents(frame.view), frame.invisible);
+}
+
+void FrameSet::setInvisibleMargins(xcb_window_t client, const FrameExtents& invisible)
+{
+    auto found = byClient_.find(client);
+    if (found == byClient_.end()) return;
+    Frame& frame = frames_.at(found->second);
+    frame.invisible = invisible;
+    placeClient(frame);
+    x_.flush();
+}
+
 FrameExtents FrameSet::clientExtents(const plat::WindowView& view)
 {
     // A client that has the whole screen covers its frame.
@@ -365,7 +390,8 @@ void FrameSet::frameClient(Frame& frame)
     xcb_change_window_attributes(x_.xcb(), frame.client, XCB_CW_EVENT_MASK, clientEvents);
     // Should the machine go, the client goes back to the root instead of with its frame.
     xcb_change_save_set(x_.xcb(), XCB_SET_MODE_INSERT, frame.client);
-    const FrameExtents e = clientExtents(frame.view);
+    frame.invisible = invisibleMargins(x_, frame.client);
+    const FrameExtents e = placedExtents(clientExtents(frame.view), frame.invisible);
     // The frame is the client's border now.
     const uint32_t noBorder = 0;
     xcb_configure_window(x_.xcb(), frame.client, XCB_CONFIG_WINDOW_BORDER_WIDTH, &noBorder);
@@ -380,7 +406,7 @@ void FrameSet::frameClient(Frame& frame)
 void FrameSet::placeClient(Frame& frame)
 {
     if (!frame.clientAlive || frame.view.state == plat::ShowState::Minimized) return;
-    const FrameExtents e = clientExtents(frame.view);
+    const FrameExtents e = placedExtents(clientExtents(frame.view), frame.invisible);
     const plat::Rect& r = frame.bounds;
     const uint32_t values[] = {uint32_t(e.left), uint32_t(e.top),
                                uint32_t(std::max(1, r.right - r.left - e.left - e.right)),
@@ -397,7 +423,7 @@ void FrameSet::confirmClientGeometry(xcb_window_t client)
     auto found = byClient_.find(client);
     if (found == byClient_.end()) return;
     const Frame& frame = frames_.at(found->second);
-    const FrameExtents e = clientExtents(frame.view);
+    const FrameExtents e = placedExtents(clientExtents(frame.view), frame.invisible);
     const plat::Rect& r = frame.bounds;
     xcb_configure_notify_event_t notice{};
     notice.response_type = XCB_CONFIGURE_NOTIFY;

@@ -52,6 +52,13 @@ class FrameSet {
     static FrameExtents hostFrameExtents(uint32_t style);
     // Where the client stands in its frame now: nowhere but the whole frame when fullscreen.
     static FrameExtents clientExtents(const plat::WindowView& view);
+    // How far the frame reaches past the whole client, when the client's invisible margins
+    // reach past what the person sees of it: less on each side, and below 0 past the frame,
+    // which clips them.
+    static FrameExtents placedExtents(const FrameExtents& frame, const FrameExtents& invisible);
+    FrameExtents placedExtentsOfClient(xcb_window_t client) const;
+    // The client declared other invisible margins: it is placed in its frame anew.
+    void setInvisibleMargins(xcb_window_t client, const FrameExtents& invisible);
     const plat::WindowView* viewOfClient(xcb_window_t client) const;
     uint16_t handleOfClient(xcb_window_t client) const;
     // True once for each unmapping of the client that the machine made itself.
@@ -70,6 +77,7 @@ class FrameSet {
         uint32_t drawnAt = 0; // the sequence number of the request that began its last painting
         plat::WindowView view;
         xcb_window_t client = 0; // a host program's window inside the frame
+        FrameExtents invisible;  // its _GTK_FRAME_EXTENTS
         bool clientMapped = false;
         bool clientAlive = true;
     };

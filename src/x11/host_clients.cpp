@@ -94,7 +94,7 @@ Outcome HostClients::configureRequested(const xcb_configure_request_event_t& req
         return Outcome::Changed;
     }
     const plat::WindowView& view = *frames_.viewOfClient(request.window);
-    const FrameExtents e = FrameSet::clientExtents(view);
+    const FrameExtents e = frames_.placedExtentsOfClient(request.window);
     plat::Rect frame = view.normalRect;
     if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH)
         frame.right =
@@ -142,9 +142,12 @@ Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property
         change.title = clientTitle(x_, property.window);
     } else if (property.atom == XCB_ATOM_WM_NORMAL_HINTS) {
         // A size stated later (GTK 4 states its minimum once it has laid itself out) holds too.
-        const plat::WindowView* view = frames_.viewOfClient(property.window);
-        if (!view) return Outcome::Handled;
-        change.limits = clientLimits(x_, property.window, FrameSet::clientExtents(*view));
+        if (!frames_.viewOfClient(property.window)) return Outcome::Handled;
+        change.limits =
+            clientLimits(x_, property.window, frames_.placedExtentsOfClient(property.window));
+    } else if (property.atom == x_.atoms().gtkFrameExtents) {
+        frames_.setInvisibleMargins(property.window, invisibleMargins(x_, property.window));
+        return Outcome::Handled;
     } else {
         return Outcome::Handled;
     }

@@ -51,6 +51,7 @@ xcb_window_t announceWindowManager(Connection& x)
         ewmh->_NET_WORKAREA,
         ewmh->_NET_CLOSE_WINDOW,
         ewmh->_NET_WM_MOVERESIZE,
+        x.atoms().gtkFrameExtents,
         ewmh->_NET_WM_WINDOW_TYPE,
         ewmh->_NET_WM_WINDOW_TYPE_DIALOG,
         ewmh->_NET_NUMBER_OF_DESKTOPS,
