@@ -3,9 +3,8 @@
 # do once shown) keeps the place the restore gave it, under the window recorded above it; the
 # same request is honoured when it follows the person's own action in that program.
 source "$(dirname "$0")/lib.sh"
-mkdir -p bin
-cp "$(dirname "$0")/clients/gtk_app.py" bin/GTKAPP
-module="Z:$(cd bin && pwd | tr '/' '\\' | tr '[:lower:]' '[:upper:]')\\GTKAPP"
+host_program GTKAPP "$(dirname "$0")/clients/gtk_app.py"
+module=$MODULE
 export APP_WORDS=insist
 
 start_display

@@ -1,9 +1,8 @@
 # A program that starts as an icon (WM_HINTS) and later leaves it by itself, as Tk's
 # `wm deiconify` does by mapping its window again, comes back as a normal window where it asked.
 source "$(dirname "$0")/lib.sh"
-mkdir -p bin
-cp "$(dirname "$0")/clients/tk_app.tcl" bin/TKAPP
-module="Z:$(cd bin && pwd | tr '/' '\\' | tr '[:lower:]' '[:upper:]')\\TKAPP"
+host_program TKAPP "$(dirname "$0")/clients/tk_app.tcl"
+module=$MODULE
 export APP_WORDS=iconic
 
 start_display

@@ -5,17 +5,9 @@
 # and the session's record holds the program's window, never its dialog.
 source "$(dirname "$0")/lib.sh"
 CLIENTS=$(realpath "$(dirname "$0")/clients")
-mkdir -p bin
-folder=$(cd bin && pwd)
-dos_folder="Z:$(printf '%s' "$folder" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
 readonly DIALOG_MODULE='C:\WINDOWS\SYSTEM\USER.EXE'
 
 is_viewable() { ! not_viewable "$1"; }
-# client_place ID: where a client stands on the screen, as "X Y WIDTH HEIGHT".
-client_place() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
 logged() { grep -qx "$2" "$1" 2>/dev/null; }
 
 start_display
@@ -31,9 +23,8 @@ cases=(
 
 for row in "${cases[@]}"; do
   read -r toolkit program title words left top right bottom <<<"$row"
-  name=${toolkit^^}APP
-  cp "$CLIENTS/$program" "bin/$name"
-  module="$dos_folder\\$name"
+  host_program "${toolkit^^}APP" "$CLIENTS/$program"
+  module=$MODULE
   log=bin/$toolkit.log
   WORLD=$SCRATCH/world-$toolkit
   script "$toolkit.dvs" \
@@ -58,7 +49,7 @@ for row in "${cases[@]}"; do
   wait_desktop 1
   wait_window dialog "$title Dialog"
   wait_window main "$title Main"
-  [ "$(client_place "$dialog")" = "$((left + 4)) $((top + 23)) $((right - left - 8)) $((bottom - top - 27))" ] ||
+  place_is "$dialog" "$((left + 4)) $((top + 23)) $((right - left - 8)) $((bottom - top - 27))" ||
     fail "$toolkit: the dialog's client stands at $(client_place "$dialog")"
   [ "$(xprop -id "$dialog" _NET_FRAME_EXTENTS)" = '_NET_FRAME_EXTENTS(CARDINAL) = 4, 4, 23, 4' ] ||
     fail "$toolkit: the dialog's frame extents are $(xprop -id "$dialog" _NET_FRAME_EXTENTS)"
@@ -71,8 +62,8 @@ for row in "${cases[@]}"; do
   click "$main" 10 280
   until_true "$toolkit: a click in the owner did not activate it" active_is "$main"
   # The owner came to the top, and its dialog with it, above it.
-  dialog_frame=$(xwininfo -id "$dialog" -tree | awk '/Parent window id/ { print $4 }')
-  main_frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ { print $4 }')
+  dialog_frame=$(frame_of "$dialog")
+  main_frame=$(frame_of "$main")
   [ "$(top_most_of "$dialog_frame" "$main_frame")" = "$dialog_frame" ] ||
     fail "$toolkit: the dialog went under its owner"
   click "$dialog" 20 10

@@ -2,16 +2,9 @@
 # screen without our frame; F11 again brings it back where it was; and a window that has the
 # whole screen when the session ends is recorded as maximized.
 source "$(dirname "$0")/lib.sh"
-mkdir -p bin
-cp "$(dirname "$0")/clients/gtk_app.py" bin/GTKAPP
-module="Z:$(cd bin && pwd | tr '/' '\\' | tr '[:lower:]' '[:upper:]')\\GTKAPP"
+host_program GTKAPP "$(dirname "$0")/clients/gtk_app.py"
+module=$MODULE
 
-# client_place ID: where a client stands on the screen, as "X Y WIDTH HEIGHT".
-client_place() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-place_is() { [ "$(client_place "$1")" = "$2" ]; }
 states_are() { [ "$(xprop -id "$1" _NET_WM_STATE)" = "_NET_WM_STATE(ATOM) = $2" ]; }
 # GTK gives the focus to a window of its own inside its client: the client is where it stands.
 keys_go_to() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
@@ -28,7 +21,7 @@ script session.dvs \
   "await window $module maximized 0 0 640 480" \
   "await window $module normal 96 77 504 404" \
   "await window $module maximized 0 0 640 480" \
-  'await window C:\WINDOWS\PROGMAN.EXE minimized' \
+  "$AWAIT_PERSON" \
   'end-session' \
   "expect profile Dorvalet Win1 \"$module 3 0 0 640 480\""
 start_dorvalet session.dvs
@@ -46,7 +39,6 @@ for round in 1 2; do
   xdotool key F11
   until_true "F11 again did not bring the window back" place_is "$main" "100 100 400 300"
 done
-wait_window progman "Program Manager"
-xdotool windowminimize "$progman"
+person_done
 expect_exit 0
 finish

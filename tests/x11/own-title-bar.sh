@@ -3,18 +3,10 @@
 # and a drag of its grip sizes it (_NET_WM_MOVERESIZE); and it is recorded and restored where the
 # person left it, like any other window.
 source "$(dirname "$0")/lib.sh"
-mkdir -p bin
-cp "$(dirname "$0")/clients/gtk_app.py" bin/GTKAPP
-folder=$(cd bin && pwd)
-module="Z:$(printf '%s' "$folder/GTKAPP" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
+host_program GTKAPP "$(dirname "$0")/clients/gtk_app.py"
+module=$MODULE
 export APP_WORDS=headerbar
 
-# client_place ID: where a client stands on the screen, as "X Y WIDTH HEIGHT".
-client_place() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-place_is() { [ "$(client_place "$1")" = "$2" ]; }
 
 start_display
 # The person minimizes Program Manager once the window stands where they want it.
@@ -25,7 +17,7 @@ script day1.dvs \
   'wait' \
   "start $module" \
   'desktop' \
-  'await window C:\WINDOWS\PROGMAN.EXE minimized' \
+  "$AWAIT_PERSON" \
   'end-session'
 start_dorvalet day1.dvs
 wait_desktop 1
@@ -45,8 +37,7 @@ until_true "a drag of the grip did not size the window" \
   place_is "$main" "$((x + 40)) $((y + 20)) $((width - 40)) $((height - 30))"
 read -r x y width height <<<"$(client_place "$main")"
 frame="$((x - 1)) $((y - 1)) $((x + width + 1)) $((y + height + 1))"
-wait_window progman "Program Manager"
-xdotool windowminimize "$progman"
+person_done
 expect_exit 0
 grep -qxF "Win1=$module 1 $frame"$'\r' "$WIN_INI" ||
   fail "the window is not recorded at $frame: $(cat "$WIN_INI")"
@@ -57,14 +48,13 @@ script day2.dvs \
   'wait' \
   "expect window $module normal $frame" \
   'desktop' \
-  'await window C:\WINDOWS\PROGMAN.EXE minimized' \
+  "$AWAIT_PERSON" \
   'end-session'
 start_dorvalet day2.dvs
 wait_desktop 1
 wait_window main "GTK Main"
 until_true "the window did not come back where it was" \
   place_is "$main" "$x $y $width $height"
-wait_window progman "Program Manager"
-xdotool windowminimize "$progman"
+person_done
 expect_exit 0
 finish
