@@ -13,6 +13,7 @@ namespace x11 {
 namespace {
 
 constexpr uint32_t kDoubleClickMs = 500;
+constexpr uint16_t kSystemMove = 0xF010; // SC_MOVE
 constexpr int kDoubleClickSlop = 4;
 
 constexpr uint32_t kKeyTab = 0xFF09;
@@ -73,7 +74,10 @@ void Input::grabGlobalKeys()
 
 void Input::forget(uint16_t hwnd)
 {
-    if (press_.hwnd == hwnd) press_ = {};
+    if (press_.hwnd == hwnd) {
+        if (press_.grabbed) xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
+        press_ = {};
+    }
     if (menu_.owner() == hwnd) menu_.close();
 }
 
@@ -89,6 +93,12 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
     lastAction_ = SeenAction{event.time, frames_.handleOfClient(event.event)
                                              ? frames_.handleOfClient(event.event)
                                              : frames_.handleOf(event.event)};
+    if (press_.untilClick) {
+        const Press press = press_;
+        press_ = {};
+        endPress(press, event.root_x, event.root_y, machine);
+        return;
+    }
     if (event.detail != 1) {
         if (frames_.handleOfClient(event.event))
             xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
@@ -301,8 +311,31 @@ void Input::chooseFromMenu(std::size_t item, plat::Machine& machine)
 {
     const uint16_t owner = menu_.owner();
     const std::string label = menu_.labelOf(item);
+    const bool move = menu_.idOf(item) == kSystemMove;
     menu_.close();
     machine.openMenu(owner, label);
+    if (move) beginMenuMove(owner);
+}
+
+// Move in the system menu: the window follows the pointer until the next click puts it down.
+void Input::beginMenuMove(uint16_t hwnd)
+{
+    const plat::WindowView* view = frames_.viewOf(hwnd);
+    if (!view || !view->visible || view->state != plat::ShowState::Normal) return;
+    const xcb_grab_pointer_cookie_t grab = xcb_grab_pointer(
+        x_.xcb(), 0, frames_.windowOf(hwnd),
+        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
+        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    const xcb_query_pointer_cookie_t asked = xcb_query_pointer(x_.xcb(), x_.root());
+    const Reply<xcb_grab_pointer_reply_t> grabbed{xcb_grab_pointer_reply(x_.xcb(), grab, nullptr)};
+    const Reply<xcb_query_pointer_reply_t> pointer{
+        xcb_query_pointer_reply(x_.xcb(), asked, nullptr)};
+    if (!grabbed || grabbed->status != XCB_GRAB_STATUS_SUCCESS || !pointer) {
+        if (grabbed && grabbed->status == XCB_GRAB_STATUS_SUCCESS)
+            xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
+        return;
+    }
+    press_ = {Drag::Move, hwnd, pointer->root_x, pointer->root_y, view->rect, {}, -1, true, true};
 }
 
 void Input::pressBoxButton(const plat::WindowView& box, int index, plat::Machine& machine)

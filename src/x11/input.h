@@ -50,7 +50,8 @@ class Input {
         plat::Rect startRect;
         Edges edges;
         int button = -1;
-        bool grabbed = false; // the window manager holds the pointer for a client's drag
+        bool grabbed = false;    // the window manager holds the pointer for the drag
+        bool untilClick = false; // a move from the system menu, which the next click ends
     };
     struct Click {
         uint16_t hwnd = 0;
@@ -68,6 +69,7 @@ class Input {
     bool isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const;
     void grabGlobalKeys();
     void endPress(const Press& press, int x, int y, plat::Machine& machine);
+    void beginMenuMove(uint16_t hwnd);
 
     Connection& x_;
     FrameSet& frames_;

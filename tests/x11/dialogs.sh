@@ -1,7 +1,8 @@
 # A program's dialog (WM_TRANSIENT_FOR, a dialog's window type), as a GTK 3 and a Tk program open
 # one: framed as a Windows dialog over its owner, centred on it and fitted to the screen; it has
 # the keyboard when it maps, after a click in it and after _NET_ACTIVE_WINDOW; it leaves the
-# screen while its owner is an icon and comes back with it; Close in its system menu closes it;
+# screen while its owner is an icon and comes back with it; Move in its system menu moves it and
+# Close closes it;
 # and the session's record holds the program's window, never its dialog.
 source "$(dirname "$0")/lib.sh"
 CLIENTS=$(realpath "$(dirname "$0")/clients")
@@ -40,6 +41,8 @@ for row in "${cases[@]}"; do
     "expect window $DIALOG_MODULE hidden" \
     'desktop' \
     "await window $DIALOG_MODULE normal $left $top $right $bottom" \
+    'desktop' \
+    "await window $DIALOG_MODULE normal $((left + 30)) $((top + 20)) $((right + 30)) $((bottom + 20))" \
     'desktop' \
     "await windows $DIALOG_MODULE 0" \
     'end-session' \
@@ -91,9 +94,13 @@ for row in "${cases[@]}"; do
   until_true "$toolkit: the dialog did not come back with its owner" \
     is_viewable "$dialog"
 
-  # Close in the dialog's system menu, which holds Move and Close.
+  # Its system menu holds Move and Close. Move: the dialog follows the pointer until a click.
   xdotool windowactivate "$dialog"
   until_true "$toolkit: _NET_ACTIVE_WINDOW did not activate the dialog" active_is "$dialog"
+  xdotool key alt+space
+  choose Move Move - Close
+  xdotool mousemove_relative 15 10 mousemove_relative 15 10 click 1
+  wait_desktop 4
   xdotool key alt+space
   choose Close Move - Close
   wait_gone "$title Dialog"
