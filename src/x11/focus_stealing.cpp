@@ -2,6 +2,13 @@
 
 namespace x11 {
 
+std::optional<SeenAction> laterAction(std::optional<SeenAction> a, std::optional<SeenAction> b)
+{
+    if (!a) return b;
+    if (!b) return a;
+    return int32_t(b->time - a->time) > 0 ? b : a;
+}
+
 bool honoursActivation(uint32_t source, uint32_t time, std::optional<PersonsAction> last)
 {
     if (source == kActivationFromPager) return true;

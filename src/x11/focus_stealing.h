@@ -24,6 +24,9 @@ struct PersonsAction {
     bool inRequestingProgram = false;
 };
 
+// The later of two of the person's actions, by server time (which wraps around).
+std::optional<SeenAction> laterAction(std::optional<SeenAction> a, std::optional<SeenAction> b);
+
 // source and time as the request gives them; nullopt when the person has done nothing yet.
 bool honoursActivation(uint32_t source, uint32_t time, std::optional<PersonsAction> last);
 

@@ -128,6 +128,7 @@ Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, plat
 {
     if (!adopted_.contains(destroyed.window)) return Outcome::Handled;
     adopted_.erase(destroyed.window);
+    framedAt_.erase(destroyed.window);
     frames_.clientDestroyed(destroyed.window);
     machine.hostWindowGone(destroyed.window);
     return Outcome::Changed;
@@ -145,6 +146,13 @@ Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property
         if (!frames_.viewOfClient(property.window)) return Outcome::Handled;
         change.limits =
             clientLimits(x_, property.window, frames_.placedExtentsOfClient(property.window));
+    } else if (property.atom == x_.atoms().wmState) {
+        // The window manager's own first WM_STATE on the window stamps when it was framed.
+        framedAt_.try_emplace(property.window, property.time);
+        return Outcome::Handled;
+    } else if (property.atom == x_.ewmh()->_NET_WM_USER_TIME) {
+        noteUserTime(property.window);
+        return Outcome::Handled;
     } else if (property.atom == x_.atoms().gtkFrameExtents) {
         frames_.setInvisibleMargins(property.window, invisibleMargins(x_, property.window));
         return Outcome::Handled;
@@ -155,12 +163,28 @@ Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property
     return Outcome::Changed;
 }
 
+// A program's user time says when the person last typed or clicked in it, but some programs also
+// set it when they show a window, to the time of whatever came last: only a time after the window
+// was framed is the person's.
+void HostClients::noteUserTime(xcb_window_t client)
+{
+    const auto framed = framedAt_.find(client);
+    uint32_t time = 0;
+    if (framed == framedAt_.end() ||
+        !xcb_ewmh_get_wm_user_time_reply(x_.ewmh(), xcb_ewmh_get_wm_user_time(x_.ewmh(), client),
+                                         &time, nullptr) ||
+        int32_t(time - framed->second) <= 0)
+        return;
+    lastUserTime_ = laterAction(lastUserTime_, SeenAction{time, frames_.handleOfClient(client)});
+}
+
 bool HostClients::mayActivate(const xcb_client_message_event_t& request,
                               std::optional<SeenAction> lastAction) const
 {
     const auto asking = adopted_.find(request.window);
     if (asking == adopted_.end()) return true;
     std::optional<PersonsAction> last;
+    lastAction = laterAction(lastAction, lastUserTime_);
     if (lastAction) {
         const plat::WindowView* acted = frames_.viewOf(lastAction->hwnd);
         const auto actedOn = acted ? adopted_.find(acted->hostClient) : adopted_.end();
@@ -190,6 +214,7 @@ std::vector<plat::HostClient> HostClients::takeAll()
     std::vector<plat::HostClient> clients;
     for (const auto& [client, pid] : adopted_) clients.push_back({client, pid});
     adopted_.clear();
+    framedAt_.clear();
     return clients;
 }
 

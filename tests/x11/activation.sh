@@ -1,7 +1,8 @@
 # Focus-stealing prevention: a program that asks to come to the top on its own (a GTK program
 # that sends _NET_ACTIVE_WINDOW once another window covers it, as featherpad and gnome-calculator
 # do once shown) keeps the place the restore gave it, under the window recorded above it; the
-# same request is honoured when it follows the person's own action in that program.
+# same request is honoured when it follows the person's own action in that program: a click the
+# window manager sees, or keys typed in it that the program tells of (_NET_WM_USER_TIME).
 source "$(dirname "$0")/lib.sh"
 host_program GTKAPP "$(dirname "$0")/clients/gtk_app.py"
 module=$MODULE
@@ -20,6 +21,10 @@ script session.dvs \
   'desktop' \
   "await order $module Z:\\USR\\BIN\\XLOGO" \
   'desktop' \
+  "await order Z:\\USR\\BIN\\XLOGO $module" \
+  'desktop' \
+  "await order $module Z:\\USR\\BIN\\XLOGO" \
+  'desktop' \
   'profile-write Dorvalet Autosave 1' \
   'end-session'
 start_dorvalet session.dvs
@@ -29,5 +34,18 @@ wait_window dialog "GTK Insisted"
 click "$dialog" 20 10
 xdotool key Return
 wait_desktop 2
+# The person's last click goes to Program Manager, and a tool brings xlogo to the top. The tool
+# then gives the program's dialog the keyboard, with no click the window manager sees: the
+# program says in _NET_WM_USER_TIME that the person typed in it, and its request after that
+# Enter is theirs too.
+wait_window progman "Program Manager"
+click "$progman" 20 100
+wait_window logo xlogo
+xdotool windowactivate "$logo"
+wait_desktop 3
+xdotool windowactivate "$dialog"
+until_true "the tool did not give the dialog the keyboard" active_is "$dialog"
+xdotool key Return
+wait_desktop 4
 expect_exit 0
 finish

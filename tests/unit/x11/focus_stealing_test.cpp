@@ -57,5 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+TEST(PersonsAction, TheLaterOfTwoCountsAcrossTheWrapOfServerTime)
+{
+    const SeenAction early{100, 1}, late{200, 2}, beforeWrap{0xFFFFFFF0u, 3}, afterWrap{10, 4};
+    EXPECT_EQ(laterAction(early, late)->hwnd, 2);
+    EXPECT_EQ(laterAction(late, early)->hwnd, 2);
+    EXPECT_EQ(laterAction(beforeWrap, afterWrap)->hwnd, 4);
+    EXPECT_EQ(laterAction(std::nullopt, early)->hwnd, 1);
+    EXPECT_EQ(laterAction(early, std::nullopt)->hwnd, 1);
+    EXPECT_FALSE(laterAction(std::nullopt, std::nullopt));
+}
+
 } // namespace
 } // namespace x11
