@@ -255,21 +255,31 @@ void Input::clientAskedDrag(const xcb_client_message_event_t& message, uint16_t 
     const int y = int(int32_t(message.data.data32[1]));
     press_ = {drag->move ? Drag::Move : Drag::Size, hwnd, x, y, view->rect, drag->edges, -1, true};
     // The client let the pointer go for the window manager to take it until the button is up.
-    const xcb_grab_pointer_cookie_t grab = xcb_grab_pointer(
-        x_.xcb(), 0, frames_.windowOf(hwnd),
-        XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_BUTTON_MOTION, XCB_GRAB_MODE_ASYNC,
-        XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    const std::optional<Pointer> pointer =
+        takePointer(hwnd, XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_BUTTON_MOTION);
+    // A button let go before the grab took hold ends the drag where the pointer is now.
+    if (!pointer || !(pointer->buttons & XCB_BUTTON_MASK_1)) {
+        const Press press = press_;
+        press_ = {};
+        endPress(press, pointer ? pointer->x : x, pointer ? pointer->y : y, machine);
+    }
+}
+
+std::optional<Input::Pointer> Input::takePointer(uint16_t hwnd, uint16_t events)
+{
+    const xcb_grab_pointer_cookie_t grab =
+        xcb_grab_pointer(x_.xcb(), 0, frames_.windowOf(hwnd), events, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
     const xcb_query_pointer_cookie_t asked = xcb_query_pointer(x_.xcb(), x_.root());
     const Reply<xcb_grab_pointer_reply_t> grabbed{xcb_grab_pointer_reply(x_.xcb(), grab, nullptr)};
     const Reply<xcb_query_pointer_reply_t> pointer{
         xcb_query_pointer_reply(x_.xcb(), asked, nullptr)};
-    // A button let go before the grab took hold ends the drag where the pointer is now.
-    if (!grabbed || grabbed->status != XCB_GRAB_STATUS_SUCCESS || !pointer ||
-        !(pointer->mask & XCB_BUTTON_MASK_1)) {
-        const Press press = press_;
-        press_ = {};
-        endPress(press, pointer ? pointer->root_x : x, pointer ? pointer->root_y : y, machine);
+    if (!grabbed || grabbed->status != XCB_GRAB_STATUS_SUCCESS) return std::nullopt;
+    if (!pointer) {
+        xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
+        return std::nullopt;
     }
+    return Pointer{pointer->root_x, pointer->root_y, pointer->mask};
 }
 
 void Input::moved(const xcb_motion_notify_event_t& event)
@@ -322,20 +332,11 @@ void Input::beginMenuMove(uint16_t hwnd)
 {
     const plat::WindowView* view = frames_.viewOf(hwnd);
     if (!view || !view->visible || view->state != plat::ShowState::Normal) return;
-    const xcb_grab_pointer_cookie_t grab = xcb_grab_pointer(
-        x_.xcb(), 0, frames_.windowOf(hwnd),
-        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
-        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
-    const xcb_query_pointer_cookie_t asked = xcb_query_pointer(x_.xcb(), x_.root());
-    const Reply<xcb_grab_pointer_reply_t> grabbed{xcb_grab_pointer_reply(x_.xcb(), grab, nullptr)};
-    const Reply<xcb_query_pointer_reply_t> pointer{
-        xcb_query_pointer_reply(x_.xcb(), asked, nullptr)};
-    if (!grabbed || grabbed->status != XCB_GRAB_STATUS_SUCCESS || !pointer) {
-        if (grabbed && grabbed->status == XCB_GRAB_STATUS_SUCCESS)
-            xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
-        return;
-    }
-    press_ = {Drag::Move, hwnd, pointer->root_x, pointer->root_y, view->rect, {}, -1, true, true};
+    const std::optional<Pointer> pointer =
+        takePointer(hwnd, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                              XCB_EVENT_MASK_POINTER_MOTION);
+    if (!pointer) return;
+    press_ = {Drag::Move, hwnd, pointer->x, pointer->y, view->rect, {}, -1, true, true};
 }
 
 void Input::pressBoxButton(const plat::WindowView& box, int index, plat::Machine& machine)

@@ -70,6 +70,14 @@ class Input {
     void grabGlobalKeys();
     void endPress(const Press& press, int x, int y, plat::Machine& machine);
     void beginMenuMove(uint16_t hwnd);
+    // Takes the pointer for a drag of the window: where it is, and which buttons are down;
+    // nullopt when it could not be taken.
+    struct Pointer {
+        int x = 0;
+        int y = 0;
+        uint16_t buttons = 0;
+    };
+    std::optional<Pointer> takePointer(uint16_t hwnd, uint16_t events);
 
     Connection& x_;
     FrameSet& frames_;
