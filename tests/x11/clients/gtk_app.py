@@ -44,8 +44,8 @@ def text_field(title):
     return entry
 
 
-def open_dialog(owner, spec):
-    width, height, x, y = map(int, re.fullmatch(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)", spec).groups())
+def open_dialog(owner, geometry):
+    width, height, x, y = map(int, re.fullmatch(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)", geometry).groups())
     dialog = Gtk.Dialog(title="GTK Dialog", transient_for=owner)
     dialog.get_content_area().add(text_field("GTK Dialog"))
     dialog.set_default_size(width, height)

@@ -27,11 +27,11 @@ proc textField {path title} {
     pack $path -fill x
 }
 
-proc openDialog {spec} {
+proc openDialog {geometry} {
     toplevel .dialog
     wm title .dialog "Tk Dialog"
     wm transient .dialog .
-    wm geometry .dialog $spec
+    wm geometry .dialog $geometry
     textField .dialog.text "Tk Dialog"
     focus .dialog.text
 }
@@ -58,6 +58,6 @@ if {"iconic" in $words} {
     deiconifyWhenAsked
 }
 bind . <FocusIn> {
-    foreach spec $pending { openDialog $spec }
+    foreach geometry $pending { openDialog $geometry }
     set pending {}
 }
