@@ -47,6 +47,8 @@ class FrameSet {
     // The host clients inside the frames.
     ClientFrames& clients() { return clients_; }
     const ClientFrames& clients() const { return clients_; }
+    // The client declared other invisible margins: it is placed in its frame anew.
+    void setInvisibleMargins(xcb_window_t client, const plat::FrameExtents& invisible);
     const plat::WindowView* viewOfClient(xcb_window_t client) const;
     // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
     void confirmClientGeometry(xcb_window_t client);

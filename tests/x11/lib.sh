@@ -435,3 +435,34 @@ expect_in() {
 expect_not_in() {
   ! grep -qF -- "$2" "$1" || fail "$1 holds what it must not: $2"
 }
+
+# host_program NAME FILE: copies FILE (one of the tests' own programs, or a script) into the
+# test's bin folder as NAME, and sets MODULE to its path on drive Z:, as the machine names it.
+host_program() {
+  mkdir -p bin
+  cp "$2" "bin/$1"
+  chmod +x "bin/$1"
+  MODULE="Z:$(cd bin && pwd | tr '/' '\\' | tr '[:lower:]' '[:upper:]')\\$1"
+}
+
+# client_place ID: where a host program's own window stands on the screen inside its frame, as
+# "X Y WIDTH HEIGHT"; place_is ID "X Y WIDTH HEIGHT".
+client_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+place_is() { [ "$(client_place "$1")" = "$2" ]; }
+
+# frame_of ID: the frame the window manager put a host program's window in.
+frame_of() {
+  xwininfo -id "$1" -tree | awk '/Parent window id/ { print $4 }'
+}
+
+# A story whose person acts while its script waits tells the script that they are done by
+# minimizing Program Manager: the script's line "$AWAIT_PERSON" waits for that.
+readonly AWAIT_PERSON='await window C:\WINDOWS\PROGMAN.EXE minimized'
+person_done() {
+  local progman
+  wait_window progman "Program Manager"
+  xdotool windowminimize "$progman"
+}
