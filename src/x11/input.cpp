@@ -109,8 +109,10 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
         return;
     }
     if (const uint16_t owner = frames_.handleOfClient(event.event)) {
-        // A click in a host program's window activates it, and the program gets the click.
-        machine.activate(owner);
+        // A click in a host program's window activates it, and the program gets the click; a
+        // window that waits for its modal dialog hands the activation on to the dialog.
+        const uint16_t modal = frames_.modalDialogOver(owner);
+        machine.activate(modal ? modal : owner);
         xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }

@@ -216,6 +216,7 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
     window->limits = info.limits;
     window->hostIcon = info.icon;
     window->normal = frameFor(info, window->style, owner);
+    window->hostModal = info.dialog && info.modal;
     Window& made = m.desktop.create(std::move(window));
     const HWND hwnd = made.handle;
     if (info.dialog) {

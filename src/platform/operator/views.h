@@ -66,6 +66,7 @@ struct WindowView {
     // A window of a host program on a display: its X window, which the display frames.
     uint32_t hostClient = 0;
     bool fullscreen = false; // maximized over the whole screen, without its frame
+    bool modal = false;      // a host dialog its owner waits for: a click on the owner comes here
 };
 
 struct DesktopView {
