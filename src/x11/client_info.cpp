@@ -53,6 +53,7 @@ void readStates(Connection& x, xcb_get_property_cookie_t asked, plat::HostWindow
     bool horizontal = false;
     for (uint32_t i = 0; i < states.atoms_len; ++i) {
         info.fullscreen = info.fullscreen || states.atoms[i] == x.ewmh()->_NET_WM_STATE_FULLSCREEN;
+        info.modal = info.modal || states.atoms[i] == x.ewmh()->_NET_WM_STATE_MODAL;
         vertical = vertical || states.atoms[i] == x.ewmh()->_NET_WM_STATE_MAXIMIZED_VERT;
         horizontal = horizontal || states.atoms[i] == x.ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ;
     }

@@ -301,6 +301,13 @@ xcb_window_t FrameSet::windowOf(uint16_t hwnd) const
     return found == frames_.end() ? 0 : found->second.window;
 }
 
+uint16_t FrameSet::modalDialogOver(uint16_t hwnd) const
+{
+    for (const auto& [handle, frame] : frames_)
+        if (frame.view.owner == hwnd && frame.view.modal && frame.view.visible) return handle;
+    return 0;
+}
+
 const plat::WindowView* FrameSet::viewOf(uint16_t hwnd) const
 {
     auto found = frames_.find(hwnd);

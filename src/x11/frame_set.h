@@ -40,6 +40,8 @@ class FrameSet {
     uint16_t handleOf(xcb_window_t window) const; // 0 when it is no frame of a machine window
     xcb_window_t windowOf(uint16_t hwnd) const;   // 0 when there is none
     const plat::WindowView* viewOf(uint16_t hwnd) const;
+    // The modal dialog on the screen that the window waits for; 0 when there is none.
+    uint16_t modalDialogOver(uint16_t hwnd) const;
     // Where the X window stands for a machine window: its rectangle, or for an icon its cell
     // with the title under it.
     static plat::Rect boundsOf(const plat::WindowView& view, int screenHeight);

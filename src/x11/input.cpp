@@ -108,8 +108,10 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
         return;
     }
     if (client) {
-        // A click in a host program's window activates it, and the program gets the click.
-        machine.activate(client);
+        // A click in a host program's window activates it, and the program gets the click; a
+        // window that waits for its modal dialog hands the activation on to the dialog.
+        const uint16_t modal = frames_.modalDialogOver(client);
+        machine.activate(modal ? modal : client);
         xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }

@@ -45,6 +45,7 @@ xcb_window_t announceWindowManager(Connection& x)
         ewmh->_NET_WM_STATE_MAXIMIZED_VERT,
         ewmh->_NET_WM_STATE_MAXIMIZED_HORZ,
         ewmh->_NET_WM_STATE_FULLSCREEN,
+        ewmh->_NET_WM_STATE_MODAL,
         ewmh->_NET_FRAME_EXTENTS,
         ewmh->_NET_WORKAREA,
         ewmh->_NET_CLOSE_WINDOW,

@@ -297,6 +297,7 @@ HWND adoptHostWindowNow(const HostWindowInfo& described)
         window->limits = hostFrameLimits(info.sizeHints, extents);
         window->hostIcon = info.icon;
         window->normal = frameFor(info, extents, owner);
+        window->hostModal = info.dialog && info.modal;
         made = m.desktop.create(std::move(window));
     }
     if (!made) {

@@ -67,6 +67,7 @@ struct Window {
     // leaves that state when it is restored to normal.
     bool fullscreen = false;
     bool maximizedBeforeFullscreen = false;
+    bool hostModal = false; // a host dialog its owner waits for
 };
 
 } // namespace plat

@@ -42,6 +42,7 @@ struct HostWindowInfo {
     bool undecorated = false; // it draws its own title bar and asks for no decorations
     bool fullscreen = false;  // its _NET_WM_STATE asks for the whole screen
     bool maximized = false;   // its _NET_WM_STATE asks to be maximized
+    bool modal = false;       // a dialog whose _NET_WM_STATE says its owner waits for it
 };
 
 // A host window as the display knows it: its X window and the process that made it (0 when

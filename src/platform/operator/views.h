@@ -74,6 +74,7 @@ struct WindowView {
     uint32_t hostClient = 0;
     HostFrameKind hostFrame = HostFrameKind::Sizing;
     bool fullscreen = false; // maximized over the whole screen, without its frame
+    bool modal = false;      // a host dialog its owner waits for: a click on the owner comes here
 };
 
 struct DesktopView {

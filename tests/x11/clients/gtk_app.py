@@ -4,6 +4,7 @@
 # for a start by the machine, which gives no arguments) adds one behaviour:
 #   dialog=WxH+X+Y  once the main window has the keyboard, a dialog "GTK Dialog" of that size
 #                   at that place, transient for it, with a text field
+#   modal           the dialog is modal: the main window takes no input while it is open
 #   headerbar       the main window draws its own title bar (a header bar) and asks for no
 #                   decorations; a drag on the header bar moves it, and a drag in the window
 #                   below its text field sizes it by its bottom right corner, as a grip would
@@ -44,11 +45,12 @@ def text_field(title):
     return entry
 
 
-def open_dialog(owner, geometry):
+def open_dialog(owner, geometry, modal):
     width, height, x, y = map(int, re.fullmatch(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)", geometry).groups())
     dialog = Gtk.Dialog(title="GTK Dialog", transient_for=owner)
     dialog.get_content_area().add(text_field("GTK Dialog"))
     dialog.set_default_size(width, height)
+    dialog.set_modal(modal)
     dialog.move(x, y)
     dialog.show_all()
 
@@ -96,7 +98,7 @@ def main():
 
     def focused(*_):
         while pending:
-            open_dialog(window, pending.pop())
+            open_dialog(window, pending.pop(), "modal" in words)
         while sizes:
             window.set_size_request(*map(int, sizes.pop().split("x")))
         return False
