@@ -8,6 +8,7 @@
 // take in the windows that ask to be shown and let windows not framed yet size themselves.
 #pragma once
 
+#include "closing_questions.h"
 #include "connection.h"
 #include "event_table.h"
 #include "focus_stealing.h"
@@ -32,7 +33,7 @@ struct FirstWindowWait {
 
 class HostClients {
   public:
-    HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames) {}
+    HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames), questions_(x) {}
 
     Outcome mapRequested(const xcb_map_request_event_t& request, plat::Machine& machine);
     Outcome configureRequested(const xcb_configure_request_event_t& request,
@@ -53,6 +54,7 @@ class HostClients {
 
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);
+    bool showsQuestion(xcb_window_t client) const { return questions_.showing(client); }
     void disconnect(xcb_window_t client);
     // Every client taken in, with its process, forgotten from now on.
     std::vector<plat::HostClient> takeAll();
@@ -66,6 +68,7 @@ class HostClients {
     std::map<xcb_window_t, int> adopted_; // the clients the machine took in, with their process
     std::map<xcb_window_t, uint32_t> framedAt_; // the server time each was framed at
     std::optional<SeenAction> lastUserTime_;    // the latest _NET_WM_USER_TIME of any of them
+    ClosingQuestions questions_;
 };
 
 } // namespace x11

@@ -28,6 +28,7 @@ for row in "${cases[@]}"; do
   module=$MODULE
   log=bin/$toolkit.log
   WORLD=$SCRATCH/world-$toolkit
+  world_without_dorvalet
   script "$toolkit.dvs" \
     'profile-write Dorvalet Autosave 1' \
     'boot' \

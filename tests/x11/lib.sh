@@ -22,6 +22,18 @@ DEADLINE=${DORVALET_X11_DEADLINE:-40}
 WORLD=$SCRATCH/world
 WIN_INI=$WORLD/drives/C/WINDOWS/WIN.INI
 
+# world_without_dorvalet: a fresh world whose Windows starts without Dorvalet, which these
+# stories start themselves when they need it (the default world's load= and Autoload would start
+# it at every boot).
+world_without_dorvalet() {
+  rm -rf "$WORLD"
+  "$DORVALET" init "$WORLD" >/dev/null || { echo "cannot make the world $WORLD" >&2; exit 1; }
+  printf '%s\n' 'profile-write windows load ""' 'profile-delete Dorvalet' >without-dorvalet.dvs
+  "$DORVALET" run --world "$WORLD" without-dorvalet.dvs >/dev/null ||
+    { echo "cannot clear load= in $WORLD" >&2; exit 1; }
+}
+world_without_dorvalet
+
 failures=0
 XVFB_PID=
 # The dorvalet started last: its process while it runs, and its exit status once it ended.
@@ -97,6 +109,11 @@ start_display() {
   [ -n "$number" ] || abort "Xvfb did not start a display: $(cat xvfb.log)"
   DISPLAY_NAME=:$number
   export DISPLAY=$DISPLAY_NAME
+}
+
+# dos_path PATH: the Z: name of a host file, as the machine gives it (backslashes, upper case).
+dos_path() {
+  printf 'Z:%s' "$(realpath -m "$1" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
 }
 
 # script NAME LINE...: writes a session script, one argument a line.
@@ -246,7 +263,7 @@ top_most_of() {
   local child id
   for child in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
     for id in "$@"; do
-      if [ "$((child))" -eq "$id" ]; then
+      if [ "$((child))" -eq "$((id))" ]; then
         echo "$id"
         return
       fi
@@ -458,11 +475,12 @@ frame_of() {
   xwininfo -id "$1" -tree | awk '/Parent window id/ { print $4 }'
 }
 
-# A story whose person acts while its script waits tells the script that they are done by
-# minimizing Program Manager: the script's line "$AWAIT_PERSON" waits for that.
-readonly AWAIT_PERSON='await window C:\WINDOWS\PROGMAN.EXE minimized'
+# A story whose person acts while its script waits tells the script that they are done by a file
+# of the world's drive C: the script's lines "$AWAIT_PERSON" wait for it and take it away again,
+# so that the next day waits anew. (Program Manager's state would not do: Dorvalet records it,
+# and the next day brings it back as the person left it.)
+readonly AWAIT_PERSON='await file C:\PERSON.TXT done
+remove C:\PERSON.TXT'
 person_done() {
-  local progman
-  wait_window progman "Program Manager"
-  xdotool windowminimize "$progman"
+  printf 'done\r\n' >"$WORLD/drives/C/PERSON.TXT"
 }
