@@ -115,6 +115,8 @@ int runUntilTheEnd(Session& session, x11::LiveDisplay& display)
     plat::Machine& machine = session.machine();
     while (machine.booted()) {
         display.pump(250);
+        // What the machine says shows as it happens, for whoever follows the session.
+        std::cout.flush();
         if (display.broken()) return reportLostDisplay(display);
         if (display.takeEndRequest()) {
             machine.endSession();

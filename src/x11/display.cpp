@@ -242,17 +242,38 @@ LiveDisplay::awaitFirstWindow(int pid, const std::function<bool()>& processEnded
             ::poll(&ready, 1, 20);
             continue;
         }
-        if (dispatch(waiting, *event, Column::Waiting) == Outcome::Kept) {
-            std::lock_guard guard(keptLock_);
-            kept_.push_back(std::move(event));
-        }
+        handleWhileWaiting(waiting, std::move(event));
     }
     return std::move(wait.windows);
+}
+
+std::vector<plat::HostWindowInfo> LiveDisplay::collectWindows()
+{
+    FirstWindowWait wait{0, {}, false};
+    EventContext waiting = context(&wait);
+    // Once the server has answered, what it made of every request sent before is in the queue.
+    x_->roundTrip();
+    while (Event event{xcb_poll_for_event(x_->xcb())})
+        handleWhileWaiting(waiting, std::move(event));
+    return std::move(wait.windows);
+}
+
+void LiveDisplay::handleWhileWaiting(EventContext& waiting, Event event)
+{
+    if (dispatch(waiting, *event, Column::Waiting) == Outcome::Kept) {
+        std::lock_guard guard(keptLock_);
+        kept_.push_back(std::move(event));
+    }
 }
 
 bool LiveDisplay::askToClose(uint32_t client)
 {
     return clients_->askToClose(client);
+}
+
+bool LiveDisplay::showsQuestion(uint32_t client)
+{
+    return clients_->showsQuestion(client);
 }
 
 void LiveDisplay::disconnect(uint32_t client)

@@ -75,7 +75,9 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
     bool lost() const override { return broken(); }
     std::vector<plat::HostWindowInfo>
     awaitFirstWindow(int pid, const std::function<bool()>& processEnded) override;
+    std::vector<plat::HostWindowInfo> collectWindows() override;
     bool askToClose(uint32_t client) override;
+    bool showsQuestion(uint32_t client) override;
     void disconnect(uint32_t client) override;
     std::vector<plat::HostClient> takeHostWindows() override;
     void idle() override;
@@ -84,6 +86,7 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
     LiveDisplay() = default;
     EventContext context(FirstWindowWait* waiting);
     void handleEvents();
+    void handleWhileWaiting(EventContext& waiting, Event event);
     void handle(const xcb_generic_event_t& event);
     void advanceClock();
     int msUntilNextTimer() const;

@@ -11,6 +11,7 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::
 {
     const xcb_window_t client = request.window;
     if (adopted_.contains(client)) {
+        questions_.mapped(client);
         machine.changeHostWindow(client, plat::HostWindowChange{{}, {}, false});
         return Outcome::Changed;
     }
@@ -18,11 +19,14 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::
         // A program's dialogs and popups are its own: they stand where it puts them. Between two
         // sessions of Windows nothing frames a window: it shows as it asks.
         xcb_map_window(x_.xcb(), client);
+        // A program that closes asks the person there: "Save changes?".
+        if (questions_.mapped(client)) questions_.giveKeyboard(client);
         return Outcome::Changed;
     }
     const plat::HostWindowInfo info = describeClient(x_, client);
     // A window whose program has already gone has nothing left to frame.
     if (info.clientWidth == 0) return Outcome::Changed;
+    questions_.mapped(client);
     adopted_[client] = info.pid;
     if (!machine.adoptHostWindow(info)) adopted_.erase(client);
     return Outcome::Changed;
@@ -78,6 +82,7 @@ Outcome HostClients::configureRequested(const xcb_configure_request_event_t& req
 
 Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machine& machine)
 {
+    questions_.gone(unmap.window);
     if (unmap.event != unmap.window || !adopted_.contains(unmap.window)) return Outcome::Handled;
     // The machine's own unmapping of an icon or a hidden window is no withdrawal.
     if (frames_.clients().consumeExpectedUnmap(unmap.window)) return Outcome::Changed;
@@ -88,6 +93,7 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machi
 
 Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, plat::Machine& machine)
 {
+    questions_.destroyed(destroyed.window);
     if (!adopted_.contains(destroyed.window)) return Outcome::Handled;
     adopted_.erase(destroyed.window);
     frames_.clients().destroyed(destroyed.window);
@@ -109,6 +115,7 @@ bool HostClients::askToClose(xcb_window_t client)
 {
     if (!supportsProtocol(x_, client, x_.atoms().wmDeleteWindow)) return false;
     sendProtocol(x_, client, x_.atoms().wmDeleteWindow);
+    questions_.asked(client);
     return true;
 }
 

@@ -8,6 +8,7 @@
 // take in the windows that ask to be shown and let windows not framed yet size themselves.
 #pragma once
 
+#include "closing_questions.h"
 #include "connection.h"
 #include "event_table.h"
 
@@ -30,7 +31,7 @@ struct FirstWindowWait {
 
 class HostClients {
   public:
-    HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames) {}
+    HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames), questions_(x) {}
 
     Outcome mapRequested(const xcb_map_request_event_t& request, plat::Machine& machine);
     Outcome configureRequested(const xcb_configure_request_event_t& request,
@@ -44,6 +45,7 @@ class HostClients {
 
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);
+    bool showsQuestion(xcb_window_t client) const { return questions_.showing(client); }
     void disconnect(xcb_window_t client);
     // Every client taken in, with its process, forgotten from now on.
     std::vector<plat::HostClient> takeAll();
@@ -54,6 +56,7 @@ class HostClients {
     Connection& x_;
     FrameSet& frames_;
     std::map<xcb_window_t, int> adopted_; // the clients the machine took in, with their process
+    ClosingQuestions questions_;
 };
 
 } // namespace x11

@@ -111,6 +111,11 @@ start_display() {
   export DISPLAY=$DISPLAY_NAME
 }
 
+# dos_path PATH: the Z: name of a host file, as the machine gives it (backslashes, upper case).
+dos_path() {
+  printf 'Z:%s' "$(realpath -m "$1" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
+}
+
 # script NAME LINE...: writes a session script, one argument a line.
 script() {
   local name=$1

@@ -1,5 +1,6 @@
 // The operator's door: the world, boot and the end of the session, and time.
 #include "boxes.h"
+#include "host_session_end.h"
 #include "loader.h"
 #include "messaging.h"
 #include "operator.h"
@@ -278,14 +279,29 @@ bool Machine::Impl::advanceEndSession()
     MachineState& m = state;
     if (continueEndSession(m)) return true;
     EndSessionProcedure& procedure = *m.endSession;
-    if (procedure.pending) return false; // a box waits for the user
-    for (HWND agreed : procedure.agreed)
+    // A box waits for the user, or the host programs are closing on the display.
+    if (procedure.pending || procedure.hostsClosing) return false;
+    // The host programs close first, while Windows still runs: one may ask the person.
+    if (beginClosingHostPrograms(m, procedure)) return false;
+    endTheSession();
+    return false;
+}
+
+void Machine::Impl::endTheSession()
+{
+    MachineState& m = state;
+    for (HWND agreed : m.endSession->agreed)
         if (m.desktop.find(agreed)) sendFromSystem(agreed, WM_ENDSESSION, TRUE, 0);
     m.scheduler->runUntilIdle();
     m.endSession.reset();
     finishSession();
     m.say("Windows ends");
-    return false;
+}
+
+bool Machine::closingHostPrograms() const
+{
+    const MachineState& m = impl_->state;
+    return m.endSession && m.endSession->hostsClosing;
 }
 
 bool Machine::endSession()

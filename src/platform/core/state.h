@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "disk.h"
 #include "handles.h"
+#include "host_closing.h"
 #include "host_processes.h"
 #include "machine.h"
 #include "menus.h"
@@ -43,6 +44,9 @@ struct EndSessionProcedure {
     // The task that asked for the end (ExitWindows) waits on this as on the answer to a message:
     // it is answered when the session goes on. Null when the user asked.
     SentMessagePtr caller;
+    // Every task agreed, and the host programs are closing on the display (host_session_end.h).
+    bool hostsClosing = false;
+    std::vector<ClosingHostProgram> closingHosts;
 };
 
 struct MachineState {
@@ -107,6 +111,9 @@ void beginEndSession(MachineState& m, SentMessagePtr caller);
 // agreed that the session goes on. True when it gave a task something to do. Any thread that
 // holds the lock may call it, so that the tasks pass the question on without the operator.
 bool continueEndSession(MachineState& m);
+
+// The end of the session is called off: those that agreed hear that the session goes on.
+void endSessionGoesOn(MachineState& m);
 
 // The machine of this process; there is one at a time.
 MachineState& machine();

@@ -109,6 +109,9 @@ class Machine {
     // Asks every task whether it may end; stops early at a box that waits for the user, and
     // goes on with the next answer. True once the session has ended.
     bool endSession();
+    // True while every task has agreed and the host programs close on the display (a program
+    // may ask the person first); the display's rounds end the session or call its end off.
+    bool closingHostPrograms() const;
 
     // A box that waits for the user, and its buttons.
     std::optional<WindowView> topBox() const;

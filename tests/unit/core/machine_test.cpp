@@ -419,7 +419,9 @@ class EmptyDisplay : public HostDisplay {
     {
         return {};
     }
+    std::vector<HostWindowInfo> collectWindows() override { return {}; }
     bool askToClose(uint32_t) override { return false; }
+    bool showsQuestion(uint32_t) override { return false; }
     void disconnect(uint32_t) override {}
     std::vector<HostClient> takeHostWindows() override { return {}; }
     void idle() override {}
