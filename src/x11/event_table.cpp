@@ -102,6 +102,14 @@ Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& even
         return Outcome::Handled;
     }
     if (!c.machine) return Outcome::Handled;
+    if (message.type == c.x.ewmh()->_NET_WM_MOVERESIZE) {
+        if (const uint16_t hwnd = c.frames.clients().handleOf(message.window))
+            c.input.clientAskedDrag(message, hwnd, *c.machine);
+        return Outcome::Changed;
+    }
+    if (message.type == c.x.ewmh()->_NET_ACTIVE_WINDOW &&
+        !c.clients.mayActivate(message, c.input.lastAction()))
+        return Outcome::Handled;
     answerClientMessage(c.x, c.frames, message, *c.machine);
     return Outcome::Changed;
 }

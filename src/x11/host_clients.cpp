@@ -1,6 +1,7 @@
 #include "host_clients.h"
 
 #include "client_info.h"
+#include "client_role.h"
 #include "frame_set.h"
 #include "geometry.h"
 #include "text.h"
@@ -12,11 +13,21 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::
     const xcb_window_t client = request.window;
     if (adopted_.contains(client)) {
         questions_.mapped(client);
-        machine.changeHostWindow(client, plat::HostWindowChange{{}, {}, false});
+        // A client maps its window again to leave the icon, or to come back from the withdrawn
+        // state, as an icon when its WM_HINTS ask for one.
+        const plat::WindowView* view = frames_.viewOfClient(client);
+        if (view && view->visible && view->state == plat::ShowState::Minimized) {
+            machine.openIcon(view->handle);
+            return Outcome::Changed;
+        }
+        plat::HostWindowChange change;
+        change.withdrawn = false;
+        change.iconic = asksForIcon(x_, client);
+        machine.changeHostWindow(client, change);
         return Outcome::Changed;
     }
-    if (isTransient(x_, client) || !machine.booted()) {
-        // A program's dialogs and popups are its own: they stand where it puts them. Between two
+    if (!machine.booted() || clientRole(x_, client).popup) {
+        // A program's menus and popups are its own: they stand where it puts them. Between two
         // sessions of Windows nothing frames a window: it shows as it asks.
         xcb_map_window(x_.xcb(), client);
         // A program that closes asks the person there: "Save changes?".
@@ -35,9 +46,10 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::
 Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& request,
                                               FirstWindowWait& wait)
 {
-    if (request.parent != x_.root() || adopted_.contains(request.window) ||
-        isTransient(x_, request.window))
-        return Outcome::Kept;
+    // A dialog is framed over its owner, which the main thread knows: it waits for it.
+    if (request.parent != x_.root() || adopted_.contains(request.window)) return Outcome::Kept;
+    const ClientRole role = clientRole(x_, request.window);
+    if (role.popup || role.dialog) return Outcome::Kept;
     const plat::HostWindowInfo info = describeClient(x_, request.window);
     if (info.clientWidth == 0) return Outcome::Handled; // gone already
     adopted_[info.client] = info.pid;
@@ -69,14 +81,20 @@ Outcome HostClients::configureRequested(const xcb_configure_request_event_t& req
         grantConfigure(request);
         return Outcome::Changed;
     }
-    // The frame is the machine's to size: the client says only what size it wants to be.
-    const plat::ClientSize now =
-        plat::hostClientSizeIn(frames_.viewOfClient(request.window)->normalRect);
+    // The frame is the machine's to size: the client says only what size it wants its whole
+    // X window to be, invisible margins and all.
+    const plat::WindowView& view = *frames_.viewOfClient(request.window);
+    const plat::FrameExtents invisible = frames_.clients().invisibleOf(request.window);
+    const plat::ClientSize now = plat::hostWholeSize(
+        plat::hostClientSizeIn(view.normalRect, plat::hostFrameOf(view.hostFrame)), invisible);
     const plat::ClientSize asked = askedClientSize(now, configureAsked(request));
-    if (asked != now)
-        machine.changeHostWindow(request.window, plat::HostWindowChange{{}, asked, {}});
-    else
+    if (asked == now) {
         frames_.confirmClientGeometry(request.window);
+        return Outcome::Changed;
+    }
+    plat::HostWindowChange change;
+    change.clientSize = plat::hostVisibleSize(asked, invisible);
+    machine.changeHostWindow(request.window, change);
     return Outcome::Changed;
 }
 
@@ -87,7 +105,9 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machi
     // The machine's own unmapping of an icon or a hidden window is no withdrawal.
     if (frames_.clients().consumeExpectedUnmap(unmap.window)) return Outcome::Changed;
     frames_.clients().withdrew(unmap.window);
-    machine.changeHostWindow(unmap.window, plat::HostWindowChange{{}, {}, true});
+    plat::HostWindowChange change;
+    change.withdrawn = true;
+    machine.changeHostWindow(unmap.window, change);
     return Outcome::Changed;
 }
 
@@ -96,6 +116,7 @@ Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, plat
     questions_.destroyed(destroyed.window);
     if (!adopted_.contains(destroyed.window)) return Outcome::Handled;
     adopted_.erase(destroyed.window);
+    framedAt_.erase(destroyed.window);
     frames_.clients().destroyed(destroyed.window);
     machine.hostWindowGone(destroyed.window);
     return Outcome::Changed;
@@ -105,10 +126,63 @@ Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property
                                      plat::Machine& machine)
 {
     if (!adopted_.contains(property.window)) return Outcome::Handled;
-    if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME)
-        machine.changeHostWindow(property.window,
-                                 plat::HostWindowChange{clientTitle(x_, property.window), {}, {}});
+    plat::HostWindowChange change;
+    if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME) {
+        change.title = clientTitle(x_, property.window);
+    } else if (property.atom == XCB_ATOM_WM_NORMAL_HINTS) {
+        // A size stated later (GTK 4 states its minimum once it has laid itself out) holds too.
+        if (!frames_.viewOfClient(property.window)) return Outcome::Handled;
+        change.sizeHints = clientSizeHints(x_, property.window);
+    } else if (property.atom == x_.atoms().wmState) {
+        // The window manager's own first WM_STATE on the window stamps when it was framed.
+        framedAt_.try_emplace(property.window, property.time);
+        return Outcome::Handled;
+    } else if (property.atom == x_.ewmh()->_NET_WM_USER_TIME) {
+        noteUserTime(property.window);
+        return Outcome::Handled;
+    } else if (property.atom == x_.atoms().gtkFrameExtents) {
+        frames_.setInvisibleMargins(property.window, invisibleMargins(x_, property.window));
+        return Outcome::Handled;
+    } else {
+        return Outcome::Handled;
+    }
+    machine.changeHostWindow(property.window, change);
     return Outcome::Changed;
+}
+
+// A program's user time says when the person last typed or clicked in it, but some programs also
+// set it when they show a window, to the time of whatever came last: only a time after the window
+// was framed is the person's.
+void HostClients::noteUserTime(xcb_window_t client)
+{
+    const auto framed = framedAt_.find(client);
+    uint32_t time = 0;
+    if (framed == framedAt_.end() ||
+        !xcb_ewmh_get_wm_user_time_reply(x_.ewmh(), xcb_ewmh_get_wm_user_time(x_.ewmh(), client),
+                                         &time, nullptr) ||
+        int32_t(time - framed->second) <= 0)
+        return;
+    lastUserTime_ =
+        laterAction(lastUserTime_, SeenAction{time, frames_.clients().handleOf(client)});
+}
+
+bool HostClients::mayActivate(const xcb_client_message_event_t& request,
+                              std::optional<SeenAction> lastAction) const
+{
+    const auto asking = adopted_.find(request.window);
+    if (asking == adopted_.end()) return true;
+    std::optional<PersonsAction> last;
+    lastAction = laterAction(lastAction, lastUserTime_);
+    if (lastAction) {
+        const plat::WindowView* acted = frames_.viewOf(lastAction->hwnd);
+        const auto actedOn = acted ? adopted_.find(acted->hostClient) : adopted_.end();
+        // The same program: the window itself, or another of its process.
+        const bool same = actedOn != adopted_.end() &&
+                          (actedOn->first == asking->first ||
+                           (asking->second > 0 && actedOn->second == asking->second));
+        last = PersonsAction{lastAction->time, same};
+    }
+    return honoursActivation(request.data.data32[0], request.data.data32[1], last);
 }
 
 bool HostClients::askToClose(xcb_window_t client)
@@ -129,6 +203,7 @@ std::vector<plat::HostClient> HostClients::takeAll()
     std::vector<plat::HostClient> clients;
     for (const auto& [client, pid] : adopted_) clients.push_back({client, pid});
     adopted_.clear();
+    framedAt_.clear();
     return clients;
 }
 

@@ -11,11 +11,13 @@
 #include "closing_questions.h"
 #include "connection.h"
 #include "event_table.h"
+#include "focus_stealing.h"
 
 #include "host_display.h"
 #include "machine.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace x11 {
@@ -43,6 +45,13 @@ class HostClients {
     Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, FirstWindowWait& wait);
     Outcome configureRequestedWhileWaiting(const xcb_configure_request_event_t& request);
 
+    // Whether a _NET_ACTIVE_WINDOW for one of the host clients is honoured, after the person's
+    // last action that the window manager saw, or the last a client told of in its
+    // _NET_WM_USER_TIME (the keys typed in it), whichever came later (see focus_stealing.h).
+    // Requests for the machine's own windows come from tools only, and are.
+    bool mayActivate(const xcb_client_message_event_t& request,
+                     std::optional<SeenAction> lastAction) const;
+
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);
     bool showsQuestion(xcb_window_t client) const { return questions_.showing(client); }
@@ -52,10 +61,13 @@ class HostClients {
 
   private:
     void grantConfigure(const xcb_configure_request_event_t& request);
+    void noteUserTime(xcb_window_t client);
 
     Connection& x_;
     FrameSet& frames_;
     std::map<xcb_window_t, int> adopted_; // the clients the machine took in, with their process
+    std::map<xcb_window_t, uint32_t> framedAt_; // the server time each was framed at
+    std::optional<SeenAction> lastUserTime_;    // the latest _NET_WM_USER_TIME of any of them
     ClosingQuestions questions_;
 };
 
