@@ -37,7 +37,9 @@ run 0 run --world "$WORLD" setup.dvs
 start_dorvalet
 
 wait_window editor "$SCRATCH/notes.txt - Mousepad"
-# Program Manager, started last, stands over the top of it.
+# Program Manager, started last, stands over the top of it: once it has come, the click gives
+# mousepad the keyboard.
+wait_window progman "Program Manager"
 click "$editor" 5 300
 xdotool type "nothing is lost"
 wait_window editor "\*$SCRATCH/notes.txt - Mousepad"

@@ -37,7 +37,9 @@ for case in "${cases[@]}"; do
   start_dorvalet
 
   wait_window editor Editor
-  # Program Manager, started last, stands over most of it.
+  # Program Manager, started last, stands over most of it: once it has come, the click gives the
+  # editor the keyboard.
+  wait_window progman "Program Manager"
   click "$editor" 5 5
   xdotool type "nothing is lost"
   wait_window editor "\*Editor"
