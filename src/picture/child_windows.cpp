@@ -99,6 +99,19 @@ bool isWindowInside(const plat::ControlView& child)
 
 } // namespace
 
+std::vector<plat::Rect> layoutMenuBar(const plat::Rect& client,
+                                      const std::vector<std::string>& titles)
+{
+    std::vector<plat::Rect> places;
+    int left = client.left;
+    for (const std::string& title : titles) {
+        const int right = left + textWidth(parseMnemonic(title).text) + 2 * kMenuTitleGap;
+        places.push_back({left, client.top, right, client.top + kMenuBarHeight});
+        left = right;
+    }
+    return places;
+}
+
 plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
                        const std::vector<std::string>& titles)
 {
@@ -106,13 +119,12 @@ plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
     canvas.fill(bar, kWindow);
     canvas.fill({bar.left, bar.bottom, bar.right, bar.bottom + 1}, kBlack);
     canvas.beginClip(bar);
-    int left = bar.left;
-    for (const std::string& title : titles) {
-        const Label label = parseMnemonic(title);
+    const std::vector<plat::Rect> places = layoutMenuBar(client, titles);
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        const Label label = parseMnemonic(titles[i]);
         TextStyle style{kWindowText};
         style.underline = label.underline;
-        canvas.text({left + kMenuTitleGap, bar.top + kFontAscent + 2}, label.text, style);
-        left += textWidth(label.text) + 2 * kMenuTitleGap;
+        canvas.text({places[i].left + kMenuTitleGap, bar.top + kFontAscent + 2}, label.text, style);
     }
     canvas.endClip();
     return {client.left, bar.bottom + 1, client.right, std::max(bar.bottom + 1, client.bottom)};

@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include "program_keys.h"
+
 #include "picture/layout.h"
 #include "picture/text_layout.h"
 
@@ -19,7 +21,9 @@ constexpr uint32_t kKeyTab = 0xFF09;
 constexpr uint32_t kKeyReturn = 0xFF0D;
 constexpr uint32_t kKeyEnter = 0xFF8D;
 constexpr uint32_t kKeyEscape = 0xFF1B;
+constexpr uint32_t kKeyLeft = 0xFF51;
 constexpr uint32_t kKeyUp = 0xFF52;
+constexpr uint32_t kKeyRight = 0xFF53;
 constexpr uint32_t kKeyDown = 0xFF54;
 constexpr uint32_t kKeyF4 = 0xFFC1;
 constexpr uint32_t kKeySpace = 0x0020;
@@ -92,6 +96,7 @@ bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
 void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
 {
     const uint16_t client = frames_.clients().handleOf(event.event);
+    bar_.disarmAlt();
     if (event.detail != 1) {
         if (client) xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
@@ -168,7 +173,13 @@ void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, i
     case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view.rect, {}, hit.index}; return;
     // A click in a machine window's client area reaches the child window under it; a double click
     // that meant nothing more on the frame reaches it as a double click.
-    case Hit::Client: machine.click(hwnd, x, y, doubleClick); return;
+    case Hit::Client:
+        if (bar_.clicked(view, x, y, machine)) {
+            menuOpenedAt_ = lastClick_.time;
+            return;
+        }
+        machine.click(hwnd, x, y, doubleClick);
+        return;
     }
 }
 
@@ -189,6 +200,11 @@ void Input::menuPressed(const xcb_button_press_event_t& event, plat::Machine& ma
         // double click.
         lastClick_ = {};
         return; // the item is chosen when the button is let go
+    }
+    if (bar_.pressedOutside(x, y, machine)) {
+        lastClick_ = {};
+        menuOpenedAt_ = event.time;
+        return;
     }
     const uint16_t owner = menu_.owner();
     menu_.close();
@@ -280,6 +296,10 @@ void Input::openSystemMenu(uint16_t hwnd, plat::Machine& machine)
 
 void Input::chooseFromMenu(std::size_t item, plat::Machine& machine)
 {
+    if (bar_.isOpen()) {
+        bar_.choose(item, machine);
+        return;
+    }
     const uint16_t owner = menu_.owner();
     const std::string label = menu_.labelOf(item);
     menu_.close();
@@ -310,6 +330,8 @@ void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machin
     const plat::WindowView* active = nullptr;
     for (const plat::WindowView& view : desktop.windows)
         if (view.active && view.visible) active = &view;
+    const uint16_t modifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | kAlt;
+    if (bar_.keyAfterAlt(active, keysym, event.state & modifiers, machine)) return;
     if (event.state & kAlt) {
         if (keysym == kKeyF4 && active) {
             if (isBox(*active))
@@ -325,10 +347,22 @@ void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machin
                 }
         } else if (keysym == kKeySpace && active) {
             openSystemMenu(active->handle, machine);
+        } else if (active && keysym < 0x80 && std::isalnum(int(keysym))) {
+            bar_.altLetter(*active, char(keysym), machine);
         }
         return;
     }
-    if (active && isBox(*active)) boxKey(*active, keysym, machine);
+    const bool control = event.state & XCB_MOD_MASK_CONTROL;
+    if (active && isBox(*active)) {
+        // What the key types with Shift held, for the box's edit control.
+        const uint32_t typed = (event.state & XCB_MOD_MASK_SHIFT)
+                                   ? xcb_key_symbols_get_keysym(keySymbols_, event.detail, 1)
+                                   : keysym;
+        if (!control && typeIntoBox(*active, typed, machine)) return;
+        boxKey(*active, keysym, machine);
+        return;
+    }
+    if (active) keyToProgram(*active, keysym, control, machine);
 }
 
 void Input::boxKey(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine)
@@ -358,6 +392,8 @@ void Input::menuKey(uint32_t keysym, plat::Machine& machine)
     case kKeyEscape: menu_.close(); return;
     case kKeyUp: menu_.step(-1); return;
     case kKeyDown: menu_.step(1); return;
+    case kKeyLeft: bar_.step(-1, machine); return;
+    case kKeyRight: bar_.step(1, machine); return;
     case kKeyReturn:
     case kKeyEnter:
         if (std::optional<std::size_t> item = menu_.lit()) chooseFromMenu(*item, machine);

@@ -8,6 +8,7 @@
 #include "connection.h"
 #include "frame_set.h"
 #include "hit_test.h"
+#include "menu_bar.h"
 #include "menu_popup.h"
 
 #include "machine.h"
@@ -69,6 +70,7 @@ class Input {
     Connection& x_;
     FrameSet& frames_;
     MenuPopup& menu_;
+    MenuBar bar_{menu_};
     xcb_key_symbols_t* keySymbols_ = nullptr;
     Press press_;
     Click lastClick_;

@@ -20,8 +20,9 @@ class MenuPopup {
     MenuPopup(const MenuPopup&) = delete;
     MenuPopup& operator=(const MenuPopup&) = delete;
 
+    // `name` is the X window's name, by which tools find the menu.
     void open(uint16_t owner, std::vector<plat::MenuItemView> items, int x, int y, int screenWidth,
-              int screenHeight);
+              int screenHeight, const std::string& name = "System Menu");
     void close();
     bool isOpen() const { return window_ != 0; }
     uint16_t owner() const { return owner_; }

@@ -1,0 +1,78 @@
+#include "program_keys.h"
+
+#include <algorithm>
+#include <strings.h>
+
+namespace x11 {
+namespace {
+
+constexpr uint32_t kKeyBackSpace = 0xFF08;
+
+struct KeyName {
+    uint32_t keysym;
+    const char* name;
+};
+
+// The keys the operator's `key` knows, by their X keysyms (the keypad's Enter as Enter).
+constexpr KeyName kKeys[] = {
+    {0xFF0D, "Enter"}, {0xFF8D, "Enter"}, {0xFF1B, "Esc"},  {0xFF09, "Tab"},    {0xFF51, "Left"},
+    {0xFF52, "Up"},    {0xFF53, "Right"}, {0xFF54, "Down"}, {0xFFFF, "Delete"}, {0xFFC3, "F6"},
+};
+
+const plat::ControlView* editControlOf(const plat::WindowView& box)
+{
+    // The operator's `type` without a label types into the first edit control; so does this.
+    const auto edit = std::find_if(box.controls.begin(), box.controls.end(), [](const auto& c) {
+        return strcasecmp(c.className.c_str(), "EDIT") == 0 && c.visible;
+    });
+    return edit == box.controls.end() ? nullptr : &*edit;
+}
+
+} // namespace
+
+std::optional<std::string> operatorKeyName(uint32_t keysym, bool control)
+{
+    for (const KeyName& key : kKeys)
+        if (key.keysym == keysym) return (control ? "Ctrl+" : "") + std::string(key.name);
+    return std::nullopt;
+}
+
+std::optional<char> typedCharacter(uint32_t keysym)
+{
+    if ((keysym >= 0x20 && keysym < 0x7F) || (keysym >= 0xA0 && keysym <= 0xFF))
+        return char(keysym);
+    return std::nullopt;
+}
+
+std::optional<std::string> editedBoxText(const plat::WindowView& box, uint32_t keysym)
+{
+    if (box.kind != plat::WindowKind::Dialog) return std::nullopt;
+    const plat::ControlView* edit = editControlOf(box);
+    if (!edit) return std::nullopt;
+    std::string text = edit->text;
+    if (keysym == kKeyBackSpace) {
+        if (!text.empty()) text.pop_back();
+        return text;
+    }
+    const std::optional<char> typed = typedCharacter(keysym);
+    if (!typed) return std::nullopt;
+    return text + *typed;
+}
+
+bool typeIntoBox(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine)
+{
+    const std::optional<std::string> text = editedBoxText(box, keysym);
+    if (!text) return false;
+    machine.typeText(std::nullopt, *text);
+    return true;
+}
+
+void keyToProgram(const plat::WindowView& window, uint32_t keysym, bool control,
+                  plat::Machine& machine)
+{
+    if (window.kind != plat::WindowKind::Program || window.hostClient != 0) return;
+    if (const std::optional<std::string> name = operatorKeyName(keysym, control))
+        machine.pressKey(window.handle, *name);
+}
+
+} // namespace x11
