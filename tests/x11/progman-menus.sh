@@ -2,7 +2,8 @@
 # under the title, Right goes on to Options and Esc closes it; Alt+F and R open the Run box, the
 # name typed into it and Enter start xlogo from the host's $PATH; a click on Options shows Save
 # Settings on Exit checked, a click on the item takes the check away, and the pop-up opened
-# again shows it unchecked (PROGMAN.INI says so at the end). The script sees the check marks as the
+# again shows it unchecked (PROGMAN.INI says so at the end); Right and Enter in the Main group
+# start its second item. The script sees the check marks as the
 # program set them when the pop-up opened.
 source "$(dirname "$0")/lib.sh"
 
@@ -15,7 +16,8 @@ script session.dvs \
   'await checked C:\WINDOWS\PROGMAN.EXE "Save Settings on Exit"' \
   'desktop' \
   'await unchecked C:\WINDOWS\PROGMAN.EXE "Save Settings on Exit"' \
-  'desktop'
+  'desktop' \
+  'await running C:\WINDOWS\NOTEPAD.EXE 1'
 start_dorvalet session.dvs
 
 wait_window progman "Program Manager"
@@ -57,9 +59,17 @@ wait_desktop 2
 MENU=Options choose "Save Settings on Exit" "Auto Arrange" "Minimize on Use" \
   "Save Settings on Exit"
 wait_gone Options
-# The script ends once it saw the check gone from the pop-up opened again.
 click "$progman" 80 "$bar_y"
 wait_desktop 3
+xdotool key Escape
+wait_gone Options
+
+# The keys reach the Main group inside Program Manager: a click selects its first item, Clock
+# (its icon's centre at 49, 93 of the window), Right selects Notepad after it, and Enter starts
+# it. The script ends once Notepad runs.
+click "$progman" 49 93
+wait_focus "$progman"
+xdotool key Right Return
 expect_exit 0
 expect_in "$PROGMAN_INI" 'SaveSettings=0'
 finish
