@@ -63,7 +63,7 @@ bool MenuBar::clicked(const plat::WindowView& window, int x, int y, plat::Machin
 {
     const std::optional<std::size_t> title = menuBarTitleAt(window, x, y);
     if (!title) return false;
-    open(window.handle, *title, machine);
+    open(window.handle, *title, false, machine);
     return true;
 }
 
@@ -72,7 +72,7 @@ bool MenuBar::altLetter(const plat::WindowView& window, char letter, plat::Machi
     if (!hasMenuBar(window)) return false;
     const std::optional<std::size_t> title = menuBarTitleForLetter(window.menuBar, letter);
     if (!title) return false;
-    open(window.handle, *title, machine);
+    open(window.handle, *title, true, machine);
     return true;
 }
 
@@ -86,7 +86,7 @@ bool MenuBar::pressedOutside(int x, int y, plat::Machine& machine)
     if (*title == title_)
         popup_.close();
     else
-        open(owner_, *title, machine);
+        open(owner_, *title, false, machine);
     return true;
 }
 
@@ -97,7 +97,7 @@ void MenuBar::step(int by, plat::Machine& machine)
     const plat::WindowView* window = findWindow(desktop, owner_);
     if (!window || window->menuBar.empty()) return;
     const int count = int(window->menuBar.size());
-    open(owner_, std::size_t((int(title_) + by % count + count) % count), machine);
+    open(owner_, std::size_t((int(title_) + by % count + count) % count), true, machine);
 }
 
 void MenuBar::choose(std::size_t item, plat::Machine& machine)
@@ -118,7 +118,7 @@ void MenuBar::choose(std::size_t item, plat::Machine& machine)
 
 // The program hears WM_INITMENU and WM_INITMENUPOPUP before the pop-up shows, so that its check
 // marks and grayed items are those of this moment.
-bool MenuBar::open(uint16_t hwnd, std::size_t title, plat::Machine& machine)
+bool MenuBar::open(uint16_t hwnd, std::size_t title, bool byKeyboard, plat::Machine& machine)
 {
     plat::DesktopView desktop = machine.desktop();
     const plat::WindowView* window = findWindow(desktop, hwnd);
@@ -135,6 +135,7 @@ bool MenuBar::open(uint16_t hwnd, std::size_t title, plat::Machine& machine)
     // The pop-up hangs from the line under the bar, its left edge under the title's.
     popup_.open(hwnd, std::move(*items), titles[title].left, titles[title].bottom + 1,
                 desktop.width, desktop.height, name);
+    if (byKeyboard) popup_.step(1);
     window_ = popup_.window();
     owner_ = hwnd;
     title_ = title;

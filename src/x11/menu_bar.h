@@ -52,7 +52,8 @@ class MenuBar {
     void disarmAlt() { altAlone_ = 0; }
 
   private:
-    bool open(uint16_t hwnd, std::size_t title, plat::Machine& machine);
+    // A pop-up opened from the keyboard shows its first item lit, so that Enter chooses it.
+    bool open(uint16_t hwnd, std::size_t title, bool byKeyboard, plat::Machine& machine);
 
     MenuPopup& popup_;
     xcb_window_t window_ = 0; // the pop-up's X window while it is the bar's

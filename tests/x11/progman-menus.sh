@@ -1,5 +1,6 @@
 # Program Manager's menu bar and keys as a person uses them: a click on File opens its pop-up
-# under the title, Right goes on to Options and Esc closes it; Alt+F and R open the Run box, the
+# under the title, Right goes on to Options and Esc closes it; Alt+H, Left, Right and Enter
+# choose About Program Manager; Alt+F and R open the Run box, the
 # name typed into it and Enter start xlogo from the host's $PATH; a click on Options shows Save
 # Settings on Exit checked, a click on the item takes the check away, and the pop-up opened
 # again shows it unchecked (PROGMAN.INI says so at the end); Right and Enter in the Main group
@@ -37,6 +38,22 @@ wait_window menu Options
 wait_gone File
 xdotool key Escape
 wait_gone Options
+
+# From the keyboard a pop-up opens with its first item lit: Alt+H, Left to Window and Right back
+# to Help, and Enter chooses About Program Manager.
+wait_focus "$progman"
+xdotool key alt+h
+wait_window menu Help
+xdotool key Left
+wait_window menu Window
+wait_gone Help
+xdotool key Right
+wait_window menu Help
+xdotool key Return
+wait_window about "About Program Manager"
+wait_gone Help
+answer "$about" key:Return
+wait_gone "About Program Manager"
 
 wait_focus "$progman"
 xdotool key alt+f
