@@ -348,7 +348,8 @@ void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machin
         } else if (keysym == kKeySpace && active) {
             openSystemMenu(active->handle, machine);
         } else if (active && keysym < 0x80 && std::isalnum(int(keysym))) {
-            bar_.altLetter(*active, char(keysym), machine);
+            if (!altLetterInDialog(*active, char(keysym), machine))
+                bar_.altLetter(*active, char(keysym), machine);
         }
         return;
     }

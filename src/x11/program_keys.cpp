@@ -1,6 +1,11 @@
 #include "program_keys.h"
 
+#include "picture/text_layout.h"
+
+#include <windows.h>
+
 #include <algorithm>
+#include <cctype>
 #include <strings.h>
 
 namespace x11 {
@@ -57,6 +62,33 @@ std::optional<std::string> editedBoxText(const plat::WindowView& box, uint32_t k
     const std::optional<char> typed = typedCharacter(keysym);
     if (!typed) return std::nullopt;
     return text + *typed;
+}
+
+std::optional<DialogControlChoice> dialogControlForLetter(const plat::WindowView& box, char letter)
+{
+    if (box.kind != plat::WindowKind::Dialog) return std::nullopt;
+    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    for (const plat::ControlView& control : box.controls) {
+        if (!control.visible || strcasecmp(control.className.c_str(), "BUTTON") != 0) continue;
+        const host::picture::Label label = host::picture::parseMnemonic(control.text);
+        if (label.underline < 0 || label.underline >= int(label.text.size()) ||
+            folded(label.text[label.underline]) != folded(letter))
+            continue;
+        const uint32_t kind = control.style & 0x0F;
+        return DialogControlChoice{label.text, kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX};
+    }
+    return std::nullopt;
+}
+
+bool altLetterInDialog(const plat::WindowView& box, char letter, plat::Machine& machine)
+{
+    const std::optional<DialogControlChoice> choice = dialogControlForLetter(box, letter);
+    if (!choice) return false;
+    if (choice->checkBox)
+        machine.clickCheckBox(choice->label);
+    else
+        machine.answer(choice->label);
+    return true;
 }
 
 bool typeIntoBox(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine)

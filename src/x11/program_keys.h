@@ -20,6 +20,17 @@ std::optional<char> typedCharacter(uint32_t keysym);
 // taking the last one away; nullopt when the key does not edit or the box has no edit control.
 std::optional<std::string> editedBoxText(const plat::WindowView& box, uint32_t keysym);
 
+// The button or check box of a dialog that Alt and a letter press: the one that underlines the
+// letter, by its text without the mark, as the operator's `answer` and `check` take it.
+struct DialogControlChoice {
+    std::string label;
+    bool checkBox = false;
+    friend bool operator==(const DialogControlChoice&, const DialogControlChoice&) = default;
+};
+std::optional<DialogControlChoice> dialogControlForLetter(const plat::WindowView& box, char letter);
+
+// Alt and a letter in a dialog: true when it pressed a button or a check box.
+bool altLetterInDialog(const plat::WindowView& box, char letter, plat::Machine& machine);
 // A key in a box: true when it went to the box's edit control.
 bool typeIntoBox(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine);
 // A key in a program's window (not a box, not a host program's): to its focus, if the operator

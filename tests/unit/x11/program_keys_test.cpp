@@ -1,5 +1,7 @@
 #include "program_keys.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 namespace x11 {
@@ -67,6 +69,49 @@ TEST(EditedBoxText, AddsTheCharacterTypedOrTakesTheLastAway)
         {"a dialog without an edit", noEdit, 'x', std::nullopt},
     };
     for (const EditCase& c : cases) EXPECT_EQ(editedBoxText(c.box, c.keysym), c.text) << c.name;
+}
+
+plat::ControlView button(const std::string& text, uint32_t style)
+{
+    plat::ControlView control;
+    control.className = "BUTTON";
+    control.text = text;
+    control.style = style;
+    return control;
+}
+
+struct LetterCase {
+    const char* name;
+    plat::WindowView box;
+    char letter;
+    std::optional<DialogControlChoice> choice;
+};
+
+TEST(DialogControlForLetter, IsTheButtonOrCheckBoxThatUnderlinesIt)
+{
+    plat::WindowView run = runBox("");
+    run.controls.push_back(button("Run &Minimized", BS_AUTOCHECKBOX));
+    run.controls.push_back(button("&Browse...", BS_PUSHBUTTON));
+    plat::WindowView plainCheckBox = runBox("");
+    plainCheckBox.controls.push_back(button("&Ask first", BS_CHECKBOX));
+    plat::WindowView hidden = run;
+    hidden.controls.back().visible = false;
+    plat::WindowView message = run;
+    message.kind = plat::WindowKind::MessageBox;
+    const LetterCase cases[] = {
+        {"a check box, by its text as the operator checks it", run, 'm',
+         DialogControlChoice{"Run Minimized", true}},
+        {"any case", run, 'M', DialogControlChoice{"Run Minimized", true}},
+        {"a push button", run, 'b', DialogControlChoice{"Browse...", false}},
+        {"a check box that is no auto check box", plainCheckBox, 'a',
+         DialogControlChoice{"Ask first", true}},
+        {"OK underlines nothing", run, 'o', std::nullopt},
+        {"a static's mark is no button's", run, 'c', std::nullopt},
+        {"a hidden button", hidden, 'b', std::nullopt},
+        {"a message box's buttons are the box's own keys", message, 'm', std::nullopt},
+    };
+    for (const LetterCase& c : cases)
+        EXPECT_EQ(dialogControlForLetter(c.box, c.letter), c.choice) << c.name;
 }
 
 } // namespace
