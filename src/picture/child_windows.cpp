@@ -2,6 +2,7 @@
 
 #include "picture/chrome.h"
 #include "picture/icons.h"
+#include "picture/layout.h"
 #include "picture/palette.h"
 #include "picture/text_layout.h"
 
@@ -99,6 +100,19 @@ bool isWindowInside(const plat::ControlView& child)
 
 } // namespace
 
+namespace {
+
+void drawMenuTitle(Canvas& canvas, const plat::Rect& place, const std::string& title, bool lit)
+{
+    if (lit) canvas.fill(place, kActiveCaption);
+    const Label label = parseMnemonic(title);
+    TextStyle style{lit ? kWhite : kWindowText};
+    style.underline = label.underline;
+    canvas.text({place.left + kMenuTitleGap, place.top + kFontAscent + 2}, label.text, style);
+}
+
+} // namespace
+
 std::vector<plat::Rect> layoutMenuBar(const plat::Rect& client,
                                       const std::vector<std::string>& titles)
 {
@@ -120,14 +134,20 @@ plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
     canvas.fill({bar.left, bar.bottom, bar.right, bar.bottom + 1}, kBlack);
     canvas.beginClip(bar);
     const std::vector<plat::Rect> places = layoutMenuBar(client, titles);
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        const Label label = parseMnemonic(titles[i]);
-        TextStyle style{kWindowText};
-        style.underline = label.underline;
-        canvas.text({places[i].left + kMenuTitleGap, bar.top + kFontAscent + 2}, label.text, style);
-    }
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        drawMenuTitle(canvas, places[i], titles[i], false);
     canvas.endClip();
     return {client.left, bar.bottom + 1, client.right, std::max(bar.bottom + 1, client.bottom)};
+}
+
+void drawLitMenuTitle(Canvas& canvas, const plat::WindowView& window, std::size_t title)
+{
+    if (title >= window.menuBar.size()) return;
+    const plat::Rect client = layoutNonClient(window).client;
+    const plat::Rect place = layoutMenuBar(client, window.menuBar)[title];
+    canvas.beginClip({client.left, client.top, client.right, client.top + kMenuBarHeight});
+    drawMenuTitle(canvas, place, window.menuBar[title], true);
+    canvas.endClip();
 }
 
 void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat::Rect& client)

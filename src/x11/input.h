@@ -70,7 +70,7 @@ class Input {
     Connection& x_;
     FrameSet& frames_;
     MenuPopup& menu_;
-    MenuBar bar_{menu_};
+    MenuBar bar_{menu_, frames_};
     xcb_key_symbols_t* keySymbols_ = nullptr;
     Press press_;
     Click lastClick_;

@@ -54,6 +54,20 @@ std::optional<std::size_t> menuBarTitleForLetter(const std::vector<std::string>&
     return std::nullopt;
 }
 
+// The open title is lit while its pop-up shows; any close of the pop-up puts it out.
+MenuBar::MenuBar(MenuPopup& popup, FrameSet& frames) : popup_(popup), frames_(frames)
+{
+    popup_.onClose([this] {
+        if (lit_) frames_.lightMenuTitle(lit_, std::nullopt);
+        lit_ = 0;
+    });
+}
+
+MenuBar::~MenuBar()
+{
+    popup_.onClose(nullptr);
+}
+
 bool MenuBar::isOpen() const
 {
     return window_ != 0 && popup_.isOpen() && popup_.window() == window_;
@@ -136,6 +150,8 @@ bool MenuBar::open(uint16_t hwnd, std::size_t title, bool byKeyboard, plat::Mach
     popup_.open(hwnd, std::move(*items), titles[title].left, titles[title].bottom + 1,
                 desktop.width, desktop.height, name);
     if (byKeyboard) popup_.step(1);
+    frames_.lightMenuTitle(hwnd, title);
+    lit_ = hwnd;
     window_ = popup_.window();
     owner_ = hwnd;
     title_ = title;

@@ -4,6 +4,7 @@
 // does. The pop-up is the MenuPopup the system menu uses.
 #pragma once
 
+#include "frame_set.h"
 #include "menu_popup.h"
 
 #include "machine.h"
@@ -26,7 +27,8 @@ std::optional<std::size_t> menuBarTitleForLetter(const std::vector<std::string>&
 
 class MenuBar {
   public:
-    explicit MenuBar(MenuPopup& popup) : popup_(popup) {}
+    MenuBar(MenuPopup& popup, FrameSet& frames);
+    ~MenuBar();
     MenuBar(const MenuBar&) = delete;
     MenuBar& operator=(const MenuBar&) = delete;
 
@@ -56,6 +58,8 @@ class MenuBar {
     bool open(uint16_t hwnd, std::size_t title, bool byKeyboard, plat::Machine& machine);
 
     MenuPopup& popup_;
+    FrameSet& frames_;
+    uint16_t lit_ = 0;        // the window whose title is lit
     xcb_window_t window_ = 0; // the pop-up's X window while it is the bar's
     uint16_t owner_ = 0;
     std::size_t title_ = 0;

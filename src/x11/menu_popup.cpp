@@ -59,6 +59,7 @@ void MenuPopup::close()
     window_ = 0;
     owner_ = 0;
     items_.clear();
+    if (closed_) closed_();
 }
 
 bool MenuPopup::contains(int x, int y) const

@@ -7,6 +7,7 @@
 #include "picture/menu.h"
 #include "views.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class MenuPopup {
     void open(uint16_t owner, std::vector<plat::MenuItemView> items, int x, int y, int screenWidth,
               int screenHeight, const std::string& name = "System Menu");
     void close();
+    // Called each time an open menu closes, however it closes (nullptr: nothing).
+    void onClose(std::function<void()> closed) { closed_ = std::move(closed); }
     bool isOpen() const { return window_ != 0; }
     uint16_t owner() const { return owner_; }
     xcb_window_t window() const { return window_; }
@@ -49,6 +52,7 @@ class MenuPopup {
     std::vector<plat::MenuItemView> items_;
     host::picture::MenuLayout layout_;
     int highlighted_ = -1;
+    std::function<void()> closed_;
 };
 
 } // namespace x11

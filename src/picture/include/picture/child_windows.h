@@ -18,6 +18,10 @@ constexpr int kMenuBarHeight = 18; // without the line under it
 std::vector<plat::Rect> layoutMenuBar(const plat::Rect& client,
                                       const std::vector<std::string>& titles);
 
+// The title of the window's menu bar whose pop-up is open, lit as a lit item of a pop-up, over
+// the bar that drawProgramWindow drew.
+void drawLitMenuTitle(Canvas& canvas, const plat::WindowView& window, std::size_t title);
+
 // The bar along the top of the client area, its titles with their mnemonics; returns the client
 // area below it.
 plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
