@@ -1,7 +1,8 @@
 // The person's mouse and keys, as Windows 3.1 took them: a click activates and raises, the
 // caption drags, the frame sizes, the caption's buttons minimize and maximize, the system-menu
 // box and an icon open the system menu, a double click opens an icon, Alt+F4, Alt+Tab and
-// Alt+Space, and in a box Enter, Esc and the buttons' letters. Each becomes one of the
+// Alt+Space, and in a box Enter, Esc and the buttons' letters; a program's menu bar (menu_bar.h)
+// and the keys typed into a program or a box (program_keys.h). Each becomes one of the
 // operator's actions on the machine.
 #pragma once
 

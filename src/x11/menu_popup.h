@@ -1,5 +1,6 @@
-// A window's system menu on the screen: an override-redirect X window that holds the pointer
-// while it is open, lights the item under it, and gives back the item chosen.
+// A pop-up menu on the screen, a window's system menu or the pop-up of a menu bar's title: an
+// override-redirect X window that holds the pointer while it is open, lights the item under it,
+// and gives back the item chosen.
 #pragma once
 
 #include "connection.h"
