@@ -184,10 +184,17 @@ void LiveDisplay::advanceClock()
     if (elapsed > int64_t(machine_->now())) machine_->advanceClock(uint32_t(elapsed));
 }
 
-EventContext LiveDisplay::context(FirstWindowWait* waiting)
+EventContext LiveDisplay::context(FirstWindowWait* waiting, uint64_t serial)
 {
     return EventContext{*x_,      *frames_,      *menu_,   *input_, *clients_,
-                        *errors_, endRequested_, machine_, waiting};
+                        *errors_, endRequested_, machine_, waiting, serial};
+}
+
+LiveDisplay::ReadEvent LiveDisplay::nextEvent()
+{
+    Event event{xcb_poll_for_event(x_->xcb())};
+    if (!event) return {};
+    return {++eventsRead_, std::move(event)};
 }
 
 void LiveDisplay::pump(int timeoutMs)
@@ -210,41 +217,41 @@ void LiveDisplay::pump(int timeoutMs)
 
 void LiveDisplay::handleEvents()
 {
-    std::deque<Event> kept;
+    std::deque<ReadEvent> kept;
     {
         std::lock_guard guard(keptLock_);
         kept.swap(kept_);
     }
     // What came while a WinExec waited for its program's first window goes first.
-    for (const Event& event : kept) handle(*event);
-    while (Event event{xcb_poll_for_event(x_->xcb())}) handle(*event);
+    for (const ReadEvent& read : kept) handle(read);
+    for (ReadEvent read = nextEvent(); read.event; read = nextEvent()) handle(read);
     x_->flush();
 }
 
-void LiveDisplay::handle(const xcb_generic_event_t& event)
+void LiveDisplay::handle(const ReadEvent& read)
 {
-    EventContext live = context(nullptr);
+    EventContext live = context(nullptr, read.serial);
     // Each action of the person shows before the next event is taken.
-    if (dispatch(live, event, Column::Live) == Outcome::Changed) sync();
+    if (dispatch(live, *read.event, Column::Live) == Outcome::Changed) sync();
 }
 
 std::vector<plat::HostWindowInfo>
 LiveDisplay::awaitFirstWindow(int pid, const std::function<bool()>& processEnded)
 {
     FirstWindowWait wait{pid, {}, false};
-    EventContext waiting = context(&wait);
     const auto deadline = std::chrono::steady_clock::now() + kFirstWindowWait;
     while (!wait.came && std::chrono::steady_clock::now() < deadline && !x_->broken()) {
-        Event event{xcb_poll_for_event(x_->xcb())};
-        if (!event) {
+        ReadEvent read = nextEvent();
+        if (!read.event) {
             if (processEnded()) break;
             pollfd ready{x_->fd(), POLLIN, 0};
             ::poll(&ready, 1, 20);
             continue;
         }
-        if (dispatch(waiting, *event, Column::Waiting) == Outcome::Kept) {
+        EventContext waiting = context(&wait, read.serial);
+        if (dispatch(waiting, *read.event, Column::Waiting) == Outcome::Kept) {
             std::lock_guard guard(keptLock_);
-            kept_.push_back(std::move(event));
+            kept_.push_back(std::move(read));
         }
     }
     return std::move(wait.windows);

@@ -43,6 +43,9 @@ struct EventContext {
     bool& endRequested;                 // `dorvalet x11 end` asked for the end of the session
     plat::Machine* machine = nullptr;   // nullptr while no machine is attached
     FirstWindowWait* waiting = nullptr; // the WinExec that waits, in the waiting column
+    // The event's place in the order the server sent the events, counted as they are read: a
+    // kept event keeps its place, so that it tells which of two windows of one id it is about.
+    uint64_t serial = 0;
 };
 
 using EventHandler = Outcome (*)(EventContext&, const xcb_generic_event_t&);

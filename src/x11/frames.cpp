@@ -225,7 +225,10 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
         releaseClient(it->second);
         xcb_destroy_window(x_.xcb(), it->second.window);
         byWindow_.erase(it->second.window);
-        std::erase(made_, listed(it->second));
+        // A gone client's id may be listed twice, for the new window that holds it now as well.
+        if (auto listing = std::find(made_.begin(), made_.end(), listed(it->second));
+            listing != made_.end())
+            made_.erase(listing);
         std::erase(stacked_, it->second.window);
         it = frames_.erase(it);
     }
@@ -416,9 +419,8 @@ void FrameSet::showClient(Frame& frame)
 
 void FrameSet::releaseClient(Frame& frame)
 {
-    if (!frame.client) return;
+    if (!frame.client || !frame.clientAlive) return;
     byClient_.erase(frame.client);
-    if (!frame.clientAlive) return;
     if (frame.clientMapped) ++expectedUnmaps_[frame.client];
     xcb_unmap_window(x_.xcb(), frame.client);
     xcb_reparent_window(x_.xcb(), frame.client, x_.root(), int16_t(frame.bounds.left),
@@ -452,6 +454,13 @@ void FrameSet::clientDestroyed(xcb_window_t client)
     auto found = byClient_.find(client);
     if (found == byClient_.end()) return;
     frames_.at(found->second).clientAlive = false;
+    byClient_.erase(found);
+}
+
+xcb_window_t FrameSet::frameOfClient(xcb_window_t client) const
+{
+    auto found = byClient_.find(client);
+    return found == byClient_.end() ? 0 : frames_.at(found->second).window;
 }
 
 void FrameSet::clientWithdrew(xcb_window_t client)

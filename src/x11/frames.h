@@ -54,8 +54,15 @@ class FrameSet {
     uint16_t handleOfClient(xcb_window_t client) const;
     // True once for each unmapping of the client that the machine made itself.
     bool consumeExpectedUnmap(xcb_window_t client);
+    // The client left its frame: destroyed, or taken away by another parent. Nothing more is
+    // asked of it by that frame, whose place the id's next window may take.
     void clientDestroyed(xcb_window_t client);
-    void clientWithdrew(xcb_window_t client); // it unmapped itself
+    xcb_window_t frameOfClient(xcb_window_t client) const; // 0 when no frame holds it
+    void clientWithdrew(xcb_window_t client);              // it unmapped itself
+    // Another client unmapped or destroyed a frame: the machine's desktop is the truth, so the
+    // frame shows again, or is made again by the next reconcile (frame_repairs.cpp).
+    void frameUnmapped(xcb_window_t window);
+    void frameDestroyed(xcb_window_t window);
     // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
     void confirmClientGeometry(xcb_window_t client);
 

@@ -6,6 +6,10 @@
 // to be shown, resizes itself, hides, is renamed or goes. While a WinExec waits for its
 // program's first window (on a task's thread, with the machine held), the waiting handlers
 // take in the windows that ask to be shown and let windows not framed yet size themselves.
+//
+// The server gives a gone window's id to the next window made, so a window is known by its id
+// and by the event that took it in: an event of an older window of the same id (one kept while
+// a WinExec waited) is no news of the window that holds the id now.
 #pragma once
 
 #include "connection.h"
@@ -32,15 +36,30 @@ class HostClients {
   public:
     HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames) {}
 
-    Outcome mapRequested(const xcb_map_request_event_t& request, plat::Machine& machine);
-    Outcome configureRequested(const xcb_configure_request_event_t& request,
+    // `serial` is the event's place in the server's order of events (EventContext::serial).
+    Outcome mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
+                         plat::Machine& machine);
+    Outcome configureRequested(const xcb_configure_request_event_t& request, uint64_t serial,
                                plat::Machine& machine);
-    Outcome unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machine& machine);
-    Outcome destroyed(const xcb_destroy_notify_event_t& destroyed, plat::Machine& machine);
-    Outcome propertyChanged(const xcb_property_notify_event_t& property, plat::Machine& machine);
+    Outcome unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t serial,
+                     plat::Machine& machine);
+    Outcome destroyed(const xcb_destroy_notify_event_t& destroyed, uint64_t serial,
+                      plat::Machine& machine);
+    // A client that another parent took (its program, or a tool) is withdrawn: no longer managed.
+    Outcome reparented(const xcb_reparent_notify_event_t& reparent, uint64_t serial,
+                       plat::Machine& machine);
+    Outcome propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
+                            plat::Machine& machine);
 
-    Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, FirstWindowWait& wait);
-    Outcome configureRequestedWhileWaiting(const xcb_configure_request_event_t& request);
+    Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, uint64_t serial,
+                                     FirstWindowWait& wait);
+    Outcome configureRequestedWhileWaiting(const xcb_configure_request_event_t& request,
+                                           uint64_t serial);
+    // A client's end while a WinExec waits: the display stops acting on its id at once, so that
+    // a new window given the same id is taken in; the machine hears of the end afterwards, when
+    // the kept event comes to the live column.
+    Outcome destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed, uint64_t serial);
+    Outcome reparentedWhileWaiting(const xcb_reparent_notify_event_t& reparent, uint64_t serial);
 
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);
@@ -49,11 +68,23 @@ class HostClients {
     std::vector<plat::HostClient> takeAll();
 
   private:
+    // A client the machine took in.
+    struct Adopted {
+        int pid = 0;        // its process
+        uint64_t since = 0; // the serial of the event that took it in
+        bool gone = false;  // destroyed or taken away; the machine has not heard yet
+    };
+
     void grantConfigure(const xcb_configure_request_event_t& request);
+    void adopt(const plat::HostWindowInfo& info, uint64_t serial);
+    // The client that holds the id now, when an event of that serial is about it.
+    const Adopted* current(xcb_window_t client, uint64_t serial) const;
+    bool reparentedAway(const xcb_reparent_notify_event_t& reparent) const;
+    void release(xcb_window_t client);
 
     Connection& x_;
     FrameSet& frames_;
-    std::map<xcb_window_t, int> adopted_; // the clients the machine took in, with their process
+    std::map<xcb_window_t, Adopted> adopted_;
 };
 
 } // namespace x11

@@ -155,7 +155,10 @@ Window* hostWindowOf(uint32_t client)
 HWND adoptHostWindowNow(const HostWindowInfo& info)
 {
     MachineState& m = machine();
-    if (!info.client || hostWindowOf(info.client)) return 0;
+    if (!info.client) return 0;
+    // The display hands over only a window new to it: one the machine still knows by the same X
+    // id has gone (the server gives a gone window's id to the next one made), its end untold.
+    if (Window* stale = hostWindowOf(info.client)) discardWindow(stale->handle);
     Task* task = hostTaskOf(info.pid);
     if (!task) {
         // A program started outside the machine, from a terminal on the display, is a task too.

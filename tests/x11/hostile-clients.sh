@@ -1,0 +1,223 @@
+# Hostile and careless clients of the display, one row of the table each: a program that takes
+# the id of a window that went (XKillClient of the program before it in the restore, as xkill
+# does), a window destroyed and made again with its id, alone and while a WinExec waits, clients
+# reparented away (into a window of their program, onto the root by xdotool, and mapped again
+# there), the "Save this session?" box's frame unmapped or destroyed by another client, and
+# storms of titles and sizes. After each the machine and the screen agree (every frame holds
+# what the machine says, no frame is left empty), a program started from outside is framed
+# within 2 s, and the end of the session writes the whole session section.
+source "$(dirname "$0")/lib.sh"
+FAULT_CLIENT=$(realpath "$2")
+HOSTILE_CLIENT=$(realpath "$4")
+
+mkdir -p bin
+cp "$FAULT_CLIENT" bin/PROBE
+cp "$HOSTILE_CLIENT" bin/HOSTILE
+folder=$(cd bin && pwd)
+dos() { # the Z: name of a host path
+  printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
+}
+wrapper() { # wrapper NAME OPTIONS...: the hostile client with those options
+  printf '#!/bin/sh\nexec %s %s\n' "$folder/HOSTILE" "${*:2}" >"bin/$1"
+  chmod +x "bin/$1"
+}
+wrapper FIRST --title First
+wrapper TAKER --take-id-of First --map-after 300 --title Taker
+wrapper REBORN --recreate-after 200 --title Reborn
+wrapper LATE --map-after 1000 --title Late
+wrapper EMBEDDED --reparent-away-after 200 --title Embedded
+wrapper AGAIN --reparent-away-after 200 --into-root --map-again-after 300 --title Again
+wrapper PLAIN --title Plain
+wrapper TITLES --title-storm 20000 --title Titled
+wrapper SIZES --configure-storm 5000 --size 250x120 --title Sized
+H=$(dos "$folder/HOSTILE")
+P=$(dos "$folder/PROBE")
+name() { dos "$folder/$1"; }
+
+start_display
+
+# frames_agree: every frame of the machine on the screen holds what _NET_CLIENT_LIST lists: its
+# own window, or exactly one client that the list names; and the list names nothing else.
+frames_agree() {
+  local listed frames=0 frame children
+  listed=$(xprop -root _NET_CLIENT_LIST | tr -c '0-9a-fx\n' ' ' | grep -o '0x[0-9a-f]*')
+  for frame in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+    xprop -id "$frame" _DORVALET_HWND 2>/dev/null | grep -q '= ' || continue
+    frames=$((frames + 1))
+    grep -qx "$frame" <<<"$listed" && continue
+    children=$(xwininfo -id "$frame" -children | awk '$1 ~ /^0x/ { print $1 }')
+    [ "$(wc -w <<<"$children")" -eq 1 ] && grep -qx "$children" <<<"$listed" && continue
+    echo "the frame $frame holds no window the list names" >&2
+    return 1
+  done
+  [ "$frames" -eq "$(wc -w <<<"$listed")" ]
+}
+
+# probe CASE: a program started from outside is framed and shown; its delay goes to probe.txt.
+probe() {
+  local started=$(date +%s%N)
+  "$folder/PROBE" --title "Probe" &
+  PROBE_PID=$!
+  wait_window probe_window Probe
+  local ms=$((($(date +%s%N) - started) / 1000000))
+  echo "$1 $ms" >>probe.txt
+  [ "$ms" -le 2000 ] || fail "$1: a new program was framed only after $ms ms"
+}
+probe_ended() {
+  ! jobs -rp | grep -qx "$PROBE_PID"
+}
+
+# The rows: name, what the outside does once the script's first desktop step shows (none, or a
+# function below), and the script's lines between the boot and the probe.
+taken_id=(
+  "profile-write Dorvalet Win0 \"$(name FIRST) 1 10 10 210 160\""
+  "profile-write Dorvalet Win1 \"$(name TAKER) 1 300 100 500 250\""
+  'boot'
+  'start C:\DORVALET\DORVALET.EXE'
+  'wait 500'
+  "await window $(name TAKER) normal 300 100 500 250"
+  "await windows $(name FIRST) 0"
+)
+recreated=(
+  'boot'
+  'start C:\DORVALET\DORVALET.EXE'
+  'wait'
+  "start $(name REBORN)"
+  'wait 800'
+  "expect windows $(name REBORN) 1"
+  'expect window "Reborn" normal'
+)
+recreated_while_waiting=(
+  'boot'
+  'start C:\DORVALET\DORVALET.EXE'
+  'wait'
+  "start $(name REBORN)"
+  "start $(name LATE)"
+  'wait 500'
+  "expect windows $(name REBORN) 1"
+  'expect window "Reborn" normal'
+  'expect window "Late" normal'
+)
+embedded=(
+  'boot'
+  'start C:\DORVALET\DORVALET.EXE'
+  'wait'
+  "start $(name EMBEDDED)"
+  'wait 600'
+  "await windows $(name EMBEDDED) 0"
+)
+mapped_again=(
+  'boot'
+  'start C:\DORVALET\DORVALET.EXE'
+  'wait'
+  "start $(name AGAIN)"
+  'wait 1000'
+  "await windows $(name AGAIN) 1"
+  'expect window "Again" normal'
+)
+reparented_by_tool=(
+  'boot'
+  'start C:\DORVALET\DORVALET.EXE'
+  'wait'
+  "start $(name PLAIN)"
+  'await window "Plain" normal'
+)
+reparented_by_tool_after=(
+  "expect windows $(name PLAIN) 1"
+  'expect window "Plain" normal'
+)
+# The storms begin once the window is framed; the probe comes while the machine takes them.
+title_storm=(
+  'boot'
+  'start C:\DORVALET\DORVALET.EXE'
+  'wait'
+  "start $(name TITLES)"
+)
+title_storm_after=(
+  'await window "Titled" normal'
+)
+configure_storm=(
+  'boot'
+  'start C:\DORVALET\DORVALET.EXE'
+  'wait'
+  "start $(name SIZES)"
+)
+configure_storm_after=(
+  'await window "Sized" normal 50 50 308 197'
+)
+
+# Another parent for the client: xdotool reparents it onto the root, which maps it again there
+# as a new window, framed anew.
+reparent_by_tool() {
+  local client
+  wait_window client Plain
+  xdotool windowreparent "$client" "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+  until_true "the client reparented by xdotool was not framed again" framed "$client"
+}
+framed() {
+  local parent
+  parent=$(xwininfo -id "$1" -tree | awk '/Parent window id:/ { print $4 }')
+  xprop -id "$parent" _DORVALET_HWND 2>/dev/null | grep -q '= '
+}
+
+for row in 'taken_id -' 'recreated -' 'recreated_while_waiting -' 'embedded -' \
+  'mapped_again -' 'reparented_by_tool reparent_by_tool' 'title_storm -' 'configure_storm -'; do
+  read -r case outside <<<"$row"
+  rm -rf "$WORLD"
+  declare -n lines=$case
+  after=()
+  if declare -p "${case}_after" >/dev/null 2>&1; then
+    declare -n more=${case}_after
+    after=("${more[@]}")
+    unset -n more
+  fi
+  script "$case.dvs" 'profile-write Dorvalet Autosave 1' "${lines[@]}" 'desktop' \
+    'await window "Probe" normal' "${after[@]}" 'desktop' 'await window "Probe" minimized' \
+    'end-session' 'expect no-box'
+  unset -n lines
+  start_dorvalet "$case.dvs"
+  wait_desktop 1
+  [ "$outside" = - ] || "$outside"
+  until_true "$case: the machine's frames and the list of clients disagree" frames_agree
+  probe "$case"
+  until_true "$case: with the probe, the frames and the list of clients disagree" frames_agree
+  # The script ends the session once the probe is an icon.
+  wait_desktop 2
+  xdotool windowminimize "$probe_window"
+  expect_exit 0
+  mv out "$case.out"
+  mv err "$case.err"
+  grep -q '^Win[0-9]*=C:\\DORVALET\\DORVALET.EXE ' "$WIN_INI" ||
+    fail "$case: the session section does not hold Dorvalet"
+  grep -q "^Win[0-9]*=$(printf '%s' "$P" | sed 's/\\/\\\\/g') 7 " "$WIN_INI" ||
+    fail "$case: the session section does not hold the probe"
+  [ -s "$case.err" ] && fail "$case: dorvalet wrote to standard error: $(cat "$case.err")"
+  until_true "$case: the probe still runs after the session" probe_ended
+  pgrep -f "$folder/" >/dev/null && fail "$case: a hostile client still runs after the session"
+done
+# The program that took the gone window's id was restored to its place and is saved there.
+grep -q "Taker\|TAKER" taken_id.out || fail "the taker is not on the desktop"
+
+# The box that waits for the person, unmapped or destroyed from outside, comes back and is
+# answered; the session is then saved whole.
+for act in unmap destroy; do
+  rm -rf "$WORLD"
+  script "box-$act.dvs" 'profile-write Dorvalet Autosave 0' 'boot' \
+    'start C:\DORVALET\DORVALET.EXE' 'wait' "start $(name PLAIN)" \
+    'await window "Plain" normal' 'end-session' 'expect box Dorvalet "Save this session?"' \
+    'await no-box'
+  start_dorvalet "box-$act.dvs"
+  wait_window box Dorvalet
+  "$folder/HOSTILE" "--$act" "$box" || fail "the hostile client could not $act the box"
+  wait_window box Dorvalet
+  until_true "box-$act: the machine's frames and the list of clients disagree" frames_agree
+  answer "$box" key:Return
+  expect_exit 0
+  mv out "box-$act.out"
+  mv err "box-$act.err"
+  grep -q "^Win1=$(name PLAIN | sed 's/\\/\\\\/g') 1 " "$WIN_INI" ||
+    fail "box-$act: the session was not saved whole"
+  pgrep -f "$folder/" >/dev/null && fail "box-$act: a hostile client still runs after the session"
+done
+cat probe.txt
+finish
