@@ -145,6 +145,7 @@ void LiveDisplay::desktopChanged(uint16_t hwnd, plat::DesktopChange change)
 void LiveDisplay::sync()
 {
     if (!machine_ || broken()) return;
+    syncDue_ = false;
     std::set<uint16_t> changed;
     bool everything = false;
     {
@@ -152,6 +153,13 @@ void LiveDisplay::sync()
         changed.swap(changed_);
         everything = everything_;
         everything_ = false;
+    }
+    // The desktop's observer has told of every change to a window: with none, the screen shows
+    // the desktop already, but for the cursor, which is no window's, and for a frame that another
+    // client destroyed.
+    if (changed.empty() && !everything && !frames_->framesLost()) {
+        frames_->setCursor(machine_->cursor());
+        return;
     }
     frames_->reconcile(machine_->desktop(), changed, everything);
     for (uint16_t hwnd : changed)
@@ -225,14 +233,23 @@ void LiveDisplay::handleEvents()
     // What came while a WinExec waited for its program's first window goes first.
     for (const ReadEvent& read : kept) handle(read);
     for (ReadEvent read = nextEvent(); read.event; read = nextEvent()) handle(read);
+    // The end of a burst: the titles it changed are read together, and the screen follows.
+    if (machine_ && clients_->readChangedTitles(*machine_)) syncDue_ = true;
+    if (syncDue_) sync();
     x_->flush();
 }
 
 void LiveDisplay::handle(const ReadEvent& read)
 {
+    const bool onTheScreen = routeOf(responseTypeOf(*read.event)).onTheScreen;
+    if (onTheScreen && syncDue_) sync();
     EventContext live = context(nullptr, read.serial);
+    if (dispatch(live, *read.event, Column::Live) != Outcome::Changed) return;
     // Each action of the person shows before the next event is taken.
-    if (dispatch(live, *read.event, Column::Live) == Outcome::Changed) sync();
+    if (onTheScreen)
+        sync();
+    else
+        syncDue_ = true;
 }
 
 std::vector<plat::HostWindowInfo>

@@ -107,6 +107,7 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
     std::mutex keptLock_;
     std::deque<ReadEvent> kept_;
     uint64_t eventsRead_ = 0;
+    bool syncDue_ = false; // the machine changed during the burst of events at hand
 
     std::chrono::steady_clock::time_point boot_ = std::chrono::steady_clock::now();
     // Changes come on the tasks' threads; the main thread takes them when the machine is idle.

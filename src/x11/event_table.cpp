@@ -151,10 +151,10 @@ constexpr std::array<EventRoute, kEventTypes> makeTable()
 {
     std::array<EventRoute, kEventTypes> table{};
     table[kError] = {"errorToLog", errorToLog, errorToLog};
-    table[XCB_KEY_PRESS] = {"keyPressToInput", keyPressToInput, nullptr};
-    table[XCB_BUTTON_PRESS] = {"buttonPressToInput", buttonPressToInput, nullptr};
-    table[XCB_BUTTON_RELEASE] = {"buttonReleaseToInput", buttonReleaseToInput, nullptr};
-    table[XCB_MOTION_NOTIFY] = {"motionToInput", motionToInput, nullptr};
+    table[XCB_KEY_PRESS] = {"keyPressToInput", keyPressToInput, nullptr, true};
+    table[XCB_BUTTON_PRESS] = {"buttonPressToInput", buttonPressToInput, nullptr, true};
+    table[XCB_BUTTON_RELEASE] = {"buttonReleaseToInput", buttonReleaseToInput, nullptr, true};
+    table[XCB_MOTION_NOTIFY] = {"motionToInput", motionToInput, nullptr, true};
     table[XCB_EXPOSE] = {"exposeToPainter", exposeToPainter, nullptr};
     table[XCB_UNMAP_NOTIFY] = {"unmapOfHostClient", unmapOfHostClient, nullptr};
     table[XCB_DESTROY_NOTIFY] = {"destroyOfHostClient", destroyOfHostClient, destroyWhileWaiting};
@@ -162,9 +162,9 @@ constexpr std::array<EventRoute, kEventTypes> makeTable()
                                   reparentWhileWaiting};
     table[XCB_MAP_REQUEST] = {"mapRequestOfClient", mapRequestOfClient, mapRequestWhileWaiting};
     table[XCB_CONFIGURE_REQUEST] = {"configureRequestOfClient", configureRequestOfClient,
-                                    configureRequestWhileWaiting};
+                                    configureRequestWhileWaiting, true};
     table[XCB_PROPERTY_NOTIFY] = {"propertyOfHostClient", propertyOfHostClient, nullptr};
-    table[XCB_CLIENT_MESSAGE] = {"clientMessageToRequests", clientMessageToRequests, nullptr};
+    table[XCB_CLIENT_MESSAGE] = {"clientMessageToRequests", clientMessageToRequests, nullptr, true};
     return table;
 }
 

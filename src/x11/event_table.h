@@ -54,6 +54,10 @@ struct EventRoute {
     const char* name = nullptr;     // the live handler's name, for a reader and the tests
     EventHandler live = nullptr;    // nullptr: an event the window manager has no use for
     EventHandler waiting = nullptr; // nullptr: kept while a WinExec waits
+    // The handler acts on what the screen shows (the person's input, a tool's request): the
+    // screen is brought up to date before it and after it. Other events change the machine in
+    // bursts, and the screen follows once a burst has been taken.
+    bool onTheScreen = false;
 };
 
 enum class Column { Live, Waiting };

@@ -37,6 +37,7 @@ void FrameSet::frameDestroyed(xcb_window_t window)
     if (active_ == window) active_ = 0;
     // The next reconcile finds the window without a frame and makes one.
     frames_.erase(hwnd);
+    framesLost_ = true;
 }
 
 } // namespace x11

@@ -63,6 +63,8 @@ class FrameSet {
     // frame shows again, or is made again by the next reconcile (frame_repairs.cpp).
     void frameUnmapped(xcb_window_t window);
     void frameDestroyed(xcb_window_t window);
+    // True while a window waits for its frame to be made again.
+    bool framesLost() const { return framesLost_; }
     // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
     void confirmClientGeometry(xcb_window_t client);
 
@@ -100,6 +102,7 @@ class FrameSet {
     std::map<xcb_window_t, uint16_t> byWindow_;
     std::map<xcb_window_t, uint16_t> byClient_;
     std::map<xcb_window_t, int> expectedUnmaps_;
+    bool framesLost_ = false;
     std::vector<xcb_window_t> made_;           // in the order they were made, for _NET_CLIENT_LIST
     std::vector<xcb_window_t> stacked_;        // bottom-most first, as last applied
     std::vector<xcb_window_t> stackedClients_; // the same, as tools know them

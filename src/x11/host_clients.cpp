@@ -130,14 +130,13 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t se
 }
 
 Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
-                                     plat::Machine& machine)
+                                     plat::Machine&)
 {
     const Adopted* adopted = current(property.window, serial);
     if (!adopted || adopted->gone) return Outcome::Handled;
     if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME)
-        machine.changeHostWindow(property.window,
-                                 plat::HostWindowChange{clientTitle(x_, property.window), {}, {}});
-    return Outcome::Changed;
+        retitled_.insert(property.window);
+    return Outcome::Handled;
 }
 
 bool HostClients::askToClose(xcb_window_t client)

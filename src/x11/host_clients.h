@@ -19,6 +19,7 @@
 #include "machine.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace x11 {
@@ -61,6 +62,10 @@ class HostClients {
     Outcome destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed, uint64_t serial);
     Outcome reparentedWhileWaiting(const xcb_reparent_notify_event_t& reparent, uint64_t serial);
 
+    // Reads the titles that changed since the last time, all with one wait for the server, and
+    // tells the machine of them; true when there was any (host_client_titles.cpp).
+    bool readChangedTitles(plat::Machine& machine);
+
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);
     void disconnect(xcb_window_t client);
@@ -85,6 +90,8 @@ class HostClients {
     Connection& x_;
     FrameSet& frames_;
     std::map<xcb_window_t, Adopted> adopted_;
+    // The clients whose title changed in the burst at hand: a storm of titles costs one reading.
+    std::set<xcb_window_t> retitled_;
 };
 
 } // namespace x11
