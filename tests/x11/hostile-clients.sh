@@ -58,10 +58,15 @@ probe() {
   local started=$(date +%s%N)
   "$folder/PROBE" --title "Probe" &
   PROBE_PID=$!
-  wait_window probe_window Probe
+  # Looked for every 50 ms: xdotool's own --sync looks only twice a second.
+  until_true "$1: the probe did not come on the screen" probe_shown
   local ms=$((($(date +%s%N) - started) / 1000000))
+  probe_window=$(xdotool search --onlyvisible --name '^Probe$' | head -n 1)
   echo "$1 $ms" >>probe.txt
   [ "$ms" -le 2000 ] || fail "$1: a new program was framed only after $ms ms"
+}
+probe_shown() {
+  [ -n "$(xdotool search --onlyvisible --name '^Probe$' 2>/dev/null)" ]
 }
 probe_ended() {
   ! jobs -rp | grep -qx "$PROBE_PID"
