@@ -154,28 +154,31 @@ xcb_window_t windowNamed(xcb_connection_t* c, xcb_window_t parent, const std::st
 xcb_connection_t* takeIdsOf(const std::string& title, xcb_window_t& taken)
 {
     xcb_connection_t* first = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(first)) return nullptr;
-    taken = windowNamed(first, screenOf(first)->root, title, 1);
+    taken =
+        xcb_connection_has_error(first) ? 0 : windowNamed(first, screenOf(first)->root, title, 1);
     if (!taken) {
         std::fprintf(stderr, "hostile_client: no window is named \"%s\"\n", title.c_str());
+        xcb_disconnect(first);
         return nullptr;
     }
     const uint32_t mask = xcb_get_setup(first)->resource_id_mask;
     xcb_kill_client(first, taken);
     roundTrip(first);
     std::vector<xcb_connection_t*> others{first};
-    for (int attempt = 0; attempt < 64; ++attempt) {
+    xcb_connection_t* found = nullptr;
+    for (int attempt = 0; attempt < 64 && !found; ++attempt) {
         xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        if (!xcb_connection_has_error(c) && (taken & ~mask) == xcb_get_setup(c)->resource_id_base)
+            found = c;
+        else
+            others.push_back(c);
         if (xcb_connection_has_error(c)) break;
-        if ((taken & ~mask) == xcb_get_setup(c)->resource_id_base) {
-            for (xcb_connection_t* other : others) xcb_disconnect(other);
-            return c;
-        }
-        others.push_back(c);
     }
-    std::fprintf(stderr, "hostile_client: the server gave the ids of \"%s\" to no connection\n",
-                 title.c_str());
-    return nullptr;
+    for (xcb_connection_t* other : others) xcb_disconnect(other);
+    if (!found)
+        std::fprintf(stderr, "hostile_client: the server gave the ids of \"%s\" to no connection\n",
+                     title.c_str());
+    return found;
 }
 
 struct Client {
@@ -323,6 +326,7 @@ int main(int argc, char** argv)
     client.c = o.takeIdOf.empty() ? xcb_connect(nullptr, nullptr) : takeIdsOf(o.takeIdOf, taken);
     if (!client.c || xcb_connection_has_error(client.c)) {
         std::fprintf(stderr, "hostile_client: cannot open the display\n");
+        if (client.c) xcb_disconnect(client.c);
         return 1;
     }
     client.screen = screenOf(client.c);
@@ -355,6 +359,9 @@ int main(int argc, char** argv)
             }
         }
         if (acts.framed) act(client, acts);
-        if (xcb_connection_has_error(client.c)) return 3;
+        if (xcb_connection_has_error(client.c)) {
+            xcb_disconnect(client.c);
+            return 3;
+        }
     }
 }
