@@ -233,7 +233,12 @@ void LiveDisplay::handleEvents()
     // What came while a WinExec waited for its program's first window goes first.
     for (const ReadEvent& read : kept) handle(read);
     for (ReadEvent read = nextEvent(); read.event; read = nextEvent()) handle(read);
-    // The end of a burst: the titles it changed are read together, and the screen follows.
+    // The end of a burst: the sizes asked are answered on what the screen shows, the titles
+    // changed are read together, and the screen follows.
+    if (machine_ && clients_->resizesAsked()) {
+        if (syncDue_) sync();
+        if (clients_->answerResizes(*machine_)) syncDue_ = true;
+    }
     if (machine_ && clients_->readChangedTitles(*machine_)) syncDue_ = true;
     if (syncDue_) sync();
     x_->flush();

@@ -108,7 +108,7 @@ Outcome configureRequestOfClient(EventContext& c, const xcb_generic_event_t& eve
         answerToolConfigure(c.frames, hwnd, request, *c.machine);
         return Outcome::Handled;
     }
-    return c.clients.configureRequested(request, c.serial, *c.machine);
+    return c.clients.configureRequested(request, c.serial);
 }
 
 Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& event)
@@ -162,7 +162,7 @@ constexpr std::array<EventRoute, kEventTypes> makeTable()
                                   reparentWhileWaiting};
     table[XCB_MAP_REQUEST] = {"mapRequestOfClient", mapRequestOfClient, mapRequestWhileWaiting};
     table[XCB_CONFIGURE_REQUEST] = {"configureRequestOfClient", configureRequestOfClient,
-                                    configureRequestWhileWaiting, true};
+                                    configureRequestWhileWaiting};
     table[XCB_PROPERTY_NOTIFY] = {"propertyOfHostClient", propertyOfHostClient, nullptr};
     table[XCB_CLIENT_MESSAGE] = {"clientMessageToRequests", clientMessageToRequests, nullptr, true};
     return table;

@@ -4,15 +4,7 @@
 #include "frames.h"
 #include "text.h"
 
-#include <algorithm>
-
 namespace x11 {
-namespace {
-
-// A client's own size is kept within what a 16-bit window rectangle can hold on the screen.
-constexpr int kLargestClient = 8192;
-
-} // namespace
 
 Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
                                   plat::Machine& machine)
@@ -89,32 +81,6 @@ Outcome HostClients::configureRequestedWhileWaiting(const xcb_configure_request_
         return Outcome::Kept;
     grantConfigure(request);
     return Outcome::Handled;
-}
-
-Outcome HostClients::configureRequested(const xcb_configure_request_event_t& request,
-                                        uint64_t serial, plat::Machine& machine)
-{
-    const Adopted* adopted = current(request.window, serial);
-    // The request of an older window whose id another one holds now asks nothing of it.
-    if (!adopted && adopted_.contains(request.window)) return Outcome::Handled;
-    if (!adopted || adopted->gone || !frames_.viewOfClient(request.window)) {
-        grantConfigure(request);
-        return Outcome::Changed;
-    }
-    const plat::WindowView& view = *frames_.viewOfClient(request.window);
-    const FrameExtents e = FrameSet::hostFrameExtents();
-    plat::Rect frame = view.normalRect;
-    if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH)
-        frame.right =
-            frame.left + std::clamp(int(request.width), 1, kLargestClient) + e.left + e.right;
-    if (request.value_mask & XCB_CONFIG_WINDOW_HEIGHT)
-        frame.bottom =
-            frame.top + std::clamp(int(request.height), 1, kLargestClient) + e.top + e.bottom;
-    if (frame != view.normalRect)
-        machine.changeHostWindow(request.window, plat::HostWindowChange{{}, frame, {}});
-    else
-        frames_.confirmClientGeometry(request.window);
-    return Outcome::Changed;
 }
 
 Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t serial,

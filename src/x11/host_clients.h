@@ -40,8 +40,9 @@ class HostClients {
     // `serial` is the event's place in the server's order of events (EventContext::serial).
     Outcome mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
                          plat::Machine& machine);
-    Outcome configureRequested(const xcb_configure_request_event_t& request, uint64_t serial,
-                               plat::Machine& machine);
+    // A framed client's request is noted and answered at the end of the burst, the last size
+    // asked for each client once (host_client_configures.cpp).
+    Outcome configureRequested(const xcb_configure_request_event_t& request, uint64_t serial);
     Outcome unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t serial,
                      plat::Machine& machine);
     Outcome destroyed(const xcb_destroy_notify_event_t& destroyed, uint64_t serial,
@@ -62,6 +63,10 @@ class HostClients {
     Outcome destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed, uint64_t serial);
     Outcome reparentedWhileWaiting(const xcb_reparent_notify_event_t& reparent, uint64_t serial);
 
+    bool resizesAsked() const { return !resized_.empty(); }
+    // Answers the requests noted in the burst, once the screen shows the machine again; true
+    // when the machine changed.
+    bool answerResizes(plat::Machine& machine);
     // Reads the titles that changed since the last time, all with one wait for the server, and
     // tells the machine of them; true when there was any (host_client_titles.cpp).
     bool readChangedTitles(plat::Machine& machine);
@@ -92,6 +97,14 @@ class HostClients {
     std::map<xcb_window_t, Adopted> adopted_;
     // The clients whose title changed in the burst at hand: a storm of titles costs one reading.
     std::set<xcb_window_t> retitled_;
+    // What the framed clients asked of their size in the burst at hand, merged, with the serial
+    // of the last request.
+    struct AskedResize {
+        xcb_configure_request_event_t request{};
+        uint64_t serial = 0;
+    };
+    std::map<xcb_window_t, AskedResize> resized_;
+    void answerResize(const xcb_configure_request_event_t& request, plat::Machine& machine);
 };
 
 } // namespace x11
