@@ -195,37 +195,18 @@ void X11ConfigureStorm(benchmark::State& state)
     measureStorm(state, kConfiguredWindows, configureStorm);
 }
 
+// Four sizes of storm, each twice the one before, so that the growth shows; a storm is long
+// enough that two iterations are plenty.
+void stormSizes(benchmark::internal::Benchmark* storm, int smallest)
+{
+    for (int n = smallest; n <= 8 * smallest; n *= 2) storm->Arg(n);
+    storm->Iterations(2)->Complexity(benchmark::oN)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(X11MapFlood)
-    ->ArgName("windows")
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Iterations(2)
-    ->Complexity(benchmark::oN)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(X11TitleStorm)
-    ->ArgName("titles")
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Iterations(2)
-    ->Complexity(benchmark::oN)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(X11ConfigureStorm)
-    ->ArgName("requests")
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Iterations(2)
-    ->Complexity(benchmark::oN)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(X11MapFlood)->ArgName("windows")->Apply([](auto* b) { stormSizes(b, 250); });
+BENCHMARK(X11TitleStorm)->ArgName("titles")->Apply([](auto* b) { stormSizes(b, 2500); });
+BENCHMARK(X11ConfigureStorm)->ArgName("requests")->Apply([](auto* b) { stormSizes(b, 2500); });
 
 } // namespace bench

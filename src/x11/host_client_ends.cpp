@@ -16,20 +16,7 @@ Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, uint
     const Adopted* adopted = current(destroyed.window, serial);
     if (!adopted) return Outcome::Handled;
     if (!adopted->gone) frames_.clientDestroyed(destroyed.window);
-    adopted_.erase(destroyed.window);
-    machine.hostWindowGone(destroyed.window);
-    return Outcome::Changed;
-}
-
-Outcome HostClients::destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed,
-                                           uint64_t serial)
-{
-    auto found = adopted_.find(destroyed.window);
-    if (found != adopted_.end() && serial >= found->second.since && !found->second.gone) {
-        found->second.gone = true;
-        frames_.clientDestroyed(destroyed.window);
-    }
-    return Outcome::Kept;
+    return forget(destroyed.window, machine);
 }
 
 // Every copy of the event is taken (the client's own, its old and its new parent's): the first
@@ -46,21 +33,36 @@ Outcome HostClients::reparented(const xcb_reparent_notify_event_t& reparent, uin
     const Adopted* adopted = current(reparent.window, serial);
     if (!adopted || (!adopted->gone && !reparentedAway(reparent))) return Outcome::Handled;
     if (!adopted->gone) release(reparent.window);
-    adopted_.erase(reparent.window);
-    machine.hostWindowGone(reparent.window);
+    return forget(reparent.window, machine);
+}
+
+Outcome HostClients::forget(xcb_window_t client, plat::Machine& machine)
+{
+    adopted_.erase(client);
+    machine.hostWindowGone(client);
     return Outcome::Changed;
+}
+
+Outcome HostClients::destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed,
+                                           uint64_t serial)
+{
+    if (markGone(destroyed.window, serial)) frames_.clientDestroyed(destroyed.window);
+    return Outcome::Kept;
 }
 
 Outcome HostClients::reparentedWhileWaiting(const xcb_reparent_notify_event_t& reparent,
                                             uint64_t serial)
 {
-    auto found = adopted_.find(reparent.window);
-    if (found != adopted_.end() && serial >= found->second.since && !found->second.gone &&
-        reparentedAway(reparent)) {
-        found->second.gone = true;
-        release(reparent.window);
-    }
+    if (reparentedAway(reparent) && markGone(reparent.window, serial)) release(reparent.window);
     return Outcome::Kept;
+}
+
+bool HostClients::markGone(xcb_window_t client, uint64_t serial)
+{
+    auto found = adopted_.find(client);
+    if (found == adopted_.end() || serial < found->second.since || found->second.gone) return false;
+    found->second.gone = true;
+    return true;
 }
 
 // What the window manager set on a client it managed is taken back, and the frame lets it go.

@@ -90,7 +90,11 @@ class HostClients {
     // The client that holds the id now, when an event of that serial is about it.
     const Adopted* current(xcb_window_t client, uint64_t serial) const;
     bool reparentedAway(const xcb_reparent_notify_event_t& reparent) const;
+    // While a WinExec waits: notes that the client which held the id at that serial went; false
+    // when it is no news.
+    bool markGone(xcb_window_t client, uint64_t serial);
     void release(xcb_window_t client);
+    Outcome forget(xcb_window_t client, plat::Machine& machine); // the machine hears it went
 
     Connection& x_;
     FrameSet& frames_;

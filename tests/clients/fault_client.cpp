@@ -9,6 +9,8 @@
 // clear border of 8 pixels.
 //
 // It exits when one of its windows is asked to close (WM_DELETE_WINDOW), unless told to ignore it.
+#include "client_atoms.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>
 
@@ -95,15 +97,6 @@ bool parse(int argc, char** argv, Options& options)
         }
     }
     return true;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
 }
 
 xcb_window_t makeWindow(xcb_connection_t* c, xcb_screen_t* screen, const Options& options,
