@@ -246,9 +246,9 @@ void LiveDisplay::handleEvents()
 
 void LiveDisplay::handle(const ReadEvent& read)
 {
-    const bool onTheScreen = routeOf(responseTypeOf(*read.event)).onTheScreen;
-    if (onTheScreen && syncDue_) sync();
     EventContext live = context(nullptr, read.serial);
+    const bool onTheScreen = actsOnTheScreen(live, *read.event);
+    if (onTheScreen && syncDue_) sync();
     if (dispatch(live, *read.event, Column::Live) != Outcome::Changed) return;
     // Each action of the person shows before the next event is taken.
     if (onTheScreen)

@@ -145,16 +145,28 @@ Outcome reparentWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
     return c.clients.reparentedWhileWaiting(as<xcb_reparent_notify_event_t>(event), c.serial);
 }
 
+bool always(const EventContext&, const xcb_generic_event_t&)
+{
+    return true;
+}
+
+// A tool that moves one of the machine's own windows moves what the screen shows of it; a
+// client's own sizes are answered at the end of the burst.
+bool configuresOwnWindow(const EventContext& c, const xcb_generic_event_t& event)
+{
+    return c.frames.handleOf(as<xcb_configure_request_event_t>(event).window) != 0;
+}
+
 constexpr uint8_t kError = 0;
 
 constexpr std::array<EventRoute, kEventTypes> makeTable()
 {
     std::array<EventRoute, kEventTypes> table{};
     table[kError] = {"errorToLog", errorToLog, errorToLog};
-    table[XCB_KEY_PRESS] = {"keyPressToInput", keyPressToInput, nullptr, true};
-    table[XCB_BUTTON_PRESS] = {"buttonPressToInput", buttonPressToInput, nullptr, true};
-    table[XCB_BUTTON_RELEASE] = {"buttonReleaseToInput", buttonReleaseToInput, nullptr, true};
-    table[XCB_MOTION_NOTIFY] = {"motionToInput", motionToInput, nullptr, true};
+    table[XCB_KEY_PRESS] = {"keyPressToInput", keyPressToInput, nullptr, always};
+    table[XCB_BUTTON_PRESS] = {"buttonPressToInput", buttonPressToInput, nullptr, always};
+    table[XCB_BUTTON_RELEASE] = {"buttonReleaseToInput", buttonReleaseToInput, nullptr, always};
+    table[XCB_MOTION_NOTIFY] = {"motionToInput", motionToInput, nullptr, always};
     table[XCB_EXPOSE] = {"exposeToPainter", exposeToPainter, nullptr};
     table[XCB_UNMAP_NOTIFY] = {"unmapOfHostClient", unmapOfHostClient, nullptr};
     table[XCB_DESTROY_NOTIFY] = {"destroyOfHostClient", destroyOfHostClient, destroyWhileWaiting};
@@ -162,9 +174,10 @@ constexpr std::array<EventRoute, kEventTypes> makeTable()
                                   reparentWhileWaiting};
     table[XCB_MAP_REQUEST] = {"mapRequestOfClient", mapRequestOfClient, mapRequestWhileWaiting};
     table[XCB_CONFIGURE_REQUEST] = {"configureRequestOfClient", configureRequestOfClient,
-                                    configureRequestWhileWaiting};
+                                    configureRequestWhileWaiting, configuresOwnWindow};
     table[XCB_PROPERTY_NOTIFY] = {"propertyOfHostClient", propertyOfHostClient, nullptr};
-    table[XCB_CLIENT_MESSAGE] = {"clientMessageToRequests", clientMessageToRequests, nullptr, true};
+    table[XCB_CLIENT_MESSAGE] = {"clientMessageToRequests", clientMessageToRequests, nullptr,
+                                 always};
     return table;
 }
 
@@ -182,6 +195,12 @@ uint8_t responseTypeOf(const xcb_generic_event_t& event)
 const EventRoute& routeOf(uint8_t responseType)
 {
     return responseType < kTable.size() ? kTable[responseType] : kNoRoute;
+}
+
+bool actsOnTheScreen(const EventContext& context, const xcb_generic_event_t& event)
+{
+    const EventRoute& route = routeOf(responseTypeOf(event));
+    return route.onTheScreen && route.onTheScreen(context, event);
 }
 
 Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column)
