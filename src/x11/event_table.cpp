@@ -105,7 +105,7 @@ Outcome configureRequestOfClient(EventContext& c, const xcb_generic_event_t& eve
 {
     const auto& request = as<xcb_configure_request_event_t>(event);
     if (const uint16_t hwnd = c.frames.handleOf(request.window)) {
-        answerToolConfigure(c.frames, hwnd, request, *c.machine);
+        answerToolConfigure(c.x, c.frames, hwnd, request, *c.machine);
         return Outcome::Handled;
     }
     return c.clients.configureRequested(request, c.serial);

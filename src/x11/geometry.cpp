@@ -1,5 +1,7 @@
 #include "geometry.h"
 
+#include <algorithm>
+
 namespace x11 {
 
 ConfigureAsk configureAsked(const xcb_configure_request_event_t& request)
@@ -20,6 +22,13 @@ plat::Rect configuredRect(plat::Rect rect, const ConfigureAsk& ask)
     if (ask.width) rect.right = rect.left + *ask.width;
     if (ask.height) rect.bottom = rect.top + *ask.height;
     return rect;
+}
+
+plat::Rect keptOnScreen(plat::Rect rect, int screenWidth, int screenHeight)
+{
+    const int dx = std::max(std::min(0, screenWidth - rect.right), -rect.left);
+    const int dy = std::max(std::min(0, screenHeight - rect.bottom), -rect.top);
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
 } // namespace x11

@@ -24,4 +24,8 @@ ConfigureAsk configureAsked(const xcb_configure_request_event_t& request);
 // top left corner.
 plat::Rect configuredRect(plat::Rect rect, const ConfigureAsk& ask);
 
+// The rectangle moved, its size kept, as little as it takes to stand within the screen; one larger
+// than the screen keeps its top left corner on it, where its caption is.
+plat::Rect keptOnScreen(plat::Rect rect, int screenWidth, int screenHeight);
+
 } // namespace x11
