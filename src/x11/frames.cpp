@@ -365,6 +365,7 @@ void FrameSet::frameClient(Frame& frame)
     xcb_grab_button(x_.xcb(), 0, frame.client, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_SYNC,
                     XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_BUTTON_INDEX_1, XCB_MOD_MASK_ANY);
     byClient_[frame.client] = frame.view.handle;
+    released_.erase(frame.client);
     placeClient(frame);
 }
 
@@ -427,6 +428,7 @@ void FrameSet::releaseClient(Frame& frame)
     xcb_reparent_window(x_.xcb(), frame.client, x_.root(), int16_t(frame.bounds.left),
                         int16_t(frame.bounds.top));
     xcb_change_save_set(x_.xcb(), XCB_SET_MODE_DELETE, frame.client);
+    released_.insert(frame.client);
 }
 
 const plat::WindowView* FrameSet::viewOfClient(xcb_window_t client) const
@@ -452,6 +454,7 @@ bool FrameSet::consumeExpectedUnmap(xcb_window_t client)
 void FrameSet::clientDestroyed(xcb_window_t client)
 {
     expectedUnmaps_.erase(client);
+    released_.erase(client);
     auto found = byClient_.find(client);
     if (found == byClient_.end()) return;
     frames_.at(found->second).clientAlive = false;

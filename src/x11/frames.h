@@ -58,7 +58,10 @@ class FrameSet {
     // asked of it by that frame, whose place the id's next window may take.
     void clientDestroyed(xcb_window_t client);
     xcb_window_t frameOfClient(xcb_window_t client) const; // 0 when no frame holds it
-    void clientWithdrew(xcb_window_t client);              // it unmapped itself
+    // True for a client the machine let go onto the root itself, its window gone from the
+    // desktop (at the session's end every frame goes): that is no taking away by another parent.
+    bool releasedToRoot(xcb_window_t client) const { return released_.contains(client); }
+    void clientWithdrew(xcb_window_t client); // it unmapped itself
     // Another client unmapped or destroyed a frame: the machine's desktop is the truth, so the
     // frame shows again, or is made again by the next reconcile (frame_repairs.cpp).
     void frameUnmapped(xcb_window_t window);
@@ -102,6 +105,7 @@ class FrameSet {
     std::map<xcb_window_t, uint16_t> byWindow_;
     std::map<xcb_window_t, uint16_t> byClient_;
     std::map<xcb_window_t, int> expectedUnmaps_;
+    std::set<xcb_window_t> released_;
     bool framesLost_ = false;
     std::vector<xcb_window_t> made_;           // in the order they were made, for _NET_CLIENT_LIST
     std::vector<xcb_window_t> stacked_;        // bottom-most first, as last applied

@@ -21,9 +21,11 @@ Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, uint
 
 // Every copy of the event is taken (the client's own, its old and its new parent's): the first
 // withdraws the window, the others find it gone. The machine's own framing and releasing of a
-// client is no taking away.
+// client is no taking away: a client released stays the machine's until it goes, so that the
+// session's end still asks it to close.
 bool HostClients::reparentedAway(const xcb_reparent_notify_event_t& reparent) const
 {
+    if (reparent.parent == x_.root() && frames_.releasedToRoot(reparent.window)) return false;
     return reparent.parent != frames_.frameOfClient(reparent.window);
 }
 
