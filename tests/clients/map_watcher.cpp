@@ -1,7 +1,7 @@
 // Watches the top-level windows of a display and prints each one's life as it happens, a line an
-// event: "create W X Y WIDTH HEIGHT", "configure W X Y WIDTH HEIGHT", "map W", "unmap W", "destroy
-// W" (W in hex). The tests read it to see that a restored window is placed before it is first
-// shown, and never shown and hidden again.
+// event: "create W X Y WIDTH HEIGHT", "configure W X Y WIDTH HEIGHT", "map W", "unmap W", "destroy W" (W in hex).
+// The tests read it to see that a restored window is placed before it is first shown, and never
+// shown and hidden again.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -39,8 +39,7 @@ int main()
             std::printf("unmap %x\n", reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window);
             break;
         case XCB_DESTROY_NOTIFY:
-            std::printf("destroy %x\n",
-                        reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
+            std::printf("destroy %x\n", reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
             break;
         }
         std::fflush(stdout);
