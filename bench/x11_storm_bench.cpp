@@ -2,10 +2,11 @@
 // machine as the window manager: what a burst of n events costs, and how long a new window then
 // waits before it is framed. Each should grow with n, not with its square.
 //
-// X11MapFlood maps n windows at once; X11TitleStorm changes a framed window's title n times;
-// X11ConfigureStorm asks n sizes, in turn, of 50 framed windows. After the burst the client maps
-// one window more, the probe: the time runs from the first request of the burst until the probe
-// is framed, and the counter probe_ms is the probe's own wait, from its map to its frame.
+// X11MapFlood maps n windows at once, X11DestroyFlood destroys n framed windows at once,
+// X11TitleStorm changes a framed window's title n times, and X11ConfigureStorm asks n sizes, in
+// turn, of 50 framed windows. After the burst the client maps one window more, the probe: the
+// time runs from the first request of the burst until the probe is framed, and the counter
+// probe_ms is the probe's own wait, from its map to its frame.
 //
 // The client is a second connection of the benchmark's process, so its windows belong to one
 // program started from outside the machine. Every iteration boots a fresh session on the
@@ -73,6 +74,11 @@ class StormClient {
         const bool inFrame = tree && tree->parent != screen_->root;
         std::free(tree);
         return inFrame;
+    }
+    void destroy(xcb_window_t window)
+    {
+        xcb_destroy_window(c_, window);
+        std::erase(windows_, window);
     }
     void destroyAll()
     {
@@ -144,9 +150,16 @@ void configureStorm(StormClient& client, const std::vector<xcb_window_t>& framed
         client.resize(framed[std::size_t(i) % framed.size()], 100 + i % 200, 60 + i % 100);
 }
 
+void destroyFlood(StormClient& client, const std::vector<xcb_window_t>& framed, int)
+{
+    for (xcb_window_t window : framed) client.destroy(window);
+}
+
+// framedBefore < 0: as many as the storm is long.
 void measureStorm(benchmark::State& state, int framedBefore, Storm storm)
 {
     const int n = int(state.range(0));
+    if (framedBefore < 0) framedBefore = n;
     World world;
     Xvfb server;
     std::unique_ptr<x11::LiveDisplay> display = openDisplay(server);
@@ -185,6 +198,11 @@ void X11MapFlood(benchmark::State& state)
     measureStorm(state, 0, mapFlood);
 }
 
+void X11DestroyFlood(benchmark::State& state)
+{
+    measureStorm(state, -1, destroyFlood);
+}
+
 void X11TitleStorm(benchmark::State& state)
 {
     measureStorm(state, 1, titleStorm);
@@ -206,6 +224,7 @@ void stormSizes(benchmark::internal::Benchmark* storm, int smallest)
 } // namespace
 
 BENCHMARK(X11MapFlood)->ArgName("windows")->Apply([](auto* b) { stormSizes(b, 250); });
+BENCHMARK(X11DestroyFlood)->ArgName("windows")->Apply([](auto* b) { stormSizes(b, 250); });
 BENCHMARK(X11TitleStorm)->ArgName("titles")->Apply([](auto* b) { stormSizes(b, 2500); });
 BENCHMARK(X11ConfigureStorm)->ArgName("requests")->Apply([](auto* b) { stormSizes(b, 2500); });
 
