@@ -199,9 +199,14 @@ for row in 'taken_id -' 'recreated -' 'recreated_while_waiting -' 'embedded -' \
   [ -s "$case.err" ] && fail "$case: dorvalet wrote to standard error: $(cat "$case.err")"
   until_true "$case: the probe still runs after the session" probe_ended
   pgrep -f "$folder/" >/dev/null && fail "$case: a hostile client still runs after the session"
+  # The program that took the gone window's id is saved where it was restored, First not at all.
+  if [ "$case" = taken_id ]; then
+    grep -q "^Win[0-9]*=$(name TAKER | sed 's/\\/\\\\/g') 1 300 100 500 250" "$WIN_INI" ||
+      fail "taken_id: the taker is not saved where it was restored"
+    grep -q "^Win[0-9]*=$(name FIRST | sed 's/\\/\\\\/g') " "$WIN_INI" &&
+      fail "taken_id: the window of the program cut off is saved"
+  fi
 done
-# The program that took the gone window's id was restored to its place and is saved there.
-grep -q "Taker\|TAKER" taken_id.out || fail "the taker is not on the desktop"
 
 # The box that waits for the person, unmapped, destroyed or moved off the screen from outside,
 # comes back and is answered; the session is then saved whole.
