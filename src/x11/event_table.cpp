@@ -84,7 +84,7 @@ Outcome destroyOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 
 Outcome propertyOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 {
-    return c.clients.propertyChanged(as<xcb_property_notify_event_t>(event), c.serial, *c.machine);
+    return c.clients.propertyChanged(as<xcb_property_notify_event_t>(event), c.serial);
 }
 
 Outcome reparentOfHostClient(EventContext& c, const xcb_generic_event_t& event)

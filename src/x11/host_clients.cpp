@@ -95,8 +95,7 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t se
     return Outcome::Changed;
 }
 
-Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
-                                     plat::Machine&)
+Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial)
 {
     const Adopted* adopted = current(property.window, serial);
     if (!adopted || adopted->gone) return Outcome::Handled;

@@ -50,8 +50,8 @@ class HostClients {
     // A client that another parent took (its program, or a tool) is withdrawn: no longer managed.
     Outcome reparented(const xcb_reparent_notify_event_t& reparent, uint64_t serial,
                        plat::Machine& machine);
-    Outcome propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
-                            plat::Machine& machine);
+    // A new title is noted, and read at the end of the burst (readChangedTitles).
+    Outcome propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial);
 
     Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, uint64_t serial,
                                      FirstWindowWait& wait);
@@ -95,6 +95,7 @@ class HostClients {
     bool markGone(xcb_window_t client, uint64_t serial);
     void release(xcb_window_t client);
     Outcome forget(xcb_window_t client, plat::Machine& machine); // the machine hears it went
+    void answerResize(const xcb_configure_request_event_t& request, plat::Machine& machine);
 
     Connection& x_;
     FrameSet& frames_;
@@ -108,7 +109,6 @@ class HostClients {
         uint64_t serial = 0;
     };
     std::map<xcb_window_t, AskedResize> resized_;
-    void answerResize(const xcb_configure_request_event_t& request, plat::Machine& machine);
 };
 
 } // namespace x11
