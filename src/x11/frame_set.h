@@ -48,6 +48,16 @@ class FrameSet {
     ClientFrames& clients() { return clients_; }
     const ClientFrames& clients() const { return clients_; }
     const plat::WindowView* viewOfClient(xcb_window_t client) const;
+    // The frame that holds the client, 0 when none does.
+    xcb_window_t frameOfClient(xcb_window_t client) const;
+    // Another client unmapped or destroyed a frame: the machine's desktop is the truth, so the
+    // frame shows again, or is made again by the next reconcile (frame_repairs.cpp).
+    void frameUnmapped(xcb_window_t window);
+    void frameDestroyed(xcb_window_t window);
+    // True while a window waits for its frame to be made again.
+    bool framesLost() const { return framesLost_; }
+    // The cursor alone, when no window changed.
+    void setCursor(plat::CursorShape shape);
     // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
     void confirmClientGeometry(xcb_window_t client);
 
@@ -75,13 +85,13 @@ class FrameSet {
     void destroy(const std::vector<uint16_t>& gone);
     void restack(const plat::DesktopView& desktop);
     void publishActive(const plat::DesktopView& desktop);
-    void setCursor(plat::CursorShape shape);
 
     Connection& x_;
     ClientFrames clients_;
     EwmhPublisher ewmh_;
     std::map<uint16_t, Frame> frames_;
     std::map<xcb_window_t, uint16_t> byWindow_;
+    bool framesLost_ = false;
     std::vector<xcb_window_t> made_;           // in the order they were made, for _NET_CLIENT_LIST
     std::vector<xcb_window_t> stacked_;        // bottom-most first, as last applied
     std::vector<xcb_window_t> stackedClients_; // the same, as tools know them
