@@ -203,7 +203,7 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
                          bool everything)
 {
     screenHeight_ = desktop.height;
-    framesLost_ = false;
+    repairDue_ = false;
     std::set<uint16_t> present;
     for (const plat::WindowView& view : desktop.windows) {
         present.insert(view.handle);

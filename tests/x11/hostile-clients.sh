@@ -2,8 +2,8 @@
 # the id of a window that went (XKillClient of the program before it in the restore, as xkill
 # does), a window destroyed and made again with its id, alone and while a WinExec waits, clients
 # reparented away (into a window of their program, onto the root by xdotool, and mapped again
-# there), the "Save this session?" box's frame unmapped, destroyed or moved off the screen by
-# another client, and storms of titles and sizes. After each the machine and the screen agree (every frame holds
+# there), the "Save this session?" box's frame unmapped, destroyed, moved off the screen or put
+# into another client's window, and storms of titles and sizes. After each the machine and the screen agree (every frame holds
 # what the machine says, no frame is left empty), a program started from outside is framed
 # within 2 s, and the end of the session writes the whole session section.
 source "$(dirname "$0")/lib.sh"
@@ -208,14 +208,20 @@ for row in 'taken_id -' 'recreated -' 'recreated_while_waiting -' 'embedded -' \
   fi
 done
 
-# The box that waits for the person, unmapped, destroyed or moved off the screen from outside,
-# comes back and is answered; the session is then saved whole.
+# The box that waits for the person, unmapped, destroyed, moved off the screen or put into
+# another client's window from outside, comes back and is answered; the session is then saved
+# whole.
 # on_screen ID: the window stands within the screen of 640 x 480.
 on_screen() {
   geometry "$1"
   [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 640 ] && [ $((Y + HEIGHT)) -le 480 ]
 }
-for act in unmap destroy move; do
+# on_root ID: the window is a child of the root.
+on_root() {
+  [ "$(xwininfo -id "$1" -tree | awk '/Parent window id:/ { print $4 }')" = \
+    "$(xwininfo -root | awk '/Window id:/ { print $4 }')" ]
+}
+for act in unmap destroy move reparent; do
   rm -rf "$WORLD"
   script "box-$act.dvs" 'profile-write Dorvalet Autosave 0' 'boot' \
     'start C:\DORVALET\DORVALET.EXE' 'wait' "start $(name PLAIN)" \
@@ -223,13 +229,17 @@ for act in unmap destroy move; do
     'await no-box'
   start_dorvalet "box-$act.dvs"
   wait_window box Dorvalet
-  if [ "$act" = move ]; then
-    xdotool windowmove "$box" -- -5000 -5000
-  else
-    "$folder/HOSTILE" "--$act" "$box" || fail "the hostile client could not $act the box"
-  fi
+  case $act in
+  move) xdotool windowmove "$box" -- -5000 -5000 ;;
+  reparent)
+    wait_window plain Plain
+    xdotool windowreparent "$box" "$plain"
+    ;;
+  *) "$folder/HOSTILE" "--$act" "$box" || fail "the hostile client could not $act the box" ;;
+  esac
   wait_window box Dorvalet
   until_true "box-$act: the box is not on the screen" on_screen "$box"
+  until_true "box-$act: the box is not on the root" on_root "$box"
   until_true "box-$act: the machine's frames and the list of clients disagree" frames_agree
   answer "$box" key:Return
   expect_exit 0
