@@ -156,8 +156,8 @@ void LiveDisplay::sync()
     }
     // The desktop's observer has told of every change to a window: with none, the screen shows
     // the desktop already, but for the cursor, which is no window's, and for a frame that another
-    // client destroyed.
-    if (changed.empty() && !everything && !frames_->framesLost()) {
+    // client destroyed or put elsewhere.
+    if (changed.empty() && !everything && !frames_->repairDue()) {
         frames_->setCursor(machine_->cursor());
         return;
     }

@@ -89,7 +89,13 @@ Outcome propertyOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 
 Outcome reparentOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 {
-    return c.clients.reparented(as<xcb_reparent_notify_event_t>(event), c.serial, *c.machine);
+    const auto& reparent = as<xcb_reparent_notify_event_t>(event);
+    // A frame of the machine's that another client put elsewhere goes back onto the root.
+    if (c.frames.handleOf(reparent.window)) {
+        c.frames.frameReparented(reparent.window, reparent.parent);
+        return Outcome::Changed;
+    }
+    return c.clients.reparented(reparent, c.serial, *c.machine);
 }
 
 // The machine maps its own windows itself; every other window that asks is a client's.

@@ -152,7 +152,7 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
                          bool everything)
 {
     screenHeight_ = desktop.height;
-    framesLost_ = false;
+    repairDue_ = false;
     std::map<uint16_t, FrameNow> now;
     for (const auto& [hwnd, frame] : frames_) now[hwnd] = {frame.bounds, frame.mapped, frame.drawn};
     const ReconcilePlan plan = planReconcile(now, desktop, dirty, everything);

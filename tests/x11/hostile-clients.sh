@@ -20,7 +20,7 @@
 # | embedded: a client reparented into a window of its program | withdrawn, its frame gone |
 # | mapped_again, reparented_by_tool: onto the root by itself or by xdotool, and mapped there | a new window, framed anew |
 # | title_storm, configure_storm: 20,000 titles, 5,000 sizes | the last title and size show |
-# | "Save this session?" unmapped, destroyed or moved off the screen from outside | it comes back on the screen, is answered, and the session is saved whole |
+# | "Save this session?" unmapped, destroyed, moved off the screen, put into another client's window | it comes back on the screen, is answered, and the session is saved whole |
 source "$(dirname "$0")/lib.sh"
 FAULT_CLIENT=$(realpath "$2")
 HOSTILE_CLIENT=$(realpath "$3")
@@ -119,7 +119,8 @@ mv err first-rows.err
 # The windows of the first rows were asked to close at the end: their programs are gone before
 # the rows that check for leftovers come.
 for _ in $(seq 100); do pgrep -f "$folder/HOSTILE" >/dev/null || break; sleep 0.05; done
-pgrep -f "$folder/HOSTILE" >/dev/null && fail "a hostile client of the first rows still runs"
+pgrep -f "$folder/HOSTILE" >/dev/null &&
+  fail "a hostile client of the first rows still runs: $(pgrep -af "$folder/HOSTILE")"
 
 # The rows of a session each.
 wrapper() { # wrapper NAME OPTIONS...: the hostile client with those options
@@ -310,14 +311,20 @@ for row in 'taken_id -' 'recreated -' 'recreated_while_waiting -' 'embedded -' \
   fi
 done
 
-# The box that waits for the person, unmapped, destroyed or moved off the screen from outside,
-# comes back and is answered; the session is then saved whole.
+# The box that waits for the person, unmapped, destroyed, moved off the screen or put into
+# another client's window from outside, comes back and is answered; the session is then saved
+# whole.
 # on_screen ID: the window stands within the screen of 640 x 480.
 on_screen() {
   geometry "$1"
   [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 640 ] && [ $((Y + HEIGHT)) -le 480 ]
 }
-for act in unmap destroy move; do
+# on_root ID: the window is a child of the root.
+on_root() {
+  [ "$(xwininfo -id "$1" -tree | awk '/Parent window id:/ { print $4 }')" = \
+    "$(xwininfo -root | awk '/Window id:/ { print $4 }')" ]
+}
+for act in unmap destroy move reparent; do
   rm -rf "$WORLD"
   script "box-$act.dvs" 'profile-write Dorvalet Autosave 0' 'boot' \
     'start C:\DORVALET\DORVALET.EXE' 'wait' "start $(name PLAIN)" \
@@ -325,13 +332,17 @@ for act in unmap destroy move; do
     'await no-box'
   start_dorvalet "box-$act.dvs"
   wait_window box Dorvalet
-  if [ "$act" = move ]; then
-    xdotool windowmove "$box" -- -5000 -5000
-  else
-    hostile "$act" "$box" || fail "the hostile client could not $act the box"
-  fi
+  case $act in
+  move) xdotool windowmove "$box" -- -5000 -5000 ;;
+  reparent)
+    wait_window plain Plain
+    xdotool windowreparent "$box" "$plain"
+    ;;
+  *) hostile "$act" "$box" || fail "the hostile client could not $act the box" ;;
+  esac
   wait_window box Dorvalet
   until_true "box-$act: the box is not on the screen" on_screen "$box"
+  until_true "box-$act: the box is not on the root" on_root "$box"
   until_true "box-$act: the machine's frames and the list of clients disagree" frames_agree
   answer "$box" key:Return
   expect_exit 0
