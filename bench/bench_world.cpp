@@ -126,6 +126,11 @@ World::World(const fs::path& under) : folder_(under)
     };
     write(kRefuser, "title=Refuser\r\nrefuse-end=yes\r\n");
     write(kStandIn, "title=Stand-in\r\n");
+    // The benchmarks start Dorvalet themselves, and measure it beside the stand-in shell that
+    // their figures were first taken with: Windows starts neither Dorvalet nor Program Manager.
+    write("C:\\WINDOWS\\PROGMAN.EXE", "title=Program Manager\r\nshell=yes\r\n");
+    m->profileWrite("windows", "load", "");
+    m->profileWrite("Dorvalet", std::nullopt, std::nullopt);
     write(kFloor, "builtin=FLOOR\r\n");
     write(kLoader, "builtin=LOADER\r\n");
     for (int i = 0; i < kMostWindows; ++i)

@@ -1,6 +1,8 @@
 // The commands that change the world, drive the session and look at it.
 #include "session.h"
 
+#include "window_actions.h"
+
 #include "arguments.h"
 #include "listing.h"
 #include "picture/desktop_svg.h"
@@ -20,11 +22,6 @@ namespace host {
 namespace {
 
 using Args = std::span<const Word>;
-
-StepOutcome fromOutcome(const plat::Outcome& outcome)
-{
-    return outcome ? StepOutcome::done() : StepOutcome::error(outcome.error);
-}
 
 StepOutcome notRunning()
 {
@@ -124,15 +121,6 @@ StepOutcome answerBox(SessionContext& context, Args args)
     std::string button;
     parseButton(args[0].text, button);
     return fromOutcome(context.machine.answer(button));
-}
-
-// Finds the window the first argument names, then does `act` to it.
-template <typename Act> StepOutcome onWindow(SessionContext& context, Args args, Act act)
-{
-    uint16_t handle = 0;
-    std::string error = findWindow(context.machine.desktop(), checkedWindowName(args[0]), handle);
-    if (!error.empty()) return StepOutcome::error(error);
-    return fromOutcome(act(handle));
 }
 
 template <plat::Outcome (plat::Machine::*act)(uint16_t)>

@@ -40,10 +40,15 @@ std::string visibleText(std::string_view rawText)
     return plain;
 }
 
+// A dialog's texts are its text controls and the lines of its list boxes (the Task List's
+// window titles).
 std::vector<std::string> boxTexts(const plat::WindowView& box)
 {
-    if (box.kind == plat::WindowKind::Dialog) return controlTexts(box, "STATIC");
-    return {box.boxText};
+    if (box.kind != plat::WindowKind::Dialog) return {box.boxText};
+    std::vector<std::string> texts = controlTexts(box, "STATIC");
+    for (const plat::ControlView& control : box.controls)
+        texts.insert(texts.end(), control.listItems.begin(), control.listItems.end());
+    return texts;
 }
 
 std::vector<std::string> boxButtons(const plat::WindowView& box)

@@ -1,5 +1,6 @@
 #include "builtins.h"
 
+#include "progman.h"
 #include "program_image.h"
 #include "standin.h"
 
@@ -9,6 +10,7 @@ std::vector<plat::BuiltinProgram> builtinPrograms()
 {
     return {
         {"DORVALET", WinMain, dorvaletResources},
+        {"PROGMAN", ProgmanMain, progmanResources},
         {"STANDIN", StandInMain, nullptr},
     };
 }

@@ -19,10 +19,9 @@ namespace host {
 namespace {
 
 // Day one: a desktop of several programs, one maximized, one minimized, two windows of one
-// program (Notepad started twice), and Dorvalet.
+// program (Notepad started twice), and Dorvalet, which Windows starts from load=.
 constexpr const char* kDayOne[] = {
     "boot",
-    "start C:\\DORVALET\\DORVALET.EXE",
     "wait",
     "start C:\\APPS\\CALC.EXE",
     "move C:\\APPS\\CALC.EXE 400 20 620 240",
@@ -38,10 +37,13 @@ constexpr const char* kDayOne[] = {
 
 // The end of the session, saved; then the next day's start.
 constexpr const char* kSaveAndDayTwo[] = {
-    "end-session", "expect box Dorvalet \"Save this session?\"",
-    "answer Yes",  "profile-print Dorvalet",
-    "boot",        "start C:\\DORVALET\\DORVALET.EXE",
-    "wait",        "expect cursor arrow",
+    "end-session",
+    "expect box Dorvalet \"Save this session?\"",
+    "answer Yes",
+    "profile-print Dorvalet",
+    "boot",
+    "wait",
+    "expect cursor arrow",
 };
 
 // What must come back: every window's program, caption, state and rectangle, and the order of

@@ -27,6 +27,8 @@ plat::TranscriptSink indentedInto(std::ostream& out)
 // nothing else can happen, so it is tried once.
 constexpr auto kAwaitLimit = std::chrono::seconds(20);
 constexpr int kAwaitStepMs = 20;
+// How often the end of a session on a display looks at the host programs that close.
+constexpr int kClosingStepMs = 20;
 
 StepOutcome awaitHolding(SessionContext& context, const Action& action, std::span<const Word> args,
                          StepOutcome outcome)
@@ -47,7 +49,8 @@ StepOutcome awaitHolding(SessionContext& context, const Action& action, std::spa
 
 const Action* findAction(std::string_view name)
 {
-    for (std::span<const Action> actions : {worldAndSessionActions(), expectationActions()}) {
+    for (std::span<const Action> actions :
+         {worldAndSessionActions(), handActions(), expectationActions()}) {
         for (const Action& action : actions) {
             if (action.name == name) return &action;
         }
@@ -69,6 +72,11 @@ StepOutcome Session::perform(const ParsedLine& line)
     StepOutcome outcome = action->run(context, line.args);
     if (line.awaited) outcome = awaitHolding(context, *action, line.args, outcome);
     if (screen_) screen_->pump(0);
+    // A step that ended the session on a display (end-session, the answer to a question that
+    // lets it end, Program Manager's Close) is over once the host programs have closed, or the
+    // person kept one open: they may ask the person first.
+    while (screen_ && machine_.closingHostPrograms() && !screen_->interrupted())
+        screen_->pump(kClosingStepMs);
     out_.flush();
     return outcome;
 }

@@ -59,6 +59,7 @@ struct Action {
 
 std::span<const Action> worldAndSessionActions();
 std::span<const Action> expectationActions();
+std::span<const Action> handActions();
 const Action* findAction(std::string_view name); // nullptr for a name without one
 
 class Session {

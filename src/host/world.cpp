@@ -92,6 +92,28 @@ std::string applyWindowsDirectory(std::string_view value, plat::MachineSettings&
     return {};
 }
 
+// The DOS PATH: full DOS paths of folders, separated by ';'.
+std::string applyDosPath(std::string_view value, plat::MachineSettings& s)
+{
+    std::string path;
+    std::string_view rest = value;
+    while (!rest.empty()) {
+        std::size_t end = rest.find(';');
+        std::string folder(rest.substr(0, end));
+        std::transform(folder.begin(), folder.end(), folder.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+        if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+        if (std::string problem = directoryProblem(folder); !problem.empty())
+            return "dos-path '" + std::string(value) + "' holds '" + folder +
+                   "', which is not a full DOS path such as C:\\APPS: " + problem;
+        path += (path.empty() ? "" : ";") + folder;
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    s.dosPath = path;
+    return {};
+}
+
 struct SettingRule {
     std::string_view name;
     std::string (*apply)(std::string_view value, plat::MachineSettings& s);
@@ -101,6 +123,7 @@ constexpr SettingRule kSettings[] = {
     {"windows-version", applyVersion},
     {"screen", applyScreen},
     {"windows-directory", applyWindowsDirectory},
+    {"dos-path", applyDosPath},
 };
 
 std::string_view trimmed(std::string_view text)
@@ -147,7 +170,7 @@ std::string applySetting(std::string_view name, std::string_view value, plat::Ma
     for (const SettingRule& rule : kSettings)
         if (rule.name == name) return rule.apply(value, s);
     return "unknown setting '" + std::string(name) +
-           "': the settings are windows-version, screen and windows-directory";
+           "': the settings are windows-version, screen, windows-directory and dos-path";
 }
 
 std::string createWorld(const fs::path& dir)
@@ -214,6 +237,7 @@ std::string saveSettings(const fs::path& dir, const plat::MachineSettings& setti
          << "windows-version=" << settings.versionMajor << "." << minor << "\n"
          << "screen=" << settings.screenWidth << "x" << settings.screenHeight << "\n"
          << "windows-directory=" << settings.windowsDirectory << "\n";
+    if (!settings.dosPath.empty()) text << "dos-path=" << settings.dosPath << "\n";
     std::string contents = text.str();
 
     // Written beside world.ini and renamed over it, so that a world never has half a file.

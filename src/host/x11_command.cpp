@@ -1,6 +1,7 @@
 #include "x11_command.h"
 
 #include "exit_codes.h"
+#include "icon_theme.h"
 #include "reporting.h"
 #include "run_scripts.h"
 #include "script.h"
@@ -114,6 +115,8 @@ int runUntilTheEnd(Session& session, x11::LiveDisplay& display)
     plat::Machine& machine = session.machine();
     while (machine.booted()) {
         display.pump(250);
+        // What the machine says shows as it happens, for whoever follows the session.
+        std::cout.flush();
         if (display.broken()) return reportLostDisplay(display);
         if (display.takeEndRequest()) {
             machine.endSession();
@@ -200,8 +203,13 @@ int runOnTheDisplay(const X11Options& options)
     settings.screenHeight = display.height();
     // Drive Z: is the host's file system, so that real programs can be started and recorded.
     settings.hostDriveZ = true;
+    // Run... finds the host's programs by their bare names, as a shell would.
+    if (const char* path = std::getenv("PATH")) settings.hostSearchPath = path;
+    // Program Manager's group of the host's applications takes the user's own too.
+    if (const char* home = std::getenv("HOME")) settings.hostHome = home;
 
     Session session(world, settings, std::cout);
+    session.machine().setHostIconSource(desktopEntryIcon);
     LiveScreen live = liveScreenOf(display, session.machine());
     session.setScreen(&live);
     display.attach(session.machine());

@@ -102,6 +102,13 @@ void drawCheckMark(Canvas& canvas, const plat::ControlView& control, bool round)
         const plat::Rect box{r.left, top, r.left + kMarkSize, top + kMarkSize};
         canvas.fill(box, kWhite);
         canvas.frame(box, 1, kBlack);
+        // A checked box holds a cross from corner to corner.
+        if (control.checked)
+            for (int i = 1; i < kMarkSize - 1; ++i) {
+                canvas.fill({box.left + i, box.top + i, box.left + i + 1, box.top + i + 1}, kBlack);
+                canvas.fill({box.right - 1 - i, box.top + i, box.right - i, box.top + i + 1},
+                            kBlack);
+            }
     }
     const int textTop = centredBaseline(r) - kFontAscent;
     drawTextLines(canvas, {r.left + kMarkSize + kMarkGap, textTop, r.right, r.bottom}, control.text,
@@ -145,8 +152,32 @@ void drawField(Canvas& canvas, const plat::ControlView& control)
                   control.text, Anchor::Start, false);
 }
 
+// A list box: a white well, its lines from the top, the selected one highlighted.
+void drawList(Canvas& canvas, const plat::ControlView& control)
+{
+    const plat::Rect& r = control.rect;
+    canvas.fill(r, kWindow);
+    canvas.frame(r, 1, kBlack);
+    const plat::Rect inside = inset(r, 1);
+    canvas.beginClip(inside);
+    int top = inside.top;
+    for (std::size_t i = 0; i < control.listItems.size() && top < inside.bottom; ++i) {
+        const bool selected = int(i) == control.listSelection;
+        if (selected)
+            canvas.fill({inside.left, top, inside.right, top + kLineHeight}, kActiveCaption);
+        TextStyle style{selected ? kWhite : kWindowText};
+        canvas.text({inside.left + 2, top + kFontAscent}, control.listItems[i], style);
+        top += kLineHeight;
+    }
+    canvas.endClip();
+}
+
 void drawControl(Canvas& canvas, const plat::ControlView& control)
 {
+    if (sameName(control.className, "LISTBOX")) {
+        drawList(canvas, control);
+        return;
+    }
     if (sameName(control.className, "STATIC"))
         drawStatic(canvas, control);
     else if (sameName(control.className, "BUTTON"))

@@ -1,3 +1,4 @@
+#include "picture/child_windows.h"
 #include "picture/chrome.h"
 #include "picture/draw_window.h"
 #include "picture/icons.h"
@@ -26,7 +27,9 @@ void drawIconTitle(Canvas& canvas, const plat::WindowView& window)
 
 void drawProgramWindow(Canvas& canvas, const plat::WindowView& window)
 {
-    drawNonClient(canvas, window);
+    plat::Rect client = drawNonClient(canvas, window);
+    if (!window.menuBar.empty()) client = drawMenuBar(canvas, client, window.menuBar);
+    drawChildWindows(canvas, window, client);
 }
 
 void drawIconicWindow(Canvas& canvas, const plat::WindowView& window)

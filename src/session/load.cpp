@@ -3,13 +3,15 @@
 #include "../shell/dorvalet_state.h"
 #include "../shell/text.h"
 #include "record.h"
+#include "startup_group.h"
 #include "window_table.h"
 
 #include <stdio.h>
 #include <string.h>
 
-// The start-up list is the load value, one blank and the run value, upper-cased. A load value
-// that fills the list leaves no room for the blank, and then the run value is left out.
+// The start-up list is the load value, one blank and the run value, then the programs of
+// Program Manager's StartUp group, upper-cased. A load value that fills the list leaves no room
+// for the blank, and then the run value is left out.
 static void ReadStartupList()
 {
     GetProfileString("windows", "load", NULL, startupList, sizeof(startupList));
@@ -20,6 +22,7 @@ static void ReadStartupList()
         GetProfileString("windows", "run", NULL, startupList + length + 1,
                          (int)(sizeof(startupList) - (length + 1)));
     }
+    AppendStartupGroup(startupList, sizeof(startupList));
     UpperCaseText(startupList);
 }
 

@@ -270,18 +270,38 @@ LiveDisplay::awaitFirstWindow(int pid, const std::function<bool()>& processEnded
             ::poll(&ready, 1, 20);
             continue;
         }
-        EventContext waiting = context(&wait, read.serial);
-        if (dispatch(waiting, *read.event, Column::Waiting) == Outcome::Kept) {
-            std::lock_guard guard(keptLock_);
-            kept_.push_back(std::move(read));
-        }
+        handleWhileWaiting(wait, std::move(read));
     }
     return std::move(wait.windows);
+}
+
+std::vector<plat::HostWindowInfo> LiveDisplay::collectWindows()
+{
+    FirstWindowWait wait{0, {}, false};
+    // Once the server has answered, what it made of every request sent before is in the queue.
+    x_->roundTrip();
+    for (ReadEvent read = nextEvent(); read.event; read = nextEvent())
+        handleWhileWaiting(wait, std::move(read));
+    return std::move(wait.windows);
+}
+
+void LiveDisplay::handleWhileWaiting(FirstWindowWait& wait, ReadEvent read)
+{
+    EventContext waiting = context(&wait, read.serial);
+    if (dispatch(waiting, *read.event, Column::Waiting) == Outcome::Kept) {
+        std::lock_guard guard(keptLock_);
+        kept_.push_back(std::move(read));
+    }
 }
 
 bool LiveDisplay::askToClose(uint32_t client)
 {
     return clients_->askToClose(client);
+}
+
+bool LiveDisplay::showsQuestion(uint32_t client)
+{
+    return clients_->showsQuestion(client);
 }
 
 void LiveDisplay::disconnect(uint32_t client)

@@ -75,7 +75,9 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
     bool lost() const override { return broken(); }
     std::vector<plat::HostWindowInfo>
     awaitFirstWindow(int pid, const std::function<bool()>& processEnded) override;
+    std::vector<plat::HostWindowInfo> collectWindows() override;
     bool askToClose(uint32_t client) override;
+    bool showsQuestion(uint32_t client) override;
     void disconnect(uint32_t client) override;
     std::vector<plat::HostClient> takeHostWindows() override;
     void idle() override;
@@ -90,6 +92,7 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
     EventContext context(FirstWindowWait* waiting, uint64_t serial);
     ReadEvent nextEvent();
     void handleEvents();
+    void handleWhileWaiting(FirstWindowWait& wait, ReadEvent read);
     void handle(const ReadEvent& read);
     void advanceClock();
     int msUntilNextTimer() const;

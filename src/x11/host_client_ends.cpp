@@ -13,6 +13,7 @@ namespace x11 {
 Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, uint64_t serial,
                                plat::Machine& machine)
 {
+    questions_.destroyed(destroyed.window);
     const Adopted* adopted = current(destroyed.window, serial);
     if (!adopted) return Outcome::Handled;
     if (!adopted->gone) frames_.clients().destroyed(destroyed.window);

@@ -12,6 +12,7 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
 {
     const xcb_window_t client = request.window;
     if (const Adopted* adopted = current(client, serial); adopted && !adopted->gone) {
+        questions_.mapped(client);
         machine.changeHostWindow(client, plat::HostWindowChange{{}, {}, false});
         return Outcome::Changed;
     }
@@ -19,11 +20,14 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
         // A program's dialogs and popups are its own: they stand where it puts them. Between two
         // sessions of Windows nothing frames a window: it shows as it asks.
         xcb_map_window(x_.xcb(), client);
+        // A program that closes asks the person there: "Save changes?".
+        if (questions_.mapped(client)) questions_.giveKeyboard(client);
         return Outcome::Changed;
     }
     const plat::HostWindowInfo info = describeClient(x_, client);
     // A window whose program has already gone has nothing left to frame.
     if (info.clientWidth == 0) return Outcome::Changed;
+    questions_.mapped(client);
     adopt(info, serial);
     if (!machine.adoptHostWindow(info)) adopted_.erase(client);
     return Outcome::Changed;
@@ -78,6 +82,7 @@ Outcome HostClients::configureRequestedWhileWaiting(const xcb_configure_request_
 Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t serial,
                               plat::Machine& machine)
 {
+    questions_.gone(unmap.window);
     const Adopted* adopted = current(unmap.window, serial);
     if (unmap.event != unmap.window || !adopted || adopted->gone) return Outcome::Handled;
     // The machine's own unmapping of an icon or a hidden window is no withdrawal.
@@ -100,6 +105,7 @@ bool HostClients::askToClose(xcb_window_t client)
 {
     if (!supportsProtocol(x_, client, x_.atoms().wmDeleteWindow)) return false;
     sendProtocol(x_, client, x_.atoms().wmDeleteWindow);
+    questions_.asked(client);
     return true;
 }
 

@@ -12,6 +12,7 @@
 // a WinExec waited) is no news of the window that holds the id now.
 #pragma once
 
+#include "closing_questions.h"
 #include "connection.h"
 #include "event_table.h"
 
@@ -35,7 +36,7 @@ struct FirstWindowWait {
 
 class HostClients {
   public:
-    HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames) {}
+    HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames), questions_(x) {}
 
     // `serial` is the event's place in the server's order of events (EventContext::serial).
     Outcome mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
@@ -73,6 +74,7 @@ class HostClients {
 
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);
+    bool showsQuestion(xcb_window_t client) const { return questions_.showing(client); }
     void disconnect(xcb_window_t client);
     // Every client taken in, with its process, forgotten from now on.
     std::vector<plat::HostClient> takeAll();
@@ -109,6 +111,7 @@ class HostClients {
         uint64_t serial = 0;
     };
     std::map<xcb_window_t, AskedResize> resized_;
+    ClosingQuestions questions_;
 };
 
 } // namespace x11

@@ -68,6 +68,12 @@ void Input::grabGlobalKeys()
                 xcb_grab_key(x_.xcb(), 1, x_.root(), kAlt | locks, *code, XCB_GRAB_MODE_ASYNC,
                              XCB_GRAB_MODE_ASYNC);
     }
+    // Ctrl+Esc: the Task List.
+    const Reply<xcb_keycode_t> codes{xcb_key_symbols_get_keycode(keySymbols_, kKeyEscape)};
+    for (const xcb_keycode_t* code = codes.get(); code && *code; ++code)
+        for (uint16_t locks : kLockMasks)
+            xcb_grab_key(x_.xcb(), 1, x_.root(), XCB_MOD_MASK_CONTROL | locks, *code,
+                         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
 }
 
 void Input::forget(uint16_t hwnd)
@@ -107,14 +113,16 @@ void Input::pressedOnFrame(const xcb_button_press_event_t& event, plat::Machine&
 {
     const uint16_t hwnd = frames_.handleOf(event.event);
     const plat::WindowView* view = hwnd ? frames_.viewOf(hwnd) : nullptr;
-    if (!view) return;
     const int x = event.root_x;
     const int y = event.root_y;
     const bool doubleClick = isDoubleClick(hwnd, event.time, x, y);
     lastClick_ = doubleClick ? Click{} : Click{hwnd, event.time, x, y};
+    // A double click on the desktop itself opens the Task List.
+    if (!view && event.event == x_.root() && doubleClick) machine.openTaskList();
+    if (!view) return;
     const HitResult hit = hitTest(*view, FrameSet::boundsOf(*view, 1 << 15), x, y);
     if (doubleClick && doubleClicked(*view, hit.hit, machine)) return;
-    clicked(*view, hit, x, y, machine);
+    clicked(*view, hit, x, y, doubleClick, machine);
 }
 
 // A double click closes on the system-menu box, maximizes or restores on the caption of a window
@@ -136,7 +144,7 @@ bool Input::doubleClicked(const plat::WindowView& view, Hit hit, plat::Machine& 
 }
 
 void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, int y,
-                    plat::Machine& machine)
+                    bool doubleClick, plat::Machine& machine)
 {
     const uint16_t hwnd = view.handle;
     switch (hit.hit) {
@@ -158,7 +166,9 @@ void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, i
         return;
     case Hit::Icon: openSystemMenu(hwnd, machine); return;
     case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view.rect, {}, hit.index}; return;
-    case Hit::Client: machine.activate(hwnd); return;
+    // A click in a machine window's client area reaches the child window under it; a double click
+    // that meant nothing more on the frame reaches it as a double click.
+    case Hit::Client: machine.click(hwnd, x, y, doubleClick); return;
     }
 }
 
@@ -290,6 +300,10 @@ void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machin
     const uint32_t keysym = xcb_key_symbols_get_keysym(keySymbols_, event.detail, 0);
     if (menu_.isOpen()) {
         menuKey(keysym, machine);
+        return;
+    }
+    if ((event.state & XCB_MOD_MASK_CONTROL) && keysym == kKeyEscape) {
+        machine.openTaskList();
         return;
     }
     const plat::DesktopView desktop = machine.desktop();

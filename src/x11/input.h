@@ -54,7 +54,7 @@ class Input {
 
     void pressedOnFrame(const xcb_button_press_event_t& event, plat::Machine& machine);
     bool doubleClicked(const plat::WindowView& view, Hit hit, plat::Machine& machine);
-    void clicked(const plat::WindowView& view, const HitResult& hit, int x, int y,
+    void clicked(const plat::WindowView& view, const HitResult& hit, int x, int y, bool doubleClick,
                  plat::Machine& machine);
     void toggleMaximized(const plat::WindowView& view, plat::Machine& machine);
     void menuPressed(const xcb_button_press_event_t& event, plat::Machine& machine);

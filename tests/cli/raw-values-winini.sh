@@ -15,6 +15,8 @@ expect_bytes() {
 }
 
 script on.dvs \
+  'profile-write windows load ""' \
+  'profile-delete Dorvalet' \
   'boot' \
   'start C:\DORVALET\DORVALET.EXE' \
   'wait' \

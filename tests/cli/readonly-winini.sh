@@ -1,5 +1,6 @@
 # A read-only WIN.INI is never replaced: a write is reported, the run goes on, and the file stays
-# as it was, byte for byte, also when a program writes to it at the end of the session.
+# as it was, byte for byte, also when a program writes to it at the end of the session (Dorvalet,
+# which Windows starts from the default world's load=).
 source "$(dirname "$0")/lib.sh"
 
 new_world world
@@ -11,7 +12,6 @@ script write.dvs \
   'profile-write Mine Key Value' \
   'expect profile Mine Key Value' \
   'boot' \
-  'start C:\DORVALET\DORVALET.EXE' \
   'wait' \
   'end-session' \
   'answer Yes' \

@@ -33,7 +33,8 @@ expect_in out 'started C:\APPS\CALC.EXE'
 expect_not_in out 'dorvalet>'
 
 # A bare button word answers the box that waits for the user.
-printf '%s\n' 'boot' 'start C:\DORVALET\DORVALET.EXE' 'wait' 'end-session' 'Yes' \
+printf '%s\n' 'profile-write windows load ""' 'profile-delete Dorvalet' \
+  'boot' 'start C:\DORVALET\DORVALET.EXE' 'wait' 'end-session' 'Yes' \
   'expect keys Dorvalet Autosave Autoload Win0' 'quit' 'boot' |
   "$DORVALET" shell --world piped >out 2>err
 status=$?

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 new_world world
 # At a terminal the shell reads keys as they come: a Tab completes the word before it. (The
 # command script, not the function of lib.sh that writes a session script.)
-printf '%s\n' 'boot' 'start C:\DORVALET\DORVALET.EXE' 'wait' 'end-session' 'No' 'boot' \
+printf '%s\n' 'boot' 'wait' 'end-session' 'No' 'boot' \
   $'start c:\\ap\tcal\t' 'expect running C:\APPS\CALC.EXE 1' $'start C:\\APPS\\CARD\t' 'quit' |
   command script -qec "\"$DORVALET\" shell --world world" /dev/null >out 2>&1
 status=$?

@@ -4,9 +4,11 @@
 //   fault_client [--windows N] [--no-window] [--exit-after MS] [--exit-code N]
 //                [--crash-after MS] [--ignore-delete] [--lie-pid N] [--size WxH]
 //                [--min WxH] [--max WxH] [--title TEXT] [--long-title N] [--bad-title] [--icon]
+//                [--busy MS]
 //
 // --icon gives the window a _NET_WM_ICON of two images: 16 x 16 blue, and 48 x 48 red with a
-// clear border of 8 pixels.
+// clear border of 8 pixels. --busy keeps the program at work on the CPU for MS milliseconds
+// before each window after the first, the first already asked to be shown.
 //
 // It exits when one of its windows is asked to close (WM_DELETE_WINDOW), unless told to ignore it.
 #include "client_display.h"
@@ -35,6 +37,7 @@ struct Options {
     bool ignoreDelete = false;
     bool icon = false;
     int liePid = 0;
+    int busyMs = 0;
     int width = 200;
     int height = 150;
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
@@ -76,6 +79,9 @@ bool parse(int argc, char** argv, Options& options)
         } else if (option == "--crash-after") {
             if (!needs()) return false;
             options.crashAfterMs = std::atoi(value);
+        } else if (option == "--busy") {
+            if (!needs()) return false;
+            options.busyMs = std::atoi(value);
         } else if (option == "--lie-pid") {
             if (!needs()) return false;
             options.liePid = std::atoi(value);
@@ -155,7 +161,16 @@ int main(int argc, char** argv)
     xcb_screen_t* screen = display.screen;
     const xcb_atom_t deleteWindow = atom(c, "WM_DELETE_WINDOW");
     std::vector<xcb_window_t> windows;
-    for (int i = 0; i < options.windows; ++i) windows.push_back(makeWindow(c, screen, options, i));
+    for (int i = 0; i < options.windows; ++i) {
+        if (i > 0 && options.busyMs > 0) {
+            xcb_flush(c);
+            const auto until =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(options.busyMs);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        }
+        windows.push_back(makeWindow(c, screen, options, i));
+    }
     xcb_flush(c);
 
     const auto start = std::chrono::steady_clock::now();

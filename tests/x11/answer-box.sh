@@ -31,7 +31,7 @@ cases=(
 
 for case in "${cases[@]}"; do
   read -r name action outcome <<<"$case"
-  rm -rf "$WORLD"
+  world_without_dorvalet
   declare -n checks=$outcome
   script "$name.dvs" \
     'boot' \

@@ -17,7 +17,7 @@ cases=(
 
 for case in "${cases[@]}"; do
   read -r name ending action outcome <<<"$case"
-  rm -rf "$WORLD"
+  world_without_dorvalet
   script setup.dvs \
     'profile-write windows load C:\DORVALET\DORVALET.EXE' \
     'profile-write windows run C:\WINDOWS\NOTEPAD.EXE'

@@ -28,11 +28,8 @@ mkdir -p bin
 cp "$FAULT_CLIENT" bin/PROBE
 cp "$HOSTILE_CLIENT" bin/HOSTILE
 folder=$(cd bin && pwd)
-dos() { # the Z: name of a host path
-  printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
-}
-H=$(dos "$folder/HOSTILE")
-P=$(dos "$folder/PROBE")
+H=$(dos_path "$folder/HOSTILE")
+P=$(dos_path "$folder/PROBE")
 hostile() { "$folder/HOSTILE" "$@"; }
 
 # window_within_2s TITLE: a new program shows a window, and the window manager frames it
@@ -136,7 +133,7 @@ wrapper AGAIN window --reparent-away-after 200 --into-root --map-again-after 300
 wrapper PLAIN window Plain
 wrapper TITLES window --title-storm 20000 Titled
 wrapper SIZES window --configure-storm 5000 --size 250x120 Sized
-name() { dos "$folder/$1"; }
+name() { dos_path "$folder/$1"; }
 
 
 # frames_agree: every frame of the machine on the screen holds what _NET_CLIENT_LIST lists: its
@@ -271,7 +268,7 @@ framed() {
 for row in 'taken_id -' 'recreated -' 'recreated_while_waiting -' 'embedded -' \
   'mapped_again -' 'reparented_by_tool reparent_by_tool' 'title_storm -' 'configure_storm -'; do
   read -r case outside <<<"$row"
-  rm -rf "$WORLD"
+  world_without_dorvalet
   declare -n lines=$case
   after=()
   if declare -p "${case}_after" >/dev/null 2>&1; then
@@ -325,7 +322,7 @@ on_root() {
     "$(xwininfo -root | awk '/Window id:/ { print $4 }')" ]
 }
 for act in unmap destroy move reparent; do
-  rm -rf "$WORLD"
+  world_without_dorvalet
   script "box-$act.dvs" 'profile-write Dorvalet Autosave 0' 'boot' \
     'start C:\DORVALET\DORVALET.EXE' 'wait' "start $(name PLAIN)" \
     'await window "Plain" normal' 'end-session' 'expect box Dorvalet "Save this session?"' \

@@ -22,6 +22,18 @@ DEADLINE=${DORVALET_X11_DEADLINE:-40}
 WORLD=$SCRATCH/world
 WIN_INI=$WORLD/drives/C/WINDOWS/WIN.INI
 
+# world_without_dorvalet: a fresh world whose Windows starts without Dorvalet, which these
+# stories start themselves when they need it (the default world's load= and Autoload would start
+# it at every boot).
+world_without_dorvalet() {
+  rm -rf "$WORLD"
+  "$DORVALET" init "$WORLD" >/dev/null || { echo "cannot make the world $WORLD" >&2; exit 1; }
+  printf '%s\n' 'profile-write windows load ""' 'profile-delete Dorvalet' >without-dorvalet.dvs
+  "$DORVALET" run --world "$WORLD" without-dorvalet.dvs >/dev/null ||
+    { echo "cannot clear load= in $WORLD" >&2; exit 1; }
+}
+world_without_dorvalet
+
 failures=0
 XVFB_PID=
 # The dorvalet started last: its process while it runs, and its exit status once it ended.
@@ -97,6 +109,11 @@ start_display() {
   [ -n "$number" ] || abort "Xvfb did not start a display: $(cat xvfb.log)"
   DISPLAY_NAME=:$number
   export DISPLAY=$DISPLAY_NAME
+}
+
+# dos_path PATH: the Z: name of a host file, as the machine gives it (backslashes, upper case).
+dos_path() {
+  printf 'Z:%s' "$(realpath -m "$1" | tr '/' '\\' | tr '[:lower:]' '[:upper:]')"
 }
 
 # script NAME LINE...: writes a session script, one argument a line.

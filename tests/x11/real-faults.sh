@@ -71,8 +71,11 @@ expect_not_in run.out "\"${long}x\""
 grep -q 'Huge" normal visible' run.out || fail "the huge window is not on the desktop"
 [ -s run.err ] && fail "the starts wrote to standard error: $(cat run.err)"
 # A host window's icon is its _NET_WM_ICON: the red one of 48 pixels, not the blue one of 16.
-grep -qi 'fill="#FF0000"' icons.svg || fail "the icon drawn is not the program's own"
-grep -qi 'fill="#0000FF"' icons.svg && fail "the icon drawn is the small one"
+# Only the icon's own window counts: Program Manager's groups show icons of their own.
+awk '/<g class="window"/ { inside = 0 } /data-kind="icon"/ { inside = 1 } inside' icons.svg \
+  >iconic.svg
+grep -qi 'fill="#FF0000"' iconic.svg || fail "the icon drawn is not the program's own"
+grep -qi 'fill="#0000FF"' iconic.svg && fail "the icon drawn is the small one"
 pgrep -f "$folder/" >/dev/null && fail "a fault client still runs after the session"
 
 # Recorded and restored: the crash, the folder, the file that is no program, the loop and the

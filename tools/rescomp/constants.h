@@ -15,6 +15,7 @@ struct ControlKind {
     uint8_t classCode;
     uint32_t defaultStyle; // a style written in the statement is added to this
     bool sizeOptional;     // ICON may leave out its width and height: it takes the icon's size
+    bool hasText = true;   // EDITTEXT has none: its text is what the user types
 };
 
 const ControlKind* findControlKind(std::string_view keyword);

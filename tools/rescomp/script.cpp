@@ -132,16 +132,19 @@ class Parser {
         const ControlKind* kind =
             peek().kind == TokenKind::Word ? findControlKind(peek().text) : nullptr;
         if (!kind)
-            failHere("expected a control (CTEXT, ICON or DEFPUSHBUTTON), found " +
+            failHere("expected a control (CTEXT, LTEXT, ICON, DEFPUSHBUTTON, PUSHBUTTON, "
+                     "CHECKBOX or EDITTEXT), found " +
                      describe(peek()));
         take();
         ControlStatement control;
         control.classCode = kind->classCode;
         control.style = kind->defaultStyle;
-        if (peek().kind != TokenKind::Text && peek().kind != TokenKind::Word)
-            failHere("expected the control's text, found " + describe(peek()));
-        control.text = take().text;
-        comma();
+        if (kind->hasText) {
+            if (peek().kind != TokenKind::Text && peek().kind != TokenKind::Word)
+                failHere("expected the control's text, found " + describe(peek()));
+            control.text = take().text;
+            comma();
+        }
         control.id = identifier();
         control.x = afterComma("the control's x");
         control.y = afterComma("the control's y");

@@ -4,6 +4,7 @@
 #include "messaging.h"
 #include "resources.h"
 #include "state.h"
+#include "text_metrics.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -26,8 +27,33 @@ int dialogY(int units)
     return units * kBaseUnitY / 8;
 }
 
+// LBN_DBLCLK, the notification of a double click on a list box's line.
+constexpr WORD kListDoubleClick = 2;
+
+// A check box keeps its state, a list box its selected line; the other controls keep only their
+// text.
 LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    Window* window = machine().desktop.find(hwnd);
+    if (window && message == BM_GETCHECK) return window->checked ? 1 : 0;
+    if (window && message == BM_SETCHECK) {
+        window->checked = wParam != 0;
+        machine().desktop.touch(hwnd);
+        return 0;
+    }
+    // A click on a list box's line selects it; a double click tells the box (LBN_DBLCLK).
+    if (window && !window->listItems.empty() &&
+        (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)) {
+        int line = (int16_t(HIWORD(lParam)) - 1) / kSystemLineHeight;
+        if (line >= 0 && line < int(window->listItems.size())) {
+            window->listSelection = line;
+            machine().desktop.touch(hwnd);
+            if (message == WM_LBUTTONDBLCLK)
+                PostMessage(window->parent, WM_COMMAND, WPARAM(window->controlId),
+                            MAKELONG(hwnd, kListDoubleClick));
+        }
+        return 0;
+    }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -125,6 +151,15 @@ int runModal(HWND hwnd)
     DestroyWindow(hwnd);
     return result;
 }
+
+} // namespace
+
+int runModalBox(HWND hwnd)
+{
+    return runModal(hwnd);
+}
+
+namespace {
 
 WindowClass* dialogClass()
 {
@@ -234,7 +269,10 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
     for (const DialogItem& item : dialog->items) {
         WindowClass* controlClass = m.modules.findClass(item.className, m.userModule);
         if (!controlClass) continue;
-        int left = clientLeft + dialogX(item.x), top = clientTop + dialogY(item.y);
+        // A control's rectangle is kept in the dialog's client coordinates.
+        Rect client = m.desktop.clientRect(*m.desktop.find(hwnd));
+        int left = clientLeft + dialogX(item.x) - client.left;
+        int top = clientTop + dialogY(item.y) - client.top;
         bool icon = item.className == "STATIC" && (item.style & 0x0F) == SS_ICON;
         int width = icon && item.cx == 0 ? Desktop::kIcon : dialogX(item.cx);
         int height = icon && item.cy == 0 ? Desktop::kIcon : dialogY(item.cy);
@@ -257,6 +295,38 @@ void WINAPI EndDialog(HWND dialog, int result)
         box->result = result;
         box->ended = true;
     }
+}
+
+void WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text)
+{
+    SetWindowText(GetDlgItem(dialog, id), text);
+}
+
+int WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size)
+{
+    HWND control = GetDlgItem(dialog, id);
+    if (!control) {
+        if (buffer && size > 0) buffer[0] = '\0';
+        return 0;
+    }
+    return GetWindowText(control, buffer, size);
+}
+
+void WINAPI CheckDlgButton(HWND dialog, int id, UINT check)
+{
+    if (HWND control = GetDlgItem(dialog, id)) SendMessage(control, BM_SETCHECK, WPARAM(check), 0);
+}
+
+UINT WINAPI IsDlgButtonChecked(HWND dialog, int id)
+{
+    HWND control = GetDlgItem(dialog, id);
+    return control ? UINT(SendMessage(control, BM_GETCHECK, 0, 0)) : 0;
+}
+
+LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND control = GetDlgItem(dialog, id);
+    return control ? SendMessage(control, message, wParam, lParam) : 0;
 }
 
 HWND WINAPI GetDlgItem(HWND dialog, int id)

@@ -13,6 +13,13 @@ namespace plat {
 // USER's classes: the dialog class and the controls a dialog template can name.
 void registerSystemClasses(Module& user);
 
+// Runs the box until the user answers it, keeping the task's messages flowing meanwhile; its
+// result.
+int runModalBox(HWND hwnd);
+
+// The Task List, in the calling task (task_list.cpp); its result.
+int runTaskList(HWND owner);
+
 // The text of a message box button, by its command id: "OK", "Yes", ...
 const char* buttonName(int id);
 

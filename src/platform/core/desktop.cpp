@@ -164,6 +164,7 @@ void Desktop::minimizeInto(Window& window)
     window.restoreToMaximized = window.state == ShowState::Maximized;
     window.state = ShowState::Minimized;
     window.iconPlaced = false;
+    if (window.parent) return; // a child's icon stands in its parent, not on the screen
     auto free = std::find(iconSlots_.begin(), iconSlots_.end(), false);
     window.iconSlot = static_cast<int>(free - iconSlots_.begin());
     if (free == iconSlots_.end())
@@ -212,8 +213,7 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     default: restoreTo(ShowState::Normal); break;
     }
     window->visible = true;
-    if (!window->needsPaint) unpainted_.push_back(hwnd);
-    window->needsPaint = true;
+    markForPainting(hwnd);
     notify(hwnd, DesktopChange::Shown);
     if (window->parent) return wasVisible;
     switch (cmdShow) {
@@ -292,9 +292,64 @@ Rect Desktop::iconRect(const Window& window) const
     return {left, top, left + kIcon, top + kIcon};
 }
 
+// A minimized child stands along the bottom of its parent's client area, in the order of its
+// siblings, as Program Manager's group icons do.
+Rect Desktop::childIconRect(const Window& window) const
+{
+    const Window* parent = find(window.parent);
+    if (!parent) return window.normal;
+    Rect client = clientRect(*parent);
+    int slot = 0;
+    for (HWND sibling : parent->children) {
+        if (sibling == window.handle) break;
+        const Window* other = find(sibling);
+        if (other && other->visible && other->state == ShowState::Minimized) ++slot;
+    }
+    int perRow = std::max(1, (client.right - client.left) / kIconSpacing);
+    int left = (slot % perRow) * kIconSpacing + (kIconSpacing - kIcon) / 2;
+    int top = client.bottom - client.top - (slot / perRow + 1) * kIconRowHeight;
+    return {left, top, left + kIcon, top + kIcon};
+}
+
+Rect Desktop::clientRect(const Window& window) const
+{
+    Rect rect = windowRect(window);
+    int frame = (window.style & WS_THICKFRAME)                                   ? kFrame
+                : (window.style & WS_DLGFRAME) || (window.style & DS_MODALFRAME) ? kFrame
+                : (window.style & WS_BORDER)                                     ? kBorder
+                                                                                 : 0;
+    if (window.state == ShowState::Minimized) return {rect.left, rect.top, rect.left, rect.top};
+    rect = {rect.left + frame, rect.top + frame, rect.right - frame, rect.bottom - frame};
+    if ((window.style & WS_CAPTION) == WS_CAPTION) rect.top += kCaption;
+    if (window.menuBar) rect.top += kMenuBar;
+    if (rect.bottom < rect.top) rect.bottom = rect.top;
+    if (rect.right < rect.left) rect.right = rect.left;
+    return rect;
+}
+
+void Desktop::raiseChild(HWND hwnd)
+{
+    Window* window = find(hwnd);
+    Window* parent = window ? find(window->parent) : nullptr;
+    if (!parent) return;
+    std::erase(parent->children, hwnd);
+    parent->children.push_back(hwnd);
+    notify(hwnd, DesktopChange::Stacked);
+}
+
 Rect Desktop::windowRect(const Window& window) const
 {
-    if (window.parent) return window.normal;
+    if (window.parent) {
+        const Window* parent = find(window.parent);
+        Rect origin = parent ? clientRect(*parent) : Rect{};
+        Rect rect = window.normal;
+        if (window.state == ShowState::Minimized) rect = childIconRect(window);
+        if (window.state == ShowState::Maximized && parent)
+            rect = {-kFrame, -kFrame, origin.right - origin.left + kFrame,
+                    origin.bottom - origin.top + kFrame};
+        return {rect.left + origin.left, rect.top + origin.top, rect.right + origin.left,
+                rect.bottom + origin.top};
+    }
     switch (window.state) {
     case ShowState::Minimized: return iconRect(window);
     case ShowState::Maximized: {
@@ -306,6 +361,14 @@ Rect Desktop::windowRect(const Window& window) const
     case ShowState::Normal: break;
     }
     return window.normal;
+}
+
+void Desktop::markForPainting(HWND hwnd)
+{
+    Window* window = find(hwnd);
+    if (!window || window->needsPaint) return;
+    unpainted_.push_back(hwnd);
+    window->needsPaint = true;
 }
 
 void Desktop::validate(HWND hwnd)

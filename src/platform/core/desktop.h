@@ -49,7 +49,11 @@ class Desktop {
     // (SetWindowPlacement).
     void setNormal(HWND hwnd, Rect rect);
     Rect windowRect(const Window& window) const; // GetWindowRect
-    void activate(HWND hwnd);                    // brings it (and the windows it owns) to the top
+    // The client area in screen coordinates: inside the frame, the caption and the menu bar.
+    // A child's rectangle is kept in its parent's client coordinates.
+    Rect clientRect(const Window& window) const;
+    void raiseChild(HWND hwnd); // to the top of its siblings
+    void activate(HWND hwnd);   // brings it (and the windows it owns) to the top
     HWND active() const { return active_; }
     void activateNext(HWND leaving); // the window leaving the screen hands activation on
     Rect cascadePosition();          // where a window made with CW_USEDEFAULT goes
@@ -65,12 +69,14 @@ class Desktop {
     // Windows that wait to be painted, kept apart so that a task's queue need not look at
     // every window of the desktop.
     void validate(HWND hwnd);
+    void markForPainting(HWND hwnd);
     const std::vector<HWND>& unpainted() const { return unpainted_; }
 
     // Frame sizes of the system metrics at this screen (a VGA-like 640 x 480 by default).
     static constexpr int kFrame = 4;
     static constexpr int kBorder = 1;
     static constexpr int kCaption = 20;
+    static constexpr int kMenuBar = 19;
     static constexpr int kIcon = 32;
     static constexpr int kIconSpacing = 75;
     static constexpr int kIconRowHeight = kIcon + kIconTitleRoom;
@@ -82,6 +88,7 @@ class Desktop {
     void minimizeInto(Window& window);
     void leaveMinimized(Window& window);
     Rect iconRect(const Window& window) const;
+    Rect childIconRect(const Window& window) const;
 
     HandleAllocator& handles_;
     int width_ = 640;

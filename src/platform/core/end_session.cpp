@@ -22,6 +22,11 @@ void goOn(MachineState& m, EndSessionProcedure& procedure)
 
 } // namespace
 
+void endSessionGoesOn(MachineState& m)
+{
+    if (m.endSession) goOn(m, *m.endSession);
+}
+
 void beginEndSession(MachineState& m, SentMessagePtr caller)
 {
     EndSessionProcedure procedure;

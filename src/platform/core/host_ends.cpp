@@ -6,7 +6,6 @@
 #include <thread>
 
 namespace plat {
-namespace {
 
 using Clock = HostProcesses::Clock;
 
@@ -24,8 +23,6 @@ void closeHostWindow(MachineState& m, const HostClient& window, Clock::time_poin
     }
     if (started) m.hostProcesses.beginClosing(window.pid, now);
 }
-
-} // namespace
 
 void requestHostClose(MachineState& m, const Window& window)
 {
@@ -57,11 +54,22 @@ void endAllHostPrograms(MachineState& m)
         return;
     }
     const Clock::time_point asked = Clock::now();
-    for (const HostClient& window : display->takeHostWindows()) closeHostWindow(m, window, asked);
+    // Programs the machine did not start cannot be signalled: those still connected when SIGTERM
+    // would be due are cut off the display, so that none outlives the session.
+    std::vector<uint32_t> outside;
+    for (const HostClient& window : display->takeHostWindows()) {
+        closeHostWindow(m, window, asked);
+        if (!m.hostProcesses.contains(window.pid)) outside.push_back(window.client);
+    }
     m.hostProcesses.beginClosingAll(asked);
     // The session is over: the processes that end are no task's news any more.
-    while (!m.hostProcesses.empty()) {
-        m.hostProcesses.advance(Clock::now());
+    while (!m.hostProcesses.empty() || !outside.empty()) {
+        const Clock::time_point now = Clock::now();
+        m.hostProcesses.advance(now);
+        if (now - asked >= kTerminateAfter) {
+            for (uint32_t client : outside) display->disconnect(client);
+            outside.clear();
+        }
         display->idle();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -8,6 +8,10 @@
 
 namespace plat {
 
+// Asks the window to close; one that cannot be asked is ended with its program. A started
+// program's escalation starts from `now`.
+void closeHostWindow(MachineState& m, const HostClient& window,
+                     HostProcesses::Clock::time_point now);
 // WM_CLOSE of a host window, on its task's thread: the display asks it on its next round.
 void requestHostClose(MachineState& m, const Window& window);
 // On the display's thread: asks the windows closed meanwhile, and sends the signals now due.

@@ -1,5 +1,6 @@
 #include "host_tasks.h"
 
+#include "host_activity.h"
 #include "host_command.h"
 #include "host_ends.h"
 #include "host_names.h"
@@ -8,6 +9,9 @@
 #include "process_facts.h"
 #include "state.h"
 #include "windowing.h"
+
+#include <chrono>
+#include <thread>
 
 namespace plat {
 namespace {
@@ -154,6 +158,30 @@ Rect frameFor(const HostWindowInfo& info)
     return Desktop::limited(frame, hostFrameLimits(info.sizeHints));
 }
 
+// A program's start lasts until it first waits for input, as a Windows program's lasts until its
+// first yield: every window it shows until then is taken in before WinExec returns, however late
+// after the first it comes, so that its starter finds them all and starts it no second time.
+constexpr auto kLongestStart = std::chrono::seconds(5);
+
+void takeInTheWholeStart(MachineState& m, int pid, std::chrono::steady_clock::time_point deadline)
+{
+    HostActivity before = sampleHostActivity(pid);
+    // Two quiet rounds in a row: a busy server may carry out the last requests the program sent
+    // before it went to sleep only after the first round trip.
+    int quietRounds = 0;
+    for (;;) {
+        const std::vector<HostWindowInfo> windows = m.hostDisplay->collectWindows();
+        for (const HostWindowInfo& window : windows) adoptHostWindowNow(window);
+        const HostActivity after = sampleHostActivity(pid);
+        quietRounds = windows.empty() && stayedIdle(before, after) ? quietRounds + 1 : 0;
+        if (quietRounds == 2 || m.hostDisplay->lost() ||
+            std::chrono::steady_clock::now() >= deadline)
+            return;
+        before = after;
+        if (quietRounds == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 } // namespace
 
 UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdShow, Task* parent)
@@ -201,8 +229,17 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     // The machine hears of the end on the display's round, with every other end: the process
     // keeps how it ended.
     const auto ended = [&m, pid] { return !m.hostProcesses.running(pid); };
+    const auto startedAt = std::chrono::steady_clock::now();
     for (const HostWindowInfo& window : m.hostDisplay->awaitFirstWindow(pid, ended))
         adoptHostWindowNow(window);
+    if (Task* started = startedHostTaskOf(pid); started && started->hostWindowSeen)
+        takeInTheWholeStart(m, pid, startedAt + kLongestStart);
+    // WinExec stopped waiting before the program showed anything: no ShowWindow of its starter
+    // can reach a window that comes later, so that window is shown as its program asks instead
+    // of staying hidden for good.
+    if (Task* started = startedHostTaskOf(pid);
+        started && !started->hostWindowSeen && started->cmdShow == SW_HIDE)
+        started->cmdShow = SW_SHOWNORMAL;
     return instance;
 }
 

@@ -138,9 +138,15 @@ UINT WINAPI _lread(HFILE handle, LPVOID buffer, UINT count)
 HFILE WINAPI _lclose(HFILE handle)
 {
     MachineState& m = machine();
-    if (!m.files.erase(handle)) return HFILE_ERROR;
+    auto found = m.files.find(handle);
+    if (found == m.files.end()) return HFILE_ERROR;
+    // A file made by _lcreat reaches the disk whole now, or not at all.
+    DiskError error = DiskError::None;
+    if (found->second.writeTo)
+        error = m.disk.writeFile(*found->second.writeTo, found->second.contents);
+    m.files.erase(found);
     m.handles.release(handle);
-    return 0;
+    return error == DiskError::None ? 0 : HFILE_ERROR;
 }
 
 DWORD WINAPI GetTickCount(void)
@@ -235,6 +241,14 @@ HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name)
     if (!icon) return 0;
     m.icons[icon] = std::move(*image);
     return icon;
+}
+
+BOOL WINAPI DestroyIcon(HICON icon)
+{
+    MachineState& m = machine();
+    if (!m.icons.erase(icon)) return FALSE;
+    m.handles.release(icon);
+    return TRUE;
 }
 
 HGDIOBJ WINAPI GetStockObject(int object)

@@ -2,6 +2,7 @@
 
 #include "host_tasks.h"
 #include "messaging.h"
+#include "program_search.h"
 #include "state.h"
 #include "windowing.h"
 
@@ -66,6 +67,7 @@ std::optional<DosPath> findProgram(std::string_view name, UINT& error)
     if (base == std::string::npos) {
         candidates.push_back(m.windowsDirectory() + "\\" + wanted);
         candidates.push_back(m.systemDirectory() + "\\" + wanted);
+        addSearchPathCandidates(name, wanted, candidates);
     }
     error = 2;
     for (const std::string& candidate : candidates) {
@@ -178,6 +180,7 @@ void endTask(Task& task, int exitCode)
         }
     }
     task.libraries.clear();
+    m.searches.erase(&task);
     std::string path = task.module ? task.module->path : "?";
     ModuleRecord& record = m.record(path);
     --record.running;

@@ -1,5 +1,6 @@
 // The operator's door: the world, boot and the end of the session, and time.
 #include "boxes.h"
+#include "host_session_end.h"
 #include "loader.h"
 #include "messaging.h"
 #include "operator.h"
@@ -24,6 +25,7 @@ void Machine::Impl::settle()
         break;
     }
     state.profile.flush();
+    state.privateProfiles.flush();
 }
 
 void Machine::setSettings(const MachineSettings& settings)
@@ -43,6 +45,18 @@ Outcome Machine::writeFile(std::string_view dosPath, std::string_view contents)
     if (path) error = m.disk.writeFile(*path, contents);
     if (error != DiskError::None)
         return Outcome::failure("cannot write " + std::string(dosPath) + ": " +
+                                diskErrorText(error));
+    return {};
+}
+
+Outcome Machine::readFile(std::string_view dosPath, std::string& contents) const
+{
+    const MachineState& m = impl_->state;
+    DiskError error = DiskError::None;
+    std::optional<DosPath> path = m.disk.parse(dosPath, &error);
+    if (path) error = m.disk.readFile(*path, contents);
+    if (error != DiskError::None)
+        return Outcome::failure("cannot read " + std::string(dosPath) + ": " +
                                 diskErrorText(error));
     return {};
 }
@@ -173,6 +187,9 @@ void Machine::boot()
     m.timers.reset();
     m.icons.clear();
     m.files.clear();
+    m.searches.clear();
+    m.privateProfiles.reset();
+    m.focus = 0;
     m.shownMenus.clear();
     for (auto& [path, record] : m.records) record.started = 0;
     m.endSession.reset();
@@ -251,6 +268,7 @@ void Machine::Impl::finishSession()
     state.booted = false;
     state.desktop.reset(state.settings.screenWidth, state.settings.screenHeight);
     state.profile.flush();
+    state.privateProfiles.flush();
 }
 
 bool Machine::Impl::advanceEndSession()
@@ -258,14 +276,29 @@ bool Machine::Impl::advanceEndSession()
     MachineState& m = state;
     if (continueEndSession(m)) return true;
     EndSessionProcedure& procedure = *m.endSession;
-    if (procedure.pending) return false; // a box waits for the user
-    for (HWND agreed : procedure.agreed)
+    // A box waits for the user, or the host programs are closing on the display.
+    if (procedure.pending || procedure.hostsClosing) return false;
+    // The host programs close first, while Windows still runs: one may ask the person.
+    if (beginClosingHostPrograms(m, procedure)) return false;
+    endTheSession();
+    return false;
+}
+
+void Machine::Impl::endTheSession()
+{
+    MachineState& m = state;
+    for (HWND agreed : m.endSession->agreed)
         if (m.desktop.find(agreed)) sendFromSystem(agreed, WM_ENDSESSION, TRUE, 0);
     m.scheduler->runUntilIdle();
     m.endSession.reset();
     finishSession();
     m.say("Windows ends");
-    return false;
+}
+
+bool Machine::closingHostPrograms() const
+{
+    const MachineState& m = impl_->state;
+    return m.endSession && m.endSession->hostsClosing;
 }
 
 bool Machine::endSession()

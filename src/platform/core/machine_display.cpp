@@ -1,5 +1,6 @@
 // The operator's door for a real display: the real clock and the desktop's observer.
 #include "host_ends.h"
+#include "host_session_end.h"
 #include "host_tasks.h"
 #include "operator.h"
 #include "windowing.h"
@@ -33,6 +34,11 @@ std::optional<uint32_t> Machine::nextTimerDue() const
 void Machine::setDesktopObserver(DesktopObserver* observer)
 {
     impl_->state.desktop.setObserver(observer);
+}
+
+void Machine::setHostIconSource(HostIconSource source)
+{
+    impl_->state.hostIconSource = std::move(source);
 }
 
 void Machine::setHostDisplay(HostDisplay* display)
@@ -79,9 +85,28 @@ void Machine::hostWindowGone(uint32_t client)
     impl_->settle();
 }
 
+bool Machine::Impl::followClosingHostPrograms()
+{
+    MachineState& m = state;
+    if (!m.endSession || !m.endSession->hostsClosing || !m.hostDisplay) return false;
+    std::string keptBy;
+    switch (judgeClosingHostPrograms(m, *m.endSession, keptBy)) {
+    case HostClosing::Going: return false;
+    case HostClosing::AllEnded: endTheSession(); break;
+    case HostClosing::KeptOpen:
+        m.say("the session goes on: " + keptBy + " stays open");
+        endSessionGoesOn(m);
+        break;
+    }
+    settle();
+    return true;
+}
+
 bool Machine::serviceHostPrograms()
 {
     MachineState& m = impl_->state;
+    // Judged before the signals now due are sent: a program that shows its question is spared.
+    const bool closed = impl_->followClosingHostPrograms();
     const std::vector<HostProcessEnd> ends = serviceHostClosing(m);
     for (const HostProcessEnd& end : ends) endHostTask(m, end);
     if (!ends.empty()) impl_->settle();
@@ -89,7 +114,7 @@ bool Machine::serviceHostPrograms()
     const bool windowsEnded = m.hostSessionRan && !m.booted;
     m.hostSessionRan = m.booted;
     if (windowsEnded) endAllHostPrograms(m);
-    return !ends.empty();
+    return closed || !ends.empty();
 }
 
 void Machine::endHostPrograms()

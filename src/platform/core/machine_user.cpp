@@ -77,6 +77,8 @@ Outcome Machine::answer(std::string_view button)
             }
         }
         if (command == -1 && equalFolded(button, "Cancel")) command = IDCANCEL;
+        // Enter presses the default button, whose command is IDOK, whatever its text.
+        if (command == -1 && equalFolded(button, "OK")) command = IDOK;
         if (command == -1)
             return Outcome::failure("the dialog \"" + window->caption + "\" has no button " +
                                     std::string(button));

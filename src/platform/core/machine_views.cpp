@@ -6,6 +6,38 @@ namespace plat {
 
 namespace {
 
+// The child that Windows would show as the active one inside an active window: the top-most
+// visible child with a caption.
+HWND topCaptionedChild(const MachineState& m, const Window& window)
+{
+    for (auto at = window.children.rbegin(); at != window.children.rend(); ++at) {
+        const Window* child = m.desktop.find(*at);
+        if (child && child->visible && (child->style & WS_CAPTION) == WS_CAPTION) return *at;
+    }
+    return 0;
+}
+
+std::vector<PaintView> paintedOf(const MachineState& m, const Window& window)
+{
+    std::vector<PaintView> painted;
+    if (window.state == ShowState::Minimized) return painted;
+    Rect client = m.desktop.clientRect(window);
+    for (const PaintOp& op : window.painted) {
+        PaintView item;
+        item.kind = op.kind;
+        item.rect = {op.rect.left + client.left, op.rect.top + client.top,
+                     op.rect.right + client.left, op.rect.bottom + client.top};
+        item.text = op.text;
+        item.format = op.format;
+        if (auto icon = m.icons.find(op.icon); icon != m.icons.end()) item.icon = icon->second;
+        item.textColour = op.textColour;
+        item.backColour = op.backColour;
+        item.opaque = op.opaque;
+        painted.push_back(std::move(item));
+    }
+    return painted;
+}
+
 WindowView viewOf(const MachineState& m, const Window& window)
 {
     WindowView view;
@@ -36,13 +68,28 @@ WindowView viewOf(const MachineState& m, const Window& window)
         item.text = control->caption;
         item.id = int16_t(control->controlId);
         item.style = control->style;
-        item.rect = control->normal;
+        item.rect = m.desktop.windowRect(*control);
         if (auto icon = m.icons.find(control->controlIcon); icon != m.icons.end())
             item.icon = icon->second;
+        // A child window without an icon of its own shows its class's when it is minimized.
+        if (!item.icon && control->windowClass)
+            if (auto icon = m.icons.find(control->windowClass->wc.hIcon); icon != m.icons.end())
+                item.icon = icon->second;
+        item.handle = control->handle;
+        item.visible = control->visible;
+        item.checked = control->checked;
+        item.listItems = control->listItems;
+        item.listSelection = control->listSelection;
+        item.state = control->state;
+        item.active = view.active && child == topCaptionedChild(m, window);
+        item.painted = paintedOf(m, *control);
         if (window.box && window.box->isDialog && item.className == "BUTTON")
             view.buttons.push_back(item.text);
         view.controls.push_back(std::move(item));
     }
+    if (window.menuBar)
+        for (const MenuItemView& entry : m.menus.view(window.menuBar))
+            view.menuBar.push_back(entry.text);
     if (window.windowClass)
         if (auto icon = m.icons.find(window.windowClass->wc.hIcon); icon != m.icons.end())
             view.classIcon = icon->second;

@@ -33,12 +33,59 @@ HMENU MenuTable::createSystemMenu(HWND window, DWORD style)
     return handle;
 }
 
-void MenuTable::destroy(HMENU menu)
+HMENU MenuTable::create()
 {
-    if (menus_.erase(menu)) handles_.release(menu);
+    Menu menu;
+    menu.handle = handles_.allocate();
+    HMENU handle = menu.handle;
+    menus_[handle] = std::move(menu);
+    return handle;
+}
+
+void MenuTable::destroy(HMENU handle)
+{
+    Menu* menu = find(handle);
+    if (!menu) return;
+    std::vector<HMENU> popups;
+    for (const MenuItem& item : menu->items)
+        if (item.flags & MF_POPUP) popups.push_back(HMENU(item.id));
+    menus_.erase(handle);
+    handles_.release(handle);
+    for (HMENU popup : popups) destroy(popup);
+}
+
+int MenuTable::enable(HMENU handle, UINT id, UINT flags)
+{
+    MenuItem* target = (flags & MF_BYPOSITION) ? item(handle, id, flags) : findCommand(handle, id);
+    if (!target) return -1;
+    int previous = int(target->flags & (MF_GRAYED | MF_DISABLED));
+    target->flags =
+        (target->flags & ~UINT(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
+    return previous;
+}
+
+MenuItem* MenuTable::findCommand(HMENU handle, UINT id)
+{
+    Menu* menu = find(handle);
+    if (!menu) return nullptr;
+    for (MenuItem& entry : menu->items) {
+        if (entry.flags & MF_SEPARATOR) continue;
+        if (entry.flags & MF_POPUP) {
+            if (MenuItem* inner = findCommand(HMENU(entry.id), id)) return inner;
+        } else if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
 Menu* MenuTable::find(HMENU menu)
+{
+    auto found = menus_.find(menu);
+    return found == menus_.end() ? nullptr : &found->second;
+}
+
+const Menu* MenuTable::find(HMENU menu) const
 {
     auto found = menus_.find(menu);
     return found == menus_.end() ? nullptr : &found->second;
@@ -49,9 +96,7 @@ MenuItem* MenuTable::item(HMENU handle, UINT id, UINT flags)
     Menu* menu = find(handle);
     if (!menu) return nullptr;
     if (flags & MF_BYPOSITION) return id < menu->items.size() ? &menu->items[id] : nullptr;
-    for (MenuItem& item : menu->items)
-        if (!(item.flags & MF_SEPARATOR) && item.id == id) return &item;
-    return nullptr;
+    return findCommand(handle, id);
 }
 
 bool MenuTable::remove(HMENU handle, UINT position, UINT flags)
@@ -108,10 +153,10 @@ void MenuTable::updateSystemMenu(HMENU handle, ShowState state)
     }
 }
 
-std::vector<MenuItemView> MenuTable::view(HMENU handle)
+std::vector<MenuItemView> MenuTable::view(HMENU handle) const
 {
     std::vector<MenuItemView> items;
-    if (Menu* menu = find(handle))
+    if (const Menu* menu = find(handle))
         for (const MenuItem& item : menu->items)
             items.push_back({item.text, uint16_t(item.id), (item.flags & MF_SEPARATOR) != 0,
                              (item.flags & MF_CHECKED) != 0,

@@ -32,18 +32,25 @@ class MenuTable {
     void reset();
     // The standard system menu of a window of that style.
     HMENU createSystemMenu(HWND window, DWORD style);
+    HMENU create(); // an empty menu bar or pop-up menu
+    // The menu and the pop-up menus its items hold.
     void destroy(HMENU menu);
     Menu* find(HMENU menu);
+    const Menu* find(HMENU menu) const;
 
     bool remove(HMENU menu, UINT position, UINT flags);
     bool append(HMENU menu, UINT flags, UINT id, LPCSTR text);
     // The item's previous check state (MF_CHECKED or MF_UNCHECKED), or -1 when there is none.
     int check(HMENU menu, UINT id, UINT flags);
+    // The item's previous state (MF_ENABLED, MF_GRAYED, MF_DISABLED), or -1 when there is none.
+    int enable(HMENU menu, UINT id, UINT flags);
+    // The item of a menu or of any of its pop-up menus with that command id.
+    MenuItem* findCommand(HMENU menu, UINT id);
     MenuItem* item(HMENU menu, UINT id, UINT flags);
 
     // Grays what cannot be chosen in this state, as Windows does before a system menu opens.
     void updateSystemMenu(HMENU menu, ShowState state);
-    std::vector<MenuItemView> view(HMENU menu);
+    std::vector<MenuItemView> view(HMENU menu) const;
 
   private:
     HandleAllocator& handles_;

@@ -61,3 +61,58 @@ int WINAPI GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags
     buffer[count] = '\0';
     return count;
 }
+
+// Menu bars and their pop-up menus.
+
+HMENU WINAPI CreateMenu(void)
+{
+    return machine().menus.create();
+}
+
+HMENU WINAPI CreatePopupMenu(void)
+{
+    return machine().menus.create();
+}
+
+BOOL WINAPI DestroyMenu(HMENU menu)
+{
+    MachineState& m = machine();
+    if (!m.menus.find(menu)) return FALSE;
+    m.menus.destroy(menu);
+    return TRUE;
+}
+
+BOOL WINAPI SetMenu(HWND hwnd, HMENU menu)
+{
+    MachineState& m = machine();
+    Window* window = m.desktop.find(hwnd);
+    // Only a top-level window has a menu bar; a child's menu argument is its control id.
+    if (!window || window->parent || (menu && !m.menus.find(menu))) return FALSE;
+    window->menuBar = menu;
+    m.desktop.touch(hwnd);
+    return TRUE;
+}
+
+HMENU WINAPI GetMenu(HWND hwnd)
+{
+    Window* window = machine().desktop.find(hwnd);
+    return window ? window->menuBar : 0;
+}
+
+HMENU WINAPI GetSubMenu(HMENU menu, int position)
+{
+    Menu* found = machine().menus.find(menu);
+    if (!found || position < 0 || position >= int(found->items.size())) return 0;
+    const MenuItem& item = found->items[std::size_t(position)];
+    return (item.flags & MF_POPUP) ? HMENU(item.id) : 0;
+}
+
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags)
+{
+    return BOOL(machine().menus.enable(menu, id, flags));
+}
+
+void WINAPI DrawMenuBar(HWND hwnd)
+{
+    if (machine().desktop.find(hwnd)) machine().desktop.touch(hwnd);
+}

@@ -1,4 +1,5 @@
 // The message calls of USER, and the default handling of the messages that programs pass on.
+#include "boxes.h"
 #include "messaging.h"
 #include "state.h"
 
@@ -47,6 +48,7 @@ LRESULT defaultSystemCommand(HWND hwnd, WPARAM command)
 {
     switch (command & 0xFFF0) {
     case SC_CLOSE: return SendMessage(hwnd, WM_CLOSE, 0, 0);
+    case SC_TASKLIST: runTaskList(hwnd); return 0;
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
     case SC_MAXIMIZE:
     case SC_RESTORE:

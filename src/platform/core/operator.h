@@ -30,6 +30,11 @@ struct Machine::Impl {
     // makes the profile's changes durable.
     void settle();
     bool advanceEndSession();
+    // Every task agreed and every host program has gone: WM_ENDSESSION, and Windows ends.
+    void endTheSession();
+    // On the display's rounds while the host programs close; true when the session ended or
+    // goes on.
+    bool followClosingHostPrograms();
     void finishSession();
     void startFromList(const char* key, int cmdShow);
     Window* topLevel(uint16_t hwnd);

@@ -27,6 +27,8 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     : pendingSettings(initial), settings(initial), transcript(std::move(sink)),
       builtins(std::move(programs)), disk(std::move(drivesRoot)),
       profile({}, [this](std::string_view message) { say("warning: " + std::string(message)); }),
+      privateProfiles(
+          [this](std::string_view message) { say("warning: " + std::string(message)); }),
       desktop(handles), modules(handles), menus(handles)
 {
     handles.setFullReport([this] {
@@ -36,7 +38,10 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     });
     Scheduler::Hooks hooks;
     hooks.hasQueuedWork = [](const Task& task) { return hasQueuedWork(task); };
-    hooks.onHandOver = [this] { profile.flush(); };
+    hooks.onHandOver = [this] {
+        profile.flush();
+        privateProfiles.flush();
+    };
     hooks.onIdle = [this] { return continueEndSession(*this); };
     hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
     scheduler = std::make_unique<Scheduler>(std::move(hooks));
@@ -49,6 +54,7 @@ MachineState::~MachineState()
 {
     scheduler.reset();
     profile.flush();
+    privateProfiles.flush();
 }
 
 void MachineState::say(std::string_view line) const

@@ -5,10 +5,12 @@
 #include "desktop.h"
 #include "disk.h"
 #include "handles.h"
+#include "host_closing.h"
 #include "host_processes.h"
 #include "machine.h"
 #include "menus.h"
 #include "modules.h"
+#include "private_profiles.h"
 #include "profile_store.h"
 #include "scheduler.h"
 #include "timers.h"
@@ -23,6 +25,12 @@ namespace plat {
 struct OpenFile {
     std::string contents;
     std::size_t position = 0;
+    std::optional<DosPath> writeTo; // a file made by _lcreat: written whole when it is closed
+};
+
+// A search of DosFindFirst: the names still to give, in order.
+struct FileSearch {
+    std::vector<std::string> names;
 };
 
 // The end of a Windows session in progress: the query goes to one window at a time, and may
@@ -36,6 +44,9 @@ struct EndSessionProcedure {
     // The task that asked for the end (ExitWindows) waits on this as on the answer to a message:
     // it is answered when the session goes on. Null when the user asked.
     SentMessagePtr caller;
+    // Every task agreed, and the host programs are closing on the display (host_session_end.h).
+    bool hostsClosing = false;
+    std::vector<ClosingHostProgram> closingHosts;
 };
 
 struct MachineState {
@@ -58,6 +69,7 @@ struct MachineState {
     HandleAllocator handles;
     Disk disk;
     ProfileStore profile;
+    PrivateProfiles privateProfiles;
     Desktop desktop;
     ModuleTable modules;
     MenuTable menus;
@@ -71,9 +83,13 @@ struct MachineState {
     HCURSOR waitCursor = 0;
     HCURSOR cursor = 0;
     HICON applicationIcon = 0;
+    HWND focus = 0;           // the window that takes the keys
+    bool controlDown = false; // while the operator's key is pressed with Ctrl
     HGDIOBJ stockObjects[5] = {};
     std::map<HICON, IconImage> icons;
     std::map<HFILE, OpenFile> files;
+    std::map<const Task*, FileSearch> searches;
+    std::string dosEnvironment; // what GetDOSEnvironment gave last
     std::map<std::string, ModuleRecord> records;
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;
@@ -82,6 +98,7 @@ struct MachineState {
     // Host windows closed on the tasks' threads, asked on the display's.
     std::vector<HostClient> hostCloseRequests;
     bool hostSessionRan = false; // Windows ran at the last service of the host programs
+    Machine::HostIconSource hostIconSource;
 };
 
 // Starts the end of the session: every task's top-level windows, top-most first, are to be asked.
@@ -93,6 +110,9 @@ void beginEndSession(MachineState& m, SentMessagePtr caller);
 // agreed that the session goes on. True when it gave a task something to do. Any thread that
 // holds the lock may call it, so that the tasks pass the question on without the operator.
 bool continueEndSession(MachineState& m);
+
+// The end of the session is called off: those that agreed hear that the session goes on.
+void endSessionGoesOn(MachineState& m);
 
 // The machine of this process; there is one at a time.
 MachineState& machine();

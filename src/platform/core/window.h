@@ -28,6 +28,25 @@ struct BoxState {
     DLGPROC dialogProc = nullptr;
 };
 
+// One thing a window painted, in its client coordinates.
+struct PaintOp {
+    PaintKind kind = PaintKind::Text;
+    Rect rect;
+    std::string text;
+    UINT format = 0;
+    HICON icon = 0;
+    uint32_t textColour = 0x000000;
+    uint32_t backColour = 0xFFFFFF;
+    bool opaque = false;
+};
+
+// The drawing state of a window's device context.
+struct DrawingState {
+    uint32_t textColour = 0x000000;
+    uint32_t backColour = 0xFFFFFF;
+    bool opaque = true;
+};
+
 struct Window {
     HWND handle = 0;
     Task* task = nullptr;
@@ -56,6 +75,17 @@ struct Window {
     std::vector<HWND> children; // in creation order
     std::unique_ptr<BoxState> box;
     HICON controlIcon = 0; // the icon an SS_ICON control shows
+    bool checked = false;  // a check box
+    // A list box: its lines, the windows they stand for (the Task List's), the selected line.
+    std::vector<std::string> listItems;
+    std::vector<HWND> listWindows;
+    int listSelection = -1;
+    HMENU menuBar = 0;
+
+    // What the window painted last (between BeginPaint and EndPaint), and what it paints now.
+    std::vector<PaintOp> painted;
+    std::vector<PaintOp> painting;
+    DrawingState drawing;
 
     // A window of a host program: its X window, and the frame sizes its program allows.
     uint32_t hostClient = 0;

@@ -56,6 +56,8 @@ HWND createWindowOfClass(WindowClass& windowClass, LPCSTR caption, DWORD style, 
     window->parent = child ? parent : 0;
     window->owner = child ? 0 : topLevelOf(parent);
     window->controlId = child ? controlId : 0;
+    // A top-level window's menu argument is its menu bar.
+    if (!child && controlId && m.menus.find(HMENU(controlId))) window->menuBar = HMENU(controlId);
     window->normal = rect;
     const Window* made = m.desktop.create(std::move(window));
     if (!made) return 0;
@@ -77,6 +79,8 @@ void discardWindow(HWND hwnd)
     for (HWND child : std::vector<HWND>(window->children)) discardWindow(child);
     m.timers.killWindow(hwnd);
     if (window->systemMenu) m.menus.destroy(window->systemMenu);
+    if (window->menuBar) m.menus.destroy(window->menuBar);
+    if (m.focus == hwnd) m.focus = 0;
     m.shownMenus.erase(hwnd);
     m.desktop.remove(hwnd);
 }
@@ -121,12 +125,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
         width = 320;
         height = 200;
     }
-    if (child) {
-        Window* parentWindow = windowOf(parent);
-        if (!parentWindow) return 0;
-        x += parentWindow->normal.left;
-        y += parentWindow->normal.top;
-    }
+    if (child && !windowOf(parent)) return 0;
     rect = {clamp16(x), clamp16(y), clamp16(x + width), clamp16(y + height)};
     return createWindowOfClass(*windowClass, windowName, style, rect, parent, menu, task);
 }

@@ -1,7 +1,10 @@
 #include "host_files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +61,33 @@ DiskError openRegular(const std::filesystem::path& path, int flags, bool followL
     return S_ISREG(info.st_mode) ? DiskError::None : DiskError::AccessDenied;
 }
 
+std::filesystem::path temporaryBeside(const std::filesystem::path& path)
+{
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temporary = path;
+    temporary += ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return temporary;
+}
+
+// A new file gets the modes the umask leaves; one that replaces a file keeps that file's modes.
+DiskError writeTemporary(const std::filesystem::path& temporary, std::string_view contents,
+                         std::optional<mode_t> keptMode)
+{
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errorOfErrno(errno);
+    Descriptor file(fd);
+    if (keptMode && ::fchmod(file.get(), *keptMode) != 0) return errorOfErrno(errno);
+    while (!contents.empty()) {
+        ssize_t count = ::write(file.get(), contents.data(), contents.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return errorOfErrno(errno);
+        contents.remove_prefix(std::size_t(count));
+    }
+    if (::fsync(file.get()) != 0) return errorOfErrno(errno);
+    return file.close() ? DiskError::None : errorOfErrno(errno);
+}
+
 } // namespace
 
 DiskError readHostFile(const std::filesystem::path& path, std::string& contents, bool followLink)
@@ -81,17 +111,25 @@ DiskError readHostFile(const std::filesystem::path& path, std::string& contents,
 
 DiskError writeHostFile(const std::filesystem::path& path, std::string_view contents)
 {
+    // The file is written whole beside its old self and then renamed over it, so that a full
+    // disk or a crash leaves the old file or the new one, never a file cut short.
+    std::optional<mode_t> mode;
     int fd = -1;
-    DiskError error = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, false, fd);
-    Descriptor file(fd);
-    if (error != DiskError::None) return error;
-    while (!contents.empty()) {
-        ssize_t count = ::write(file.get(), contents.data(), contents.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return errorOfErrno(errno);
-        contents.remove_prefix(std::size_t(count));
+    const DiskError existing = openRegular(path, O_RDONLY, false, fd);
+    Descriptor old(fd);
+    if (existing == DiskError::None) {
+        struct stat info {};
+        if (::fstat(old.get(), &info) == 0) mode = info.st_mode & 0777;
+        if (::access(path.c_str(), W_OK) != 0) return errorOfErrno(errno);
+    } else if (existing != DiskError::FileNotFound) {
+        return existing;
     }
-    return file.close() ? DiskError::None : errorOfErrno(errno);
+    const std::filesystem::path temporary = temporaryBeside(path);
+    DiskError error = writeTemporary(temporary, contents, mode);
+    if (error == DiskError::None && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errorOfErrno(errno);
+    if (error != DiskError::None) ::unlink(temporary.c_str());
+    return error;
 }
 
 } // namespace plat

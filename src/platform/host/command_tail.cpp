@@ -1,6 +1,7 @@
 #include "command_tail.h"
 
 #include "windows_1252.h"
+#include "windows_quoting.h"
 
 namespace plat {
 namespace {
@@ -8,31 +9,6 @@ namespace {
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-// One argument as the splitting rules read it back: bare when it has neither blanks nor
-// quotes, else in quotes, with the backslashes before a quote (and before the closing one)
-// doubled and each quote inside escaped.
-void appendQuoted(std::string& tail, const std::string& argument)
-{
-    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) {
-        tail += argument;
-        return;
-    }
-    tail += '"';
-    std::size_t backslashes = 0;
-    for (char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == '"') backslashes = 2 * backslashes + 1;
-        tail.append(backslashes, '\\');
-        backslashes = 0;
-        tail += c;
-    }
-    tail.append(2 * backslashes, '\\');
-    tail += '"';
 }
 
 } // namespace
@@ -44,7 +20,7 @@ std::optional<std::string> joinCommandTail(const std::vector<std::string>& argum
         std::optional<std::string> written = cp1252FromUtf8Strict(argument);
         if (!written) return std::nullopt;
         if (!tail.empty()) tail += ' ';
-        appendQuoted(tail, *written);
+        tail += quotedWindowsArgument(*written);
     }
     return tail;
 }

@@ -40,6 +40,19 @@ void HostProcesses::beginClosingAll(Clock::time_point asked)
     for (auto& [pid, started] : processes_) beginClosing(pid, asked);
 }
 
+void HostProcesses::stopClosing(int pid)
+{
+    if (auto found = processes_.find(pid); found != processes_.end())
+        found->second.closingSince.reset();
+}
+
+std::vector<int> HostProcesses::pids() const
+{
+    std::vector<int> pids;
+    for (const auto& [pid, started] : processes_) pids.push_back(pid);
+    return pids;
+}
+
 std::vector<HostProcessEnd> HostProcesses::advance(Clock::time_point now)
 {
     std::vector<HostProcessEnd> ends;

@@ -43,6 +43,9 @@ class HostProcesses {
     // Its window was asked to close: the escalation starts, once, from `asked`.
     void beginClosing(int pid, Clock::time_point asked);
     void beginClosingAll(Clock::time_point asked);
+    // The program answered with a window of its own: no signal ends it from now on.
+    void stopClosing(int pid);
+    std::vector<int> pids() const;
     // Takes out the processes that ended, and sends each one that is closing the signal now due.
     std::vector<HostProcessEnd> advance(Clock::time_point now);
     // Ends every process at once, each killed and reaped.

@@ -45,6 +45,11 @@ typedef WORD HGDIOBJ;
 typedef WORD HFILE;
 typedef WORD ATOM;
 typedef WORD HTASK;
+typedef WORD HDC;
+typedef DWORD COLORREF;
+
+#define RGB(r, g, b)                                                                               \
+    ((COLORREF)(((BYTE)(r)) | ((WORD)((BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
 
 // NULL is a plain 0, as in Windows' own headers, so that it fits the 16-bit handles too. The C
 // headers that would define it otherwise are taken in above, once.
@@ -88,6 +93,11 @@ typedef struct tagWINDOWPLACEMENT {
 
 #define WPF_SETMINPOSITION 0x0001
 #define WPF_RESTORETOMAXIMIZED 0x0002
+typedef struct tagPAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+} PAINTSTRUCT, *LPPAINTSTRUCT;
 
 typedef struct tagMSG {
     HWND hwnd;
@@ -146,6 +156,10 @@ typedef struct tagWNDCLASS {
 #define SS_ICON 0x03L
 #define BS_PUSHBUTTON 0x00L
 #define BS_DEFPUSHBUTTON 0x01L
+#define BS_CHECKBOX 0x02L
+#define BS_AUTOCHECKBOX 0x03L
+#define SS_LEFT 0x00L
+#define ES_AUTOHSCROLL 0x80L
 
 #define CW_USEDEFAULT ((int)(int16_t)0x8000)
 
@@ -156,6 +170,8 @@ typedef struct tagWNDCLASS {
 #define WM_MOVE 0x0003
 #define WM_SIZE 0x0005
 #define WM_ACTIVATE 0x0006
+#define WM_SETFOCUS 0x0007
+#define WM_KILLFOCUS 0x0008
 #define WM_ENABLE 0x000A
 #define WM_SETTEXT 0x000C
 #define WM_GETTEXT 0x000D
@@ -168,12 +184,50 @@ typedef struct tagWNDCLASS {
 #define WM_ENDSESSION 0x0016
 #define WM_SHOWWINDOW 0x0018
 #define WM_NCDESTROY 0x0082
+#define WM_KEYDOWN 0x0100
+#define WM_CHAR 0x0102
+#define WM_SYSKEYDOWN 0x0104
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
 #define WM_TIMER 0x0113
 #define WM_INITMENU 0x0116
+#define WM_INITMENUPOPUP 0x0117
+#define WM_LBUTTONDOWN 0x0201
+#define WM_LBUTTONUP 0x0202
+#define WM_LBUTTONDBLCLK 0x0203
 #define WM_USER 0x0400
+
+// Virtual keys
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_CONTROL 0x11
+#define VK_ESCAPE 0x1B
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_DELETE 0x2E
+#define VK_F6 0x75
+
+// Button messages and notifications
+#define BM_GETCHECK (WM_USER + 0)
+#define BM_SETCHECK (WM_USER + 1)
+#define BN_CLICKED 0
+
+// DrawText formats, background modes and system colours
+#define DT_LEFT 0x0000
+#define DT_CENTER 0x0001
+#define DT_WORDBREAK 0x0010
+#define DT_SINGLELINE 0x0020
+#define DT_CALCRECT 0x0400
+#define DT_NOPREFIX 0x0800
+#define TRANSPARENT 1
+#define OPAQUE 2
+#define COLOR_WINDOW 5
+#define COLOR_WINDOWTEXT 8
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
 
 // System commands
 #define SC_SIZE 0xF000
@@ -223,6 +277,7 @@ typedef struct tagWNDCLASS {
 #define MF_DISABLED 0x0002
 #define MF_UNCHECKED 0x0000
 #define MF_CHECKED 0x0008
+#define MF_POPUP 0x0010
 
 // Message boxes
 #define MB_OK 0x0000
@@ -287,6 +342,12 @@ int WINAPI GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
 UINT WINAPI GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
 BOOL WINAPI WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
 
+// KERNEL: private profiles (a file name without a directory lies in the Windows directory)
+int WINAPI GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                   int size, LPCSTR fileName);
+UINT WINAPI GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+BOOL WINAPI WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+
 // KERNEL: tasks, modules, files
 DWORD WINAPI GetVersion(void);
 UINT WINAPI WinExec(LPCSTR commandLine, UINT cmdShow);
@@ -301,12 +362,24 @@ void WINAPI FreeProcInstance(FARPROC proc);
 HFILE WINAPI _lopen(LPCSTR path, int mode);
 UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT count);
 HFILE WINAPI _lclose(HFILE file);
+// A file made anew (or emptied) for writing. What is written stands on the disk whole when the
+// file is closed, or not at all: the old file stays when the write fails.
+HFILE WINAPI _lcreat(LPCSTR path, int attributes);
+UINT WINAPI _lwrite(HFILE file, LPCSTR buffer, UINT count);
 DWORD WINAPI GetTickCount(void);
+// The DOS environment: "NAME=value" strings, each ended by a NUL, the last by a second NUL. It
+// holds PATH, and on a display HOME, the host user's home as a Z: path.
+LPSTR WINAPI GetDOSEnvironment(void);
 
 // MS-DOS: Select Disk (interrupt 21h, function 0Eh), with 0 for A:; returns the number of drives.
 // Change Current Directory (function 3Bh); returns 0, or 3 when the path is not found.
 int WINAPI DosSelectDisk(int drive);
 int WINAPI DosChangeDirectory(LPCSTR path);
+// Find First File (function 4Eh) and Find Next File (4Fh) for a pattern "FOLDER\*.EXT": the
+// next file's name into the buffer, in sorted order; 0, or 2 for a pattern it does not take, 3
+// for a missing folder, 18 when no file is left.
+int WINAPI DosFindFirst(LPCSTR pattern, LPSTR name, int size);
+int WINAPI DosFindNext(LPSTR name, int size);
 
 // USER: classes and windows
 ATOM WINAPI RegisterClass(const WNDCLASS* wndClass);
@@ -337,6 +410,26 @@ HTASK WINAPI GetWindowTask(HWND hwnd);
 // FALSE for a window that does not exist or a length that is not sizeof(WINDOWPLACEMENT).
 BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
 BOOL WINAPI SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
+HWND WINAPI GetParent(HWND hwnd);
+void WINAPI GetClientRect(HWND hwnd, LPRECT rect);
+void WINAPI ClientToScreen(HWND hwnd, POINT* point);
+void WINAPI ScreenToClient(HWND hwnd, POINT* point);
+HWND WINAPI BringWindowToTop(HWND hwnd);
+HWND WINAPI SetFocus(HWND hwnd);
+HWND WINAPI GetFocus(void);
+// The high bit is set while the key is down (VK_CONTROL only: the machine keeps no other).
+int16_t WINAPI GetKeyState(int virtualKey);
+
+// USER and GDI: painting. What a window paints between BeginPaint and EndPaint is what it shows.
+HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
+void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+void WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon);
+int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
+COLORREF WINAPI SetTextColor(HDC dc, COLORREF colour);
+COLORREF WINAPI SetBkColor(HDC dc, COLORREF colour);
+int WINAPI SetBkMode(HDC dc, int mode);
+DWORD WINAPI GetSysColor(int index);
 
 // USER: messages
 BOOL WINAPI GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last);
@@ -357,6 +450,8 @@ BOOL WINAPI KillTimer(HWND hwnd, UINT id);
 HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR WINAPI SetCursor(HCURSOR cursor);
 HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name);
+// Frees an icon that LoadIcon or ExtractIcon made; the system's own icons stay.
+BOOL WINAPI DestroyIcon(HICON icon);
 
 // USER: menus
 HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
@@ -367,12 +462,29 @@ int WINAPI GetMenuItemCount(HMENU menu);
 UINT WINAPI GetMenuItemID(HMENU menu, int position);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 int WINAPI GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags);
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
+BOOL WINAPI DestroyMenu(HMENU menu);
+BOOL WINAPI SetMenu(HWND hwnd, HMENU menu);
+HMENU WINAPI GetMenu(HWND hwnd);
+HMENU WINAPI GetSubMenu(HMENU menu, int position);
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
+void WINAPI DrawMenuBar(HWND hwnd);
 
 // USER: dialogs and message boxes
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags);
 int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
 void WINAPI EndDialog(HWND dialog, int result);
 HWND WINAPI GetDlgItem(HWND dialog, int id);
+void WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text);
+int WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
+void WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
+UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);
+LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+
+// SHELL: the icon of a program file (its first, for index 0); 0 when the file has none or is
+// missing, 1 when it is no program.
+HICON WINAPI ExtractIcon(HINSTANCE instance, LPCSTR fileName, UINT index);
 
 // GDI
 HGDIOBJ WINAPI GetStockObject(int object);

@@ -57,9 +57,15 @@ class HostDisplay {
     // once.
     virtual std::vector<HostWindowInfo>
     awaitFirstWindow(int pid, const std::function<bool()>& processEnded) = 0;
+    // Inside WinExec as well, without waiting: every new top-level window that asked to be shown
+    // by the time the server answers a round trip.
+    virtual std::vector<HostWindowInfo> collectWindows() = 0;
     // Asks the client to close as a window manager asks (WM_DELETE_WINDOW); false when the
     // client does not take part in that protocol.
     virtual bool askToClose(uint32_t client) = 0;
+    // True while the program of a window asked to close shows a window it mapped since then: its
+    // question to the person ("Save changes?"), which the end of the session waits for.
+    virtual bool showsQuestion(uint32_t client) = 0;
     // Ends the client's connection to the server: the end of a window that cannot be asked, of a
     // program that the machine did not start.
     virtual void disconnect(uint32_t client) = 0;

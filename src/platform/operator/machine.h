@@ -32,6 +32,15 @@ struct MachineSettings {
     // Drive Z: as the host's file system. Only a machine on a real display has it; the simulated
     // machine stays within its world, where Z: is a drive like any other.
     bool hostDriveZ = false;
+    // The DOS PATH: the folders WinExec looks in for a bare name after the current, the Windows
+    // and the system directory, separated by ';'.
+    std::string dosPath;
+    // On a display, the host's own search path ($PATH), whose folders follow the DOS PATH's as
+    // Z: paths.
+    std::string hostSearchPath;
+    // On a display, the host user's home folder ($HOME), which the DOS environment gives as a
+    // Z: path in HOME.
+    std::string hostHome;
 };
 
 // A program built into this binary, which a program file names with `builtin=NAME`.
@@ -74,6 +83,7 @@ class Machine {
     const MachineSettings& settings() const;
     Outcome writeFile(std::string_view dosPath, std::string_view contents);
     Outcome removeFile(std::string_view dosPath);
+    Outcome readFile(std::string_view dosPath, std::string& contents) const;
     // WriteProfileString as a program would call it; a null key removes the section, a null
     // value the key.
     Outcome profileWrite(std::string_view section, std::optional<std::string_view> key,
@@ -98,6 +108,9 @@ class Machine {
     // Asks every task whether it may end; stops early at a box that waits for the user, and
     // goes on with the next answer. True once the session has ended.
     bool endSession();
+    // True while every task has agreed and the host programs close on the display (a program
+    // may ask the person first); the display's rounds end the session or call its end off.
+    bool closingHostPrograms() const;
 
     // A box that waits for the user, and its buttons.
     std::optional<WindowView> topBox() const;
@@ -116,6 +129,30 @@ class Machine {
     Outcome activate(uint16_t hwnd);
     Outcome close(uint16_t hwnd);
     Outcome move(uint16_t hwnd, Rect rect);
+
+    // Inside a program's window, as the user's mouse and keys reach it.
+    // Opens the pop-up menu TITLE of the window's menu bar and chooses ITEM (texts as read,
+    // without '&'), or without ITEM closes it again; the pop-up is what lastShownMenu gives from
+    // then on.
+    Outcome chooseMenu(uint16_t hwnd, std::string_view title, std::optional<std::string_view> item);
+    // A click, or a double click, at a screen point of the window: the deepest visible child
+    // window there takes it, in its own client coordinates.
+    Outcome click(uint16_t hwnd, int x, int y, bool twice);
+    // A double click on what a child window painted with that text: the icon above the text,
+    // or the text itself (Program Manager's items).
+    Outcome openItem(uint16_t hwnd, std::string_view title);
+    // A key (Enter, Esc, Tab, Left, Up, Right, Down, Delete, F6, with Ctrl+ in front for the
+    // Ctrl key held) to the window that has the focus inside hwnd, else to hwnd.
+    Outcome pressKey(uint16_t hwnd, std::string_view key);
+    // Into the top-most box: types TEXT into its edit control (the one after the label LABEL,
+    // else the first), or clicks the check box LABEL.
+    Outcome typeText(std::optional<std::string_view> label, std::string_view text);
+    Outcome clickCheckBox(std::string_view label);
+    // Ctrl+Esc, or a double click on the desktop: the Task List, run by the active window's
+    // program (a window of the machine's own programs when the active one is a host window).
+    Outcome openTaskList();
+    // Selects the line of the top-most box's list box that reads TEXT.
+    Outcome selectListItem(std::string_view text);
 
     // Lets virtual time pass: ms milliseconds, or with nullopt until no timer is left (at most
     // 60000 ms). Stops early when a box waits for the user.
@@ -148,6 +185,11 @@ class Machine {
     // The end of the host programs: every host window is asked to close, and every process the
     // machine started is ended (SIGTERM after 2 s, SIGKILL after 5 s). Returns once all are gone.
     void endHostPrograms();
+
+    // Where the icon of a host file comes from (ExtractIcon on drive Z:): for a freedesktop
+    // desktop entry, the image of its icon in the icon theme. Empty by default: none.
+    using HostIconSource = std::function<std::optional<IconImage>(const std::filesystem::path&)>;
+    void setHostIconSource(HostIconSource source);
 
     // Looking.
     DesktopView desktop() const;

@@ -30,7 +30,23 @@ struct IconImage {
     std::vector<uint32_t> pixels;
 };
 
-// A control of a dialog box, placed in screen pixels.
+enum class PaintKind { Icon, Text };
+
+// One thing a child window painted, placed in screen pixels: an icon (nullopt: the generic
+// program icon) or a text drawn in a rectangle with DrawText's format.
+struct PaintView {
+    PaintKind kind = PaintKind::Text;
+    Rect rect;
+    std::string text;
+    uint32_t format = 0;
+    std::optional<IconImage> icon;
+    uint32_t textColour = 0x000000; // 0xRRGGBB
+    uint32_t backColour = 0xFFFFFF;
+    bool opaque = false;
+};
+
+// A child window: a control of a dialog box, or a window inside a program's window (such as
+// Program Manager's groups), placed in screen pixels.
 struct ControlView {
     std::string className; // "BUTTON", "STATIC", "EDIT", ...
     std::string text;
@@ -38,6 +54,16 @@ struct ControlView {
     uint32_t style = 0;
     Rect rect;
     std::optional<IconImage> icon; // an SS_ICON static whose icon was found
+    uint16_t handle = 0;
+    bool visible = true;
+    bool checked = false;               // a check box
+    std::vector<std::string> listItems; // a list box, and its selected line (-1: none)
+    int listSelection = -1;
+    // A window inside a program's window: its show state, whether it is the active one of its
+    // parent (the top-most child with a caption, in an active window), and what it painted.
+    ShowState state = ShowState::Normal;
+    bool active = false;
+    std::vector<PaintView> painted;
 };
 
 struct WindowView {
@@ -59,8 +85,11 @@ struct WindowView {
     std::string boxText;
     int boxIcon = 0;
     std::vector<std::string> buttons;
-    // Dialog boxes: the controls made from the template, in template order.
+    // Dialog boxes: the controls made from the template, in template order; other windows:
+    // their child windows, bottom-most first.
     std::vector<ControlView> controls;
+    // The titles of the menu bar, in order (empty: none).
+    std::vector<std::string> menuBar;
     // The class icon, when the class has one of the program's own.
     std::optional<IconImage> classIcon;
     // A window of a host program on a display: its X window, which the display frames.

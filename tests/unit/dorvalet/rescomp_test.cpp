@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"control too short", "X DIALOG 0, 0, 1, 1\n{\nCTEXT \"a\", -1, 0, 0, 9\n}\n",
                   "test.rc:4: expected ',', found '}'"},
         ErrorCase{"unknown control", "X DIALOG 0, 0, 1, 1\n{\nLISTBOX 1, 0, 0, 9, 9\n}\n",
-                  "test.rc:3: expected a control (CTEXT, ICON or DEFPUSHBUTTON), found 'LISTBOX'"},
+                  "test.rc:3: expected a control (CTEXT, LTEXT, ICON, DEFPUSHBUTTON, PUSHBUTTON, "
+                  "CHECKBOX or EDITTEXT), found 'LISTBOX'"},
         ErrorCase{"coordinate too large", "X DIALOG 0, 0, 40000, 1\n{}\n",
                   "test.rc:1: the dialog's width does not fit in 16 bits"},
         ErrorCase{"dialog twice", "X DIALOG 0, 0, 1, 1\n{}\n\nx DIALOG 0, 0, 1, 1\n{}\n",

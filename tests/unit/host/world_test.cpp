@@ -39,22 +39,27 @@ TEST(CreatingAWorld, HoldsTheProgramsAndWinIniOfADefaultMachine)
         const char* path;
         const char* line;
     };
-    for (Expected e : {Expected{"world.ini", "windows-directory=C:\\WINDOWS\n"},
-                       Expected{"drives/C/WINDOWS/WIN.INI", "\r\nload=\r\nrun=\r\n"},
-                       Expected{"drives/C/WINDOWS/PROGMAN.EXE", "title=Program Manager\r\n"},
-                       Expected{"drives/C/WINDOWS/PROGMAN.EXE", "shell=yes\r\n"},
-                       Expected{"drives/C/WINDOWS/CLOCK.EXE", "title=Clock\r\n"},
-                       Expected{"drives/C/WINDOWS/NOTEPAD.EXE", "title=Notepad\r\n"},
-                       Expected{"drives/C/WINDOWS/SYSTEM/USER.EXE", "library=yes\r\n"},
-                       Expected{"drives/C/WINDOWS/SYSTEM/WINOLDAP.MOD", "library=yes\r\n"},
-                       Expected{"drives/C/DORVALET/DORVALET.EXE", "builtin=DORVALET\r\n"},
-                       Expected{"drives/C/APPS/CALC.EXE", "title=Calculator\r\n"},
-                       Expected{"drives/C/APPS/WRITE.EXE", "title=Write\r\n"},
-                       Expected{"drives/C/APPS/CARDFILE.EXE", "title=Cardfile\r\n"}}) {
+    for (Expected e :
+         {Expected{"world.ini", "windows-directory=C:\\WINDOWS\n"},
+          Expected{"drives/C/WINDOWS/WIN.INI", "\r\nload=C:\\DORVALET\\DORVALET.EXE\r\nrun=\r\n"},
+          Expected{"drives/C/WINDOWS/WIN.INI", "[Dorvalet]\r\n"},
+          Expected{"drives/C/WINDOWS/WIN.INI", "Autoload=1\r\n"},
+          Expected{"drives/C/WINDOWS/PROGMAN.EXE", "builtin=PROGMAN\r\n"},
+          Expected{"drives/C/WINDOWS/PROGMAN.INI", "Group1=C:\\WINDOWS\\MAIN.GRP\r\n"},
+          Expected{"drives/C/WINDOWS/MAIN.GRP", "Program Manager group 1\r\n"},
+          Expected{"drives/C/WINDOWS/CLOCK.EXE", "title=Clock\r\n"},
+          Expected{"drives/C/WINDOWS/NOTEPAD.EXE", "title=Notepad\r\n"},
+          Expected{"drives/C/WINDOWS/SYSTEM/USER.EXE", "library=yes\r\n"},
+          Expected{"drives/C/WINDOWS/SYSTEM/WINOLDAP.MOD", "library=yes\r\n"},
+          Expected{"drives/C/DORVALET/DORVALET.EXE", "builtin=DORVALET\r\n"},
+          Expected{"drives/C/APPS/CALC.EXE", "title=Calculator\r\n"},
+          Expected{"drives/C/APPS/WRITE.EXE", "title=Write\r\n"},
+          Expected{"drives/C/APPS/CARDFILE.EXE", "title=Cardfile\r\n"}}) {
         std::string text = embeddedText(e.path);
         EXPECT_NE(text.find(e.line), std::string::npos) << e.path << " lacks " << e.line;
         bool isProgram = std::string_view(e.path).starts_with("drives/C/") &&
-                         !std::string_view(e.path).ends_with(".INI");
+                         !std::string_view(e.path).ends_with(".INI") &&
+                         !std::string_view(e.path).ends_with(".GRP");
         if (isProgram) {
             EXPECT_EQ(text.substr(0, 2), "MZ") << e.path;
         }

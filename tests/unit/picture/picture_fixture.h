@@ -57,7 +57,12 @@ inline plat::IconImage solidIcon(uint32_t argb)
 inline plat::ControlView control(std::string className, std::string text, uint32_t style,
                                  plat::Rect rect)
 {
-    return {std::move(className), std::move(text), 0, style, rect, std::nullopt};
+    plat::ControlView view;
+    view.className = std::move(className);
+    view.text = std::move(text);
+    view.style = style;
+    view.rect = rect;
+    return view;
 }
 
 inline plat::WindowView aboutBox(uint16_t handle)

@@ -77,7 +77,8 @@ const BadLine kBadLines[] = {
     {"a program key given twice", "program C:\\APPS\\X.EXE title=a title=b",
      "the program key title is given twice"},
     {"an unknown setting", "setting speed fast",
-     "unknown setting 'speed': the settings are windows-version, screen and windows-directory"},
+     "unknown setting 'speed': the settings are windows-version, screen, windows-directory and "
+     "dos-path"},
     {"a screen too small", "setting screen 10x10",
      "screen '10x10' is not a screen size: give WIDTHxHEIGHT, 320 to 4096 wide and 200 to 4096 "
      "high, such as 640x480"},

@@ -35,6 +35,10 @@ class SaveOf256Windows : public ::testing::Test {
     {
         std::ofstream(world.drives() / "C" / "APPS" / "MANY.EXE", std::ios::binary)
             << "MZ Windows 3.x program\r\ntitle=Many\r\nwindows=64\r\n";
+        // Program Manager keeps its settings as they are, so that WIN.INI is the one file that
+        // the end of the session replaces.
+        std::ofstream(world.drives() / "C" / "WINDOWS" / "PROGMAN.INI", std::ios::binary)
+            << "[Settings]\r\nSaveSettings=0\r\n";
     }
 
     // Dorvalet restores (nothing: its one window is Clock's), then the user opens 256 windows.

@@ -44,8 +44,9 @@ TEST_F(TroubledWinIni, ReadOnlyIsRestoredEachTimeAndNeverWritten)
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.winIni().parent_path()),
                             std::filesystem::directory_iterator()),
-              5)
-        << "no temporary copy beside it";
+              9)
+        << "no temporary copy beside it (the programs, SYSTEM, WIN.INI, PROGMAN.INI and the "
+           "three group files)";
 }
 
 TEST_F(TroubledWinIni, GoneBeforeTheSaveIsMadeAnewWithTheSessionAlone)

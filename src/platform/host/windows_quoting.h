@@ -1,5 +1,7 @@
 // Arguments joined into one Windows command line, quoted so that the C runtime of a Windows
-// program (and the host side of WinExec) splits the line into the same arguments again.
+// program (and the host side of WinExec, splitCommandTail) splits the line into the same arguments
+// again. The one quoting of the machine: the command lines of the host's applications and the
+// command tails read off host processes (joinCommandTail) both go through it.
 #pragma once
 
 #include <string>

@@ -1,0 +1,136 @@
+#include "picture/child_windows.h"
+
+#include "picture/chrome.h"
+#include "picture/icons.h"
+#include "picture/palette.h"
+#include "picture/text_layout.h"
+
+#include "icon_title.h"
+
+#include <windows.h>
+
+namespace host::picture {
+namespace {
+
+constexpr int kMenuTitleGap = 8; // on either side of a title
+
+Colour colourOf(uint32_t rgb)
+{
+    return Colour{rgb & 0xFFFFFF};
+}
+
+void drawIcon(Canvas& canvas, const std::optional<plat::IconImage>& icon, const plat::Rect& at)
+{
+    if (icon && hasPixels(*icon))
+        drawIconImage(canvas, *icon, at);
+    else
+        drawProgramIcon(canvas, {at.left, at.top});
+}
+
+// DrawText: lines wrapped to the rectangle when it was asked to break words, each centred or
+// set from the left, on the background colour when the mode was opaque.
+void drawPaintedText(Canvas& canvas, const plat::PaintView& text)
+{
+    const bool centred = (text.format & DT_CENTER) != 0;
+    std::vector<std::string> lines;
+    if (text.format & DT_WORDBREAK)
+        lines = wrapText(text.text, std::max(1, widthOf(text.rect)));
+    else
+        lines.push_back(text.text);
+    TextStyle style{colourOf(text.textColour)};
+    style.anchor = centred ? Anchor::Middle : Anchor::Start;
+    const int centre = (text.rect.left + text.rect.right) / 2;
+    int top = text.rect.top;
+    for (const std::string& line : lines) {
+        const int width = textWidth(line);
+        const int left = centred ? centre - width / 2 : text.rect.left;
+        if (text.opaque)
+            canvas.fill({left - 1, top, left + width + 1, top + kLineHeight},
+                        colourOf(text.backColour));
+        canvas.text({centred ? centre : left, top + kFontAscent}, line, style);
+        top += kLineHeight;
+    }
+}
+
+void drawPainted(Canvas& canvas, const plat::ControlView& child)
+{
+    for (const plat::PaintView& item : child.painted) {
+        if (item.kind == plat::PaintKind::Icon)
+            drawIcon(canvas, item.icon, item.rect);
+        else
+            drawPaintedText(canvas, item);
+    }
+}
+
+// A minimized child: its icon, and its title under it in black, or highlighted when active.
+void drawChildIcon(Canvas& canvas, const plat::ControlView& child)
+{
+    drawIcon(canvas, child.icon, child.rect);
+    const plat::IconTitle title = plat::layoutIconTitle(child.rect, child.text);
+    if (child.active) canvas.fill(title.rect, kActiveCaption);
+    const TextStyle style{child.active ? kWhite : kBlack, plat::kIconTitleFontSize, false,
+                          Anchor::Middle};
+    const int centre = (child.rect.left + child.rect.right) / 2;
+    int baseline = title.rect.top + plat::kIconTitleLineHeight - 2;
+    for (const std::string& line : title.lines) {
+        canvas.text({centre, baseline}, line, style);
+        baseline += plat::kIconTitleLineHeight;
+    }
+}
+
+void drawChildFrame(Canvas& canvas, const plat::ControlView& child)
+{
+    plat::WindowView frame;
+    frame.caption = child.text;
+    frame.rect = child.rect;
+    frame.style = child.style;
+    frame.state = child.state;
+    frame.active = child.active;
+    const plat::Rect client = drawNonClient(canvas, frame);
+    canvas.beginClip(client);
+    drawPainted(canvas, child);
+    canvas.endClip();
+}
+
+bool isWindowInside(const plat::ControlView& child)
+{
+    return (child.style & WS_CAPTION) == WS_CAPTION || !child.painted.empty();
+}
+
+} // namespace
+
+plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
+                       const std::vector<std::string>& titles)
+{
+    const plat::Rect bar{client.left, client.top, client.right, client.top + kMenuBarHeight};
+    canvas.fill(bar, kWindow);
+    canvas.fill({bar.left, bar.bottom, bar.right, bar.bottom + 1}, kBlack);
+    canvas.beginClip(bar);
+    int left = bar.left;
+    for (const std::string& title : titles) {
+        const Label label = parseMnemonic(title);
+        TextStyle style{kWindowText};
+        style.underline = label.underline;
+        canvas.text({left + kMenuTitleGap, bar.top + kFontAscent + 2}, label.text, style);
+        left += textWidth(label.text) + 2 * kMenuTitleGap;
+    }
+    canvas.endClip();
+    return {client.left, bar.bottom + 1, client.right, std::max(bar.bottom + 1, client.bottom)};
+}
+
+void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat::Rect& client)
+{
+    canvas.beginClip(client);
+    for (const plat::ControlView& child : window.controls) {
+        if (!child.visible || !isWindowInside(child)) continue;
+        canvas.beginGroup("child");
+        if (child.state == plat::ShowState::Minimized)
+            drawChildIcon(canvas, child);
+        else
+            drawChildFrame(canvas, child);
+        canvas.endGroup();
+    }
+    canvas.endClip();
+}
+
+} // namespace host::picture

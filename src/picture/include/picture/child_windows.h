@@ -1,0 +1,26 @@
+// What a program's window holds inside its frame: its menu bar, and its child windows (such as
+// Program Manager's groups) with what each of them painted, as Windows 3.1 drew them.
+#pragma once
+
+#include "picture/canvas.h"
+
+#include "views.h"
+
+#include <string>
+#include <vector>
+
+namespace host::picture {
+
+constexpr int kMenuBarHeight = 18; // without the line under it
+
+// The bar along the top of the client area, its titles with their mnemonics; returns the client
+// area below it.
+plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
+                       const std::vector<std::string>& titles);
+
+// The window's visible children, bottom-most first, cut to its client area: a child with a
+// caption in its frame (the active one's caption dark), a minimized one as an icon with its
+// title along the bottom of the client area, and each with what it painted.
+void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat::Rect& client);
+
+} // namespace host::picture
