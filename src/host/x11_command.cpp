@@ -1,7 +1,6 @@
 #include "x11_command.h"
 
 #include "exit_codes.h"
-#include "icon_theme.h"
 #include "reporting.h"
 #include "run_scripts.h"
 #include "script.h"
@@ -10,6 +9,7 @@
 #include "world_folder.h"
 
 #include "display.h"
+#include "host_applications.h"
 #include "picture/cairo_canvas.h"
 #include "program_error_log.h"
 #include "servers.h"
@@ -209,7 +209,8 @@ int runOnTheDisplay(const X11Options& options)
     if (const char* home = std::getenv("HOME")) settings.hostHome = home;
 
     Session session(world, settings, std::cout);
-    session.machine().setHostIconSource(desktopEntryIcon);
+    // Program Manager's group of the host's applications, from its desktop entries at each boot.
+    session.machine().setHostApplicationSource([] { return plat::readHostApplications(); });
     LiveScreen live = liveScreenOf(display, session.machine());
     session.setScreen(&live);
     display.attach(session.machine());

@@ -10,9 +10,9 @@ typedef struct tagGROUPLINE {
     int number;
 } GROUPLINE;
 
-static BOOL Fail(char* error, int errorSize, int line, const char* why, const char* what)
+static BOOL Fail(char* error, int errorSize, int line, const char* why)
 {
-    if (errorSize > 0) snprintf(error, (size_t)errorSize, "line %d: %s%s", line, why, what);
+    if (errorSize > 0) snprintf(error, (size_t)errorSize, "line %d: %s", line, why);
     return FALSE;
 }
 
@@ -94,21 +94,20 @@ static BOOL TakeGroupKey(const GROUPLINE* line, const char* key, int keyLength, 
                          int errorSize)
 {
     if (KeyIs(key, keyLength, "Name")) {
-        if (seen->name) return Fail(error, errorSize, line->number, "Name is given twice", "");
+        if (seen->name) return Fail(error, errorSize, line->number, "Name is given twice");
         seen->name = TRUE;
-        if (valueLength == 0) return Fail(error, errorSize, line->number, "the Name is empty", "");
+        if (valueLength == 0) return Fail(error, errorSize, line->number, "the Name is empty");
         if (!TakeValue(group->name, sizeof(group->name), value, valueLength))
-            return Fail(error, errorSize, line->number, "the Name is too long", "");
+            return Fail(error, errorSize, line->number, "the Name is too long");
         return TRUE;
     }
     if (KeyIs(key, keyLength, "Window")) {
-        if (seen->window) return Fail(error, errorSize, line->number, "Window is given twice", "");
+        if (seen->window) return Fail(error, errorSize, line->number, "Window is given twice");
         seen->window = TRUE;
         if (!ReadPlace(value, valueLength, group))
             return Fail(error, errorSize, line->number,
                         "Window must be left top right bottom and normal, minimized or "
-                        "maximized",
-                        "");
+                        "maximized");
         return TRUE;
     }
     return FailUnknownKey(error, errorSize, line->number, key, keyLength,
@@ -136,20 +135,20 @@ static BOOL TakeItemKey(const GROUPLINE* line, const char* key, int keyLength, c
         size = sizeof(item->workingDirectory);
     } else if (KeyIs(key, keyLength, "Minimized")) {
         if (seen->minimized)
-            return Fail(error, errorSize, line->number, "Minimized is given twice", "");
+            return Fail(error, errorSize, line->number, "Minimized is given twice");
         seen->minimized = TRUE;
         if (valueLength != 1 || (value[0] != '0' && value[0] != '1'))
-            return Fail(error, errorSize, line->number, "Minimized must be 0 or 1", "");
+            return Fail(error, errorSize, line->number, "Minimized must be 0 or 1");
         item->runMinimized = value[0] == '1';
         return TRUE;
     } else {
         return FailUnknownKey(error, errorSize, line->number, key, keyLength,
                               "an item has Description, Command, Directory and Minimized");
     }
-    if (*flag) return Fail(error, errorSize, line->number, "a key is given twice in one item", "");
+    if (*flag) return Fail(error, errorSize, line->number, "a key is given twice in one item");
     *flag = TRUE;
     if (!TakeValue(target, size, value, valueLength))
-        return Fail(error, errorSize, line->number, "the value is too long", "");
+        return Fail(error, errorSize, line->number, "the value is too long");
     return TRUE;
 }
 
@@ -157,9 +156,9 @@ static BOOL ItemIsWhole(const PROGRAMITEM* item, const SEENKEYS* seen, int line,
                         int errorSize)
 {
     if (!seen->description || item->description[0] == '\0')
-        return Fail(error, errorSize, line, "the item has no Description", "");
+        return Fail(error, errorSize, line, "the item has no Description");
     if (!seen->command || item->commandLine[0] == '\0')
-        return Fail(error, errorSize, line, "the item has no Command", "");
+        return Fail(error, errorSize, line, "the item has no Command");
     return TRUE;
 }
 
@@ -188,11 +187,11 @@ BOOL ReadGroupText(const char* text, int length, PROGRAMGROUP* group, char* erro
     memset(group, 0, sizeof(*group));
     group->showCommand = SW_SHOWNORMAL;
     if (memchr(text, '\0', (size_t)length) != NULL)
-        return Fail(error, errorSize, 1, "the file holds a NUL byte: it is no text", "");
+        return Fail(error, errorSize, 1, "the file holds a NUL byte: it is no text");
     GROUPLINE line = {text, 0, 0};
     int at = 0;
     if (!NextLine(text, length, &at, &line) || !KeyIs(line.text, line.length, GROUP_FILE_HEADER))
-        return Fail(error, errorSize, 1, "the first line must be \"" GROUP_FILE_HEADER "\"", "");
+        return Fail(error, errorSize, 1, "the first line must be \"" GROUP_FILE_HEADER "\"");
     SEENKEYS seen;
     memset(&seen, 0, sizeof(seen));
     SEENKEYS itemSeen;
@@ -204,10 +203,10 @@ BOOL ReadGroupText(const char* text, int length, PROGRAMGROUP* group, char* erro
         if (KeyIs(line.text, line.length, "[Item]")) {
             if (!seen.name)
                 return Fail(error, errorSize, line.number,
-                            "the group has no Name before its first [Item]", "");
+                            "the group has no Name before its first [Item]");
             if (item && !ItemIsWhole(item, &itemSeen, itemLine, error, errorSize)) return FALSE;
             if (group->itemCount == MAX_ITEMS)
-                return Fail(error, errorSize, line.number, "a group holds 100 items at most", "");
+                return Fail(error, errorSize, line.number, "a group holds 100 items at most");
             item = &group->items[group->itemCount++];
             memset(&itemSeen, 0, sizeof(itemSeen));
             itemLine = line.number;
@@ -215,7 +214,7 @@ BOOL ReadGroupText(const char* text, int length, PROGRAMGROUP* group, char* erro
         }
         const char* equals = (const char*)memchr(line.text, '=', (size_t)line.length);
         if (equals == NULL)
-            return Fail(error, errorSize, line.number, "expected KEY=VALUE or [Item]", "");
+            return Fail(error, errorSize, line.number, "expected KEY=VALUE or [Item]");
         int keyLength = (int)(equals - line.text);
         const char* value = equals + 1;
         int valueLength = line.length - keyLength - 1;
@@ -225,7 +224,7 @@ BOOL ReadGroupText(const char* text, int length, PROGRAMGROUP* group, char* erro
                                          &seen, error, errorSize);
         if (!taken) return FALSE;
     }
-    if (!seen.name) return Fail(error, errorSize, line.number, "the group has no Name", "");
+    if (!seen.name) return Fail(error, errorSize, line.number, "the group has no Name");
     if (item && !ItemIsWhole(item, &itemSeen, itemLine, error, errorSize)) return FALSE;
     return TRUE;
 }

@@ -196,6 +196,9 @@ void Machine::boot()
     // A WIN.INI with no place on the disk leaves the store without a file, never with the last one.
     m.profile.setFile(m.profileHostPath().value_or(std::filesystem::path()));
     m.disk.resetDosState(*windowsDirectory);
+    // The host's applications are read anew at each boot, so that a new desktop entry shows.
+    m.hostApplications.clear();
+    if (m.hostDisplay && m.hostApplicationSource) m.hostApplications = m.hostApplicationSource();
 
     // The table was emptied just now: USER's handles are always free.
     m.userModule = m.modules.load(m.systemDirectory() + "\\USER.EXE", nullptr, true, true);

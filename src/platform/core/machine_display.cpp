@@ -36,9 +36,9 @@ void Machine::setDesktopObserver(DesktopObserver* observer)
     impl_->state.desktop.setObserver(observer);
 }
 
-void Machine::setHostIconSource(HostIconSource source)
+void Machine::setHostApplicationSource(HostApplicationSource source)
 {
-    impl_->state.hostIconSource = std::move(source);
+    impl_->state.hostApplicationSource = std::move(source);
 }
 
 void Machine::setHostDisplay(HostDisplay* display)

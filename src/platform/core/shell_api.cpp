@@ -1,6 +1,5 @@
 // SHELL's ExtractIcon: the first icon of a program file, which Program Manager shows for an
-// item. A program of this machine has the icons of the built-in program its file names; a host
-// file on drive Z: has what the machine's host icon source finds for it.
+// item. A program of this machine has the icons of the built-in program its file names.
 #include "loader.h"
 #include "resources.h"
 #include "state.h"
@@ -12,15 +11,9 @@ HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR fileName, UINT index)
     MachineState& m = machine();
     std::optional<DosPath> path = fileName ? m.disk.parse(fileName) : std::nullopt;
     if (!path || !m.disk.isFile(*path)) return 0;
-    if (m.disk.isHostDrive(path->drive)) {
-        std::optional<std::filesystem::path> host = m.disk.locate(*path);
-        std::optional<IconImage> image =
-            host && m.hostIconSource && index == 0 ? m.hostIconSource(*host) : std::nullopt;
-        if (!image) return 0;
-        HICON icon = m.handles.allocate();
-        m.icons[icon] = std::move(*image);
-        return icon;
-    }
+    // A host file has no icons of its own: a host application's comes with it, by
+    // ExtractHostApplicationIcon.
+    if (m.disk.isHostDrive(path->drive)) return 0;
     std::string contents;
     if (m.disk.readFile(*path, contents) != DiskError::None) return 0;
     std::optional<ProgramFile> file = parseProgramFile(contents);
@@ -35,6 +28,7 @@ HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR fileName, UINT index)
         std::optional<IconImage> image = decodeIconGroup(table, entry->name);
         if (!image) break;
         HICON icon = m.handles.allocate();
+        if (!icon) return 0; // the handle table is full
         m.icons[icon] = std::move(*image);
         return icon;
     }

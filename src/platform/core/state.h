@@ -98,7 +98,8 @@ struct MachineState {
     // Host windows closed on the tasks' threads, asked on the display's.
     std::vector<HostClient> hostCloseRequests;
     bool hostSessionRan = false; // Windows ran at the last service of the host programs
-    Machine::HostIconSource hostIconSource;
+    Machine::HostApplicationSource hostApplicationSource;
+    std::vector<HostApplication> hostApplications; // read at boot, on a display only
 };
 
 // Starts the end of the session: every task's top-level windows, top-most first, are to be asked.

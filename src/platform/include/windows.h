@@ -486,6 +486,16 @@ LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wPar
 // missing, 1 when it is no program.
 HICON WINAPI ExtractIcon(HINSTANCE instance, LPCSTR fileName, UINT index);
 
+// The machine's own, not Windows': on a display, the host's applications from its desktop entries,
+// read anew at each boot (none on the simulated machine), sorted by title. GetHostApplication
+// copies the title, the command line for WinExec and the working directory ("" for none) of one,
+// each whole with its NUL, and is FALSE for an index out of range or a text that does not fit;
+// ExtractHostApplicationIcon gives its icon from the host's icon theme, 0 when it has none.
+int WINAPI GetHostApplicationCount(void);
+BOOL WINAPI GetHostApplication(int index, LPSTR title, int titleSize, LPSTR commandLine,
+                               int commandSize, LPSTR directory, int directorySize);
+HICON WINAPI ExtractHostApplicationIcon(HINSTANCE instance, int index);
+
 // GDI
 HGDIOBJ WINAPI GetStockObject(int object);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "desktop_observer.h"
+#include "host_applications.h"
 #include "host_display.h"
 #include "views.h"
 
@@ -186,10 +187,11 @@ class Machine {
     // machine started is ended (SIGTERM after 2 s, SIGKILL after 5 s). Returns once all are gone.
     void endHostPrograms();
 
-    // Where the icon of a host file comes from (ExtractIcon on drive Z:): for a freedesktop
-    // desktop entry, the image of its icon in the icon theme. Empty by default: none.
-    using HostIconSource = std::function<std::optional<IconImage>(const std::filesystem::path&)>;
-    void setHostIconSource(HostIconSource source);
+    // Where the host's applications come from on a display (readHostApplications over the host's
+    // desktop entries): asked at each boot, for Program Manager's group of them. Empty by
+    // default: none.
+    using HostApplicationSource = std::function<std::vector<HostApplication>()>;
+    void setHostApplicationSource(HostApplicationSource source);
 
     // Looking.
     DesktopView desktop() const;
