@@ -330,7 +330,7 @@ for act in unmap destroy move reparent; do
   start_dorvalet "box-$act.dvs"
   wait_window box Dorvalet
   case $act in
-  move) xdotool windowmove "$box" -- -5000 -5000 ;;
+  move) xdotool windowmove -- "$box" -5000 -5000 ;;
   reparent)
     wait_window plain Plain
     xdotool windowreparent "$box" "$plain"
