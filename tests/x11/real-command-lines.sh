@@ -70,7 +70,8 @@ runs_top() { pgrep -x top -P "$1" >/dev/null; }
 wait_window xterm 'two words'
 xterm_pid=$(xprop -id "$xterm" _NET_WM_PID | awk '{ print $3 }')
 until_true "the xterm does not run top" runs_top "$xterm_pid"
-message_pid=$(pgrep -n -f -- "xmessage -file ")
+# This story's own xmessage, not one of another story beside it.
+message_pid=$(pgrep -n -f -- "xmessage -file $SCRATCH/")
 [ "$(argv_of "$message_pid" | tail -n +2)" = "$(printf -- '-file\n%s' "$notes")" ] &&
   [ "$(readlink "/proc/$message_pid/cwd")" = /usr/bin ] ||
   fail "xmessage came back as: $(argv_of "$message_pid" | tr '\n' ' ')"
