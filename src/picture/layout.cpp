@@ -32,9 +32,10 @@ NonClientLayout layoutNonClient(const plat::WindowView& window)
     const bool caption = messageBox || overlapped || (style & WS_CAPTION) == WS_CAPTION;
 
     NonClientLayout layout;
-    if (style & WS_THICKFRAME)
-        layout.frame = FrameKind::Sizing;
-    else if (messageBox || (box && (style & DS_MODALFRAME)) || (style & WS_CAPTION) == WS_DLGFRAME)
+    if (style & WS_THICKFRAME) layout.frame = FrameKind::Sizing;
+    // A host program's dialog is of the dialog class, whose DS_MODALFRAME is its frame too.
+    else if (messageBox || ((box || window.hostClient) && (style & DS_MODALFRAME)) ||
+             (style & WS_CAPTION) == WS_DLGFRAME)
         layout.frame = FrameKind::Dialog;
     else if (caption || (style & WS_BORDER))
         layout.frame = FrameKind::Thin;

@@ -1,12 +1,17 @@
 #include "client_frames.h"
 
-#include "host_frame.h"
+#include "client_info.h"
 
 namespace x11 {
 namespace {
 
 constexpr uint32_t kPlaceMask =
     XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+
+plat::FrameExtents offsetsFor(const plat::WindowView& view, const plat::FrameExtents& invisible)
+{
+    return plat::hostClientOffsets(plat::hostFrameOf(view.hostFrame, view.fullscreen), invisible);
+}
 
 } // namespace
 
@@ -26,12 +31,13 @@ void ClientFrames::frame(xcb_window_t client, xcb_window_t frameWindow, uint16_t
     // The frame is the client's border now.
     const uint32_t noBorder = 0;
     xcb_configure_window(x_.xcb(), client, XCB_CONFIG_WINDOW_BORDER_WIDTH, &noBorder);
-    xcb_reparent_window(x_.xcb(), client, frameWindow, int16_t(plat::kHostFrame.left),
-                        int16_t(plat::kHostFrame.top));
+    const plat::FrameExtents invisible = invisibleMargins(x_, client);
+    const plat::FrameExtents offsets = offsetsFor(view, invisible);
+    xcb_reparent_window(x_.xcb(), client, frameWindow, int16_t(offsets.left), int16_t(offsets.top));
     // A click in the client activates its window first, then goes on to the client.
     xcb_grab_button(x_.xcb(), 0, client, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_SYNC,
                     XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_BUTTON_INDEX_1, XCB_MOD_MASK_ANY);
-    clients_[client] = Framed{hwnd, false};
+    clients_[client] = Framed{hwnd, false, invisible, offsets};
     released_.erase(client);
     place(client, bounds, view);
 }
@@ -39,18 +45,22 @@ void ClientFrames::frame(xcb_window_t client, xcb_window_t frameWindow, uint16_t
 void ClientFrames::place(xcb_window_t client, const plat::Rect& bounds,
                          const plat::WindowView& view)
 {
-    if (!framedFor(client, view.handle) || view.state == plat::ShowState::Minimized) return;
-    const plat::ClientSize size = plat::hostClientSizeIn(bounds);
-    const uint32_t values[] = {uint32_t(plat::kHostFrame.left), uint32_t(plat::kHostFrame.top),
-                               uint32_t(size.width), uint32_t(size.height)};
+    Framed* found = framedFor(client, view.handle);
+    if (!found || view.state == plat::ShowState::Minimized) return;
+    const plat::FrameExtents offsets = offsetsFor(view, found->invisible);
+    found->offsets = offsets;
+    const plat::ClientSize size = plat::hostClientSizeIn(bounds, offsets);
+    const uint32_t values[] = {uint32_t(offsets.left), uint32_t(offsets.top), uint32_t(size.width),
+                               uint32_t(size.height)};
     xcb_configure_window(x_.xcb(), client, kPlaceMask, values);
     confirmGeometry(client, bounds);
 }
 
 void ClientFrames::confirmGeometry(xcb_window_t client, const plat::Rect& bounds)
 {
-    if (!clients_.contains(client)) return;
-    const plat::Rect inside = plat::hostClientIn(bounds);
+    auto found = clients_.find(client);
+    if (found == clients_.end()) return;
+    const plat::Rect inside = plat::hostClientIn(bounds, found->second.offsets);
     xcb_configure_notify_event_t notice{};
     notice.response_type = XCB_CONFIGURE_NOTIFY;
     notice.event = client;
@@ -61,6 +71,21 @@ void ClientFrames::confirmGeometry(xcb_window_t client, const plat::Rect& bounds
     notice.height = uint16_t(inside.bottom - inside.top);
     xcb_send_event(x_.xcb(), 0, client, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&notice));
+}
+
+void ClientFrames::setInvisibleMargins(xcb_window_t client, const plat::FrameExtents& invisible,
+                                       const plat::Rect& bounds, const plat::WindowView& view)
+{
+    auto found = clients_.find(client);
+    if (found == clients_.end()) return;
+    found->second.invisible = invisible;
+    place(client, bounds, view);
+}
+
+plat::FrameExtents ClientFrames::invisibleOf(xcb_window_t client) const
+{
+    auto found = clients_.find(client);
+    return found == clients_.end() ? plat::FrameExtents{} : found->second.invisible;
 }
 
 // The client shows while its window is shown and not an icon.

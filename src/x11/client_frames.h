@@ -1,5 +1,6 @@
 // Host clients framed in windows of the machine's own: a client is reparented into its frame,
-// placed inside it by the platform's frame geometry (host_frame.h), shown while its window is
+// placed inside it by the platform's frame geometry (host_frame.h: the frame of its window's kind,
+// less the invisible margins the client draws around itself), shown while its window is
 // shown and not an icon, and given back to the root when its window goes. The unmappings the
 // machine makes itself are counted, so that they are not taken for the client's withdrawal.
 //
@@ -10,6 +11,7 @@
 
 #include "connection.h"
 
+#include "host_frame.h"
 #include "views.h"
 
 #include <cstdint>
@@ -33,6 +35,11 @@ class ClientFrames {
     void release(xcb_window_t client, uint16_t hwnd, const plat::Rect& bounds);
     // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
     void confirmGeometry(xcb_window_t client, const plat::Rect& bounds);
+    // The client declared other invisible margins (_GTK_FRAME_EXTENTS): it is placed anew.
+    void setInvisibleMargins(xcb_window_t client, const plat::FrameExtents& invisible,
+                             const plat::Rect& bounds, const plat::WindowView& view);
+    // The invisible margins the client declared; none for a client framed by none.
+    plat::FrameExtents invisibleOf(xcb_window_t client) const;
 
     uint16_t handleOf(xcb_window_t client) const; // 0 for a client framed by none
     bool mapped(xcb_window_t client) const;
@@ -50,6 +57,8 @@ class ClientFrames {
     struct Framed {
         uint16_t hwnd = 0;
         bool mapped = false;
+        plat::FrameExtents invisible; // its _GTK_FRAME_EXTENTS
+        plat::FrameExtents offsets;   // its X window in the frame (host_frame.h)
     };
 
     // The client as framed for hwnd, or nullptr when it is framed for none (or another).

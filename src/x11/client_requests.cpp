@@ -7,11 +7,32 @@
 namespace x11 {
 namespace {
 
+// A host client's own wish for the whole screen (F11), or to leave it.
+void answerFullscreenState(const FrameSet& frames, uint16_t hwnd,
+                           const xcb_client_message_event_t& message, plat::Machine& machine)
+{
+    const plat::WindowView* view = frames.viewOf(hwnd);
+    if (!view || !view->hostClient) return;
+    const uint32_t action = message.data.data32[0];
+    const bool fullscreen = view->fullscreen && view->state == plat::ShowState::Maximized;
+    const bool want =
+        action == XCB_EWMH_WM_STATE_ADD || (action == XCB_EWMH_WM_STATE_TOGGLE && !fullscreen);
+    if (want == fullscreen) return;
+    plat::HostWindowChange change;
+    change.fullscreen = want;
+    machine.changeHostWindow(view->hostClient, change);
+}
+
 void answerMaximizeState(xcb_ewmh_connection_t* ewmh, const FrameSet& frames, uint16_t hwnd,
                          const xcb_client_message_event_t& message, plat::Machine& machine)
 {
     const uint32_t action = message.data.data32[0];
     const xcb_atom_t first = message.data.data32[1];
+    if (first == ewmh->_NET_WM_STATE_FULLSCREEN ||
+        message.data.data32[2] == ewmh->_NET_WM_STATE_FULLSCREEN) {
+        answerFullscreenState(frames, hwnd, message, machine);
+        return;
+    }
     if (first != ewmh->_NET_WM_STATE_MAXIMIZED_VERT && first != ewmh->_NET_WM_STATE_MAXIMIZED_HORZ)
         return;
     const plat::WindowView* view = frames.viewOf(hwnd);

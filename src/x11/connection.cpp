@@ -51,6 +51,8 @@ std::unique_ptr<Connection> Connection::open(const std::string& displayName, std
     atoms.wmChangeState = connection->atom("WM_CHANGE_STATE");
     atoms.endSession = connection->atom("_DORVALET_END_SESSION");
     atoms.utf8String = connection->atom("UTF8_STRING");
+    atoms.motifWmHints = connection->atom("_MOTIF_WM_HINTS");
+    atoms.gtkFrameExtents = connection->atom("_GTK_FRAME_EXTENTS");
     return connection;
 }
 

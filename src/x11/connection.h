@@ -20,6 +20,8 @@ struct Atoms {
     xcb_atom_t wmChangeState = 0;
     xcb_atom_t endSession = 0; // the request of `dorvalet x11 end`
     xcb_atom_t utf8String = 0;
+    xcb_atom_t motifWmHints = 0;    // a program's wish for decorations, from the Motif days
+    xcb_atom_t gtkFrameExtents = 0; // the invisible margins a program draws around its window
 };
 
 class Connection {

@@ -84,7 +84,7 @@ Outcome destroyOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 
 Outcome propertyOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 {
-    return c.clients.propertyChanged(as<xcb_property_notify_event_t>(event), c.serial);
+    return c.clients.propertyChanged(as<xcb_property_notify_event_t>(event), c.serial, *c.machine);
 }
 
 Outcome reparentOfHostClient(EventContext& c, const xcb_generic_event_t& event)
@@ -125,6 +125,14 @@ Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& even
         return Outcome::Handled;
     }
     if (!c.machine) return Outcome::Handled;
+    if (message.type == c.x.ewmh()->_NET_WM_MOVERESIZE) {
+        if (const uint16_t hwnd = c.frames.clients().handleOf(message.window))
+            c.input.clientAskedDrag(message, hwnd, *c.machine);
+        return Outcome::Changed;
+    }
+    if (message.type == c.x.ewmh()->_NET_ACTIVE_WINDOW &&
+        !c.clients.mayActivate(message, c.input.lastAction()))
+        return Outcome::Handled;
     answerClientMessage(c.x, c.frames, message, *c.machine);
     return Outcome::Changed;
 }

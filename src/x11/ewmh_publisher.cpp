@@ -27,7 +27,9 @@ void EwmhPublisher::describe(xcb_window_t target, const plat::WindowView& view, 
     xcb_ewmh_connection_t* ewmh = x_.ewmh();
     std::vector<xcb_atom_t> states;
     if (view.state == plat::ShowState::Minimized) states.push_back(ewmh->_NET_WM_STATE_HIDDEN);
-    if (view.state == plat::ShowState::Maximized) {
+    if (view.state == plat::ShowState::Maximized && view.fullscreen) {
+        states.push_back(ewmh->_NET_WM_STATE_FULLSCREEN);
+    } else if (view.state == plat::ShowState::Maximized) {
         states.push_back(ewmh->_NET_WM_STATE_MAXIMIZED_VERT);
         states.push_back(ewmh->_NET_WM_STATE_MAXIMIZED_HORZ);
     }
@@ -36,7 +38,8 @@ void EwmhPublisher::describe(xcb_window_t target, const plat::WindowView& view, 
     xcb_change_property(x_.xcb(), XCB_PROP_MODE_REPLACE, target, x_.atoms().wmState,
                         x_.atoms().wmState, 32, 2, wmState);
     // The machine draws the whole of its own windows: their frame is part of the client.
-    const plat::FrameExtents e = hostClient ? plat::kHostFrame : plat::FrameExtents{};
+    const plat::FrameExtents e =
+        hostClient ? plat::hostFrameOf(view.hostFrame, view.fullscreen) : plat::FrameExtents{};
     xcb_ewmh_set_frame_extents(ewmh, target, uint32_t(e.left), uint32_t(e.right), uint32_t(e.top),
                                uint32_t(e.bottom));
 }

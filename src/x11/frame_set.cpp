@@ -1,5 +1,6 @@
 #include "frame_set.h"
 
+#include "focus.h"
 #include "reconcile_plan.h"
 #include "text.h"
 #include "window_canvas.h"
@@ -241,11 +242,20 @@ void FrameSet::publishActive(const plat::DesktopView& desktop)
         active = takesFocus ? frame.client : frame.window;
     }
     if (!ewmh_.publishActive(active)) return;
-    xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
-                        active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),
-                        XCB_CURRENT_TIME);
-    if (takesFocus && supportsProtocol(x_, active, x_.atoms().wmTakeFocus))
-        sendProtocol(x_, active, x_.atoms().wmTakeFocus);
+    if (takesFocus)
+        focusClient(x_, active, frames_.at(clients_.handleOf(active)).window);
+    else
+        xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
+                            active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),
+                            XCB_CURRENT_TIME);
+}
+
+void FrameSet::setInvisibleMargins(xcb_window_t client, const plat::FrameExtents& invisible)
+{
+    auto found = frames_.find(clients_.handleOf(client));
+    if (found == frames_.end()) return;
+    clients_.setInvisibleMargins(client, invisible, found->second.bounds, found->second.view);
+    x_.flush();
 }
 
 void FrameSet::showDragged(uint16_t hwnd, const plat::Rect& rect)
@@ -298,6 +308,13 @@ xcb_window_t FrameSet::windowOf(uint16_t hwnd) const
 {
     auto found = frames_.find(hwnd);
     return found == frames_.end() ? 0 : found->second.window;
+}
+
+uint16_t FrameSet::modalDialogOver(uint16_t hwnd) const
+{
+    for (const auto& [handle, frame] : frames_)
+        if (frame.view.owner == hwnd && frame.view.modal && frame.view.visible) return handle;
+    return 0;
 }
 
 const plat::WindowView* FrameSet::viewOf(uint16_t hwnd) const

@@ -40,6 +40,8 @@ class FrameSet {
     uint16_t handleOf(xcb_window_t window) const; // 0 when it is no frame of a machine window
     xcb_window_t windowOf(uint16_t hwnd) const;   // 0 when there is none
     const plat::WindowView* viewOf(uint16_t hwnd) const;
+    // The modal dialog on the screen that the window waits for; 0 when there is none.
+    uint16_t modalDialogOver(uint16_t hwnd) const;
     // Where the X window stands for a machine window: its rectangle, or for an icon its cell
     // with the title under it.
     static plat::Rect boundsOf(const plat::WindowView& view, int screenHeight);
@@ -47,6 +49,8 @@ class FrameSet {
     // The host clients inside the frames.
     ClientFrames& clients() { return clients_; }
     const ClientFrames& clients() const { return clients_; }
+    // The client declared other invisible margins: it is placed in its frame anew.
+    void setInvisibleMargins(xcb_window_t client, const plat::FrameExtents& invisible);
     const plat::WindowView* viewOfClient(xcb_window_t client) const;
     // The frame that holds the client, 0 when none does.
     xcb_window_t frameOfClient(xcb_window_t client) const;

@@ -67,13 +67,19 @@ void HostClients::answerResize(const xcb_configure_request_event_t& request, pla
         grantConfigure(request);
         return;
     }
-    // The frame is the machine's to size: the client says only what size it wants to be.
-    const plat::ClientSize now = plat::hostClientSizeIn(view->normalRect);
+    // The frame is the machine's to size: the client says only what size it wants its whole
+    // X window to be, invisible margins and all.
+    const plat::FrameExtents invisible = frames_.clients().invisibleOf(request.window);
+    const plat::ClientSize now = plat::hostWholeSize(
+        plat::hostClientSizeIn(view->normalRect, plat::hostFrameOf(view->hostFrame)), invisible);
     const plat::ClientSize asked = askedClientSize(now, configureAsked(request));
-    if (asked != now)
-        machine.changeHostWindow(request.window, plat::HostWindowChange{{}, asked, {}});
-    else
+    if (asked == now) {
         frames_.confirmClientGeometry(request.window);
+        return;
+    }
+    plat::HostWindowChange change;
+    change.clientSize = plat::hostVisibleSize(asked, invisible);
+    machine.changeHostWindow(request.window, change);
 }
 
 } // namespace x11

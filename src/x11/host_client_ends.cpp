@@ -43,6 +43,7 @@ Outcome HostClients::reparented(const xcb_reparent_notify_event_t& reparent, uin
 Outcome HostClients::forget(xcb_window_t client, plat::Machine& machine)
 {
     adopted_.erase(client);
+    framedAt_.erase(client);
     machine.hostWindowGone(client);
     return Outcome::Changed;
 }

@@ -22,8 +22,11 @@ bool HostClients::readChangedTitles(plat::Machine& machine)
             asked.emplace_back(client, askTitle(x_, client));
     }
     retitled_.clear();
-    for (const auto& [client, questions] : asked)
-        machine.changeHostWindow(client, plat::HostWindowChange{titleFrom(x_, questions), {}, {}});
+    for (const auto& [client, questions] : asked) {
+        plat::HostWindowChange change;
+        change.title = titleFrom(x_, questions);
+        machine.changeHostWindow(client, change);
+    }
     return !asked.empty();
 }
 

@@ -1,6 +1,7 @@
 #include "host_clients.h"
 
 #include "client_info.h"
+#include "client_role.h"
 #include "frame_set.h"
 #include "geometry.h"
 #include "text.h"
@@ -13,11 +14,21 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
     const xcb_window_t client = request.window;
     if (const Adopted* adopted = current(client, serial); adopted && !adopted->gone) {
         questions_.mapped(client);
-        machine.changeHostWindow(client, plat::HostWindowChange{{}, {}, false});
+        // A client maps its window again to leave the icon, or to come back from the withdrawn
+        // state, as an icon when its WM_HINTS ask for one.
+        const plat::WindowView* view = frames_.viewOfClient(client);
+        if (view && view->visible && view->state == plat::ShowState::Minimized) {
+            machine.openIcon(view->handle);
+            return Outcome::Changed;
+        }
+        plat::HostWindowChange change;
+        change.withdrawn = false;
+        change.iconic = asksForIcon(x_, client);
+        machine.changeHostWindow(client, change);
         return Outcome::Changed;
     }
-    if (isTransient(x_, client) || !machine.booted()) {
-        // A program's dialogs and popups are its own: they stand where it puts them. Between two
+    if (!machine.booted() || clientRole(x_, client).popup) {
+        // A program's menus and popups are its own: they stand where it puts them. Between two
         // sessions of Windows nothing frames a window: it shows as it asks.
         xcb_map_window(x_.xcb(), client);
         // A program that closes asks the person there: "Save changes?".
@@ -36,11 +47,12 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
 Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& request,
                                               uint64_t serial, FirstWindowWait& wait)
 {
-    // A window taken in that maps again is shown by the live column, after what came before.
+    // A window taken in that maps again is shown by the live column, after what came before. A
+    // dialog is framed over its owner, which the main thread knows: it waits for it.
     const Adopted* adopted = current(request.window, serial);
-    if (request.parent != x_.root() || (adopted && !adopted->gone) ||
-        isTransient(x_, request.window))
-        return Outcome::Kept;
+    if (request.parent != x_.root() || (adopted && !adopted->gone)) return Outcome::Kept;
+    const ClientRole role = clientRole(x_, request.window);
+    if (role.popup || role.dialog) return Outcome::Kept;
     const plat::HostWindowInfo info = describeClient(x_, request.window);
     if (info.clientWidth == 0) return Outcome::Handled; // gone already
     adopt(info, serial);
@@ -88,17 +100,76 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t se
     // The machine's own unmapping of an icon or a hidden window is no withdrawal.
     if (frames_.clients().consumeExpectedUnmap(unmap.window)) return Outcome::Changed;
     frames_.clients().withdrew(unmap.window);
-    machine.changeHostWindow(unmap.window, plat::HostWindowChange{{}, {}, true});
+    plat::HostWindowChange change;
+    change.withdrawn = true;
+    machine.changeHostWindow(unmap.window, change);
     return Outcome::Changed;
 }
 
-Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial)
+Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
+                                     plat::Machine& machine)
 {
     const Adopted* adopted = current(property.window, serial);
     if (!adopted || adopted->gone) return Outcome::Handled;
-    if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME)
+    plat::HostWindowChange change;
+    if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME) {
+        // Read once at the end of the burst, however many times it changed in it.
         retitled_.insert(property.window);
-    return Outcome::Handled;
+        return Outcome::Handled;
+    } else if (property.atom == XCB_ATOM_WM_NORMAL_HINTS) {
+        // A size stated later (GTK 4 states its minimum once it has laid itself out) holds too.
+        if (!frames_.viewOfClient(property.window)) return Outcome::Handled;
+        change.sizeHints = clientSizeHints(x_, property.window);
+    } else if (property.atom == x_.atoms().wmState) {
+        // The window manager's own first WM_STATE on the window stamps when it was framed.
+        framedAt_.try_emplace(property.window, property.time);
+        return Outcome::Handled;
+    } else if (property.atom == x_.ewmh()->_NET_WM_USER_TIME) {
+        noteUserTime(property.window);
+        return Outcome::Handled;
+    } else if (property.atom == x_.atoms().gtkFrameExtents) {
+        frames_.setInvisibleMargins(property.window, invisibleMargins(x_, property.window));
+        return Outcome::Handled;
+    } else {
+        return Outcome::Handled;
+    }
+    machine.changeHostWindow(property.window, change);
+    return Outcome::Changed;
+}
+
+// A program's user time says when the person last typed or clicked in it, but some programs also
+// set it when they show a window, to the time of whatever came last: only a time after the window
+// was framed is the person's.
+void HostClients::noteUserTime(xcb_window_t client)
+{
+    const auto framed = framedAt_.find(client);
+    uint32_t time = 0;
+    if (framed == framedAt_.end() ||
+        !xcb_ewmh_get_wm_user_time_reply(x_.ewmh(), xcb_ewmh_get_wm_user_time(x_.ewmh(), client),
+                                         &time, nullptr) ||
+        int32_t(time - framed->second) <= 0)
+        return;
+    lastUserTime_ =
+        laterAction(lastUserTime_, SeenAction{time, frames_.clients().handleOf(client)});
+}
+
+bool HostClients::mayActivate(const xcb_client_message_event_t& request,
+                              std::optional<SeenAction> lastAction) const
+{
+    const auto asking = adopted_.find(request.window);
+    if (asking == adopted_.end()) return true;
+    std::optional<PersonsAction> last;
+    lastAction = laterAction(lastAction, lastUserTime_);
+    if (lastAction) {
+        const plat::WindowView* acted = frames_.viewOf(lastAction->hwnd);
+        const auto actedOn = acted ? adopted_.find(acted->hostClient) : adopted_.end();
+        // The same program: the window itself, or another of its process.
+        const bool same = actedOn != adopted_.end() &&
+                          (actedOn->first == asking->first ||
+                           (asking->second.pid > 0 && actedOn->second.pid == asking->second.pid));
+        last = PersonsAction{lastAction->time, same};
+    }
+    return honoursActivation(request.data.data32[0], request.data.data32[1], last);
 }
 
 bool HostClients::askToClose(xcb_window_t client)
@@ -120,6 +191,7 @@ std::vector<plat::HostClient> HostClients::takeAll()
     for (const auto& [client, adopted] : adopted_)
         if (!adopted.gone) clients.push_back({client, adopted.pid});
     adopted_.clear();
+    framedAt_.clear();
     return clients;
 }
 

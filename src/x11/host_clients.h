@@ -15,11 +15,13 @@
 #include "closing_questions.h"
 #include "connection.h"
 #include "event_table.h"
+#include "focus_stealing.h"
 
 #include "host_display.h"
 #include "machine.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -51,8 +53,10 @@ class HostClients {
     // A client that another parent took (its program, or a tool) is withdrawn: no longer managed.
     Outcome reparented(const xcb_reparent_notify_event_t& reparent, uint64_t serial,
                        plat::Machine& machine);
-    // A new title is noted, and read at the end of the burst (readChangedTitles).
-    Outcome propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial);
+    // A new title is noted, and read at the end of the burst (readChangedTitles); the other
+    // properties followed are told to the machine at once.
+    Outcome propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
+                            plat::Machine& machine);
 
     Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, uint64_t serial,
                                      FirstWindowWait& wait);
@@ -71,6 +75,13 @@ class HostClients {
     // Reads the titles that changed since the last time, all with one wait for the server, and
     // tells the machine of them; true when there was any (host_client_titles.cpp).
     bool readChangedTitles(plat::Machine& machine);
+
+    // Whether a _NET_ACTIVE_WINDOW for one of the host clients is honoured, after the person's
+    // last action that the window manager saw, or the last a client told of in its
+    // _NET_WM_USER_TIME (the keys typed in it), whichever came later (see focus_stealing.h).
+    // Requests for the machine's own windows come from tools only, and are.
+    bool mayActivate(const xcb_client_message_event_t& request,
+                     std::optional<SeenAction> lastAction) const;
 
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);
@@ -98,6 +109,7 @@ class HostClients {
     void release(xcb_window_t client);
     Outcome forget(xcb_window_t client, plat::Machine& machine); // the machine hears it went
     void answerResize(const xcb_configure_request_event_t& request, plat::Machine& machine);
+    void noteUserTime(xcb_window_t client);
 
     Connection& x_;
     FrameSet& frames_;
@@ -111,6 +123,8 @@ class HostClients {
         uint64_t serial = 0;
     };
     std::map<xcb_window_t, AskedResize> resized_;
+    std::map<xcb_window_t, uint32_t> framedAt_; // the server time each was framed at
+    std::optional<SeenAction> lastUserTime_;    // the latest _NET_WM_USER_TIME of any of them
     ClosingQuestions questions_;
 };
 

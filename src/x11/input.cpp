@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include "client_drag.h"
+
 #include "picture/layout.h"
 #include "picture/text_layout.h"
 
@@ -13,6 +15,7 @@ namespace x11 {
 namespace {
 
 constexpr uint32_t kDoubleClickMs = 500;
+constexpr uint16_t kSystemMove = 0xF010; // SC_MOVE
 constexpr int kDoubleClickSlop = 4;
 
 constexpr uint32_t kKeyTab = 0xFF09;
@@ -78,7 +81,10 @@ void Input::grabGlobalKeys()
 
 void Input::forget(uint16_t hwnd)
 {
-    if (press_.hwnd == hwnd) press_ = {};
+    if (press_.hwnd == hwnd) {
+        if (press_.grabbed) xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
+        press_ = {};
+    }
     if (menu_.owner() == hwnd) menu_.close();
 }
 
@@ -92,6 +98,13 @@ bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
 void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
 {
     const uint16_t client = frames_.clients().handleOf(event.event);
+    lastAction_ = SeenAction{event.time, client ? client : frames_.handleOf(event.event)};
+    if (press_.untilClick) {
+        const Press press = press_;
+        press_ = {};
+        endPress(press, event.root_x, event.root_y, machine);
+        return;
+    }
     if (event.detail != 1) {
         if (client) xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
@@ -101,8 +114,10 @@ void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machin
         return;
     }
     if (client) {
-        // A click in a host program's window activates it, and the program gets the click.
-        machine.activate(client);
+        // A click in a host program's window activates it, and the program gets the click; a
+        // window that waits for its modal dialog hands the activation on to the dialog.
+        const uint16_t modal = frames_.modalDialogOver(client);
+        machine.activate(modal ? modal : client);
         xcb_allow_events(x_.xcb(), XCB_ALLOW_REPLAY_POINTER, event.time);
         return;
     }
@@ -219,6 +234,12 @@ void Input::released(const xcb_button_release_event_t& event, plat::Machine& mac
     }
     const Press press = press_;
     press_ = {};
+    endPress(press, x, y, machine);
+}
+
+void Input::endPress(const Press& press, int x, int y, plat::Machine& machine)
+{
+    if (press.grabbed) xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
     const int dx = x - press.startX;
     const int dy = y - press.startY;
     switch (press.drag) {
@@ -241,6 +262,50 @@ void Input::released(const xcb_button_release_event_t& event, plat::Machine& mac
         return;
     }
     }
+}
+
+void Input::clientAskedDrag(const xcb_client_message_event_t& message, uint16_t hwnd,
+                            plat::Machine& machine)
+{
+    const uint32_t direction = message.data.data32[2];
+    if (direction == kMoveResizeCancel && press_.grabbed) {
+        xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
+        press_ = {};
+        return;
+    }
+    const std::optional<ClientDrag> drag = clientDragFor(direction);
+    const plat::WindowView* view = frames_.viewOf(hwnd);
+    if (!drag || !view || view->state != plat::ShowState::Normal || menu_.isOpen()) return;
+    machine.activate(hwnd);
+    const int x = int(int32_t(message.data.data32[0]));
+    const int y = int(int32_t(message.data.data32[1]));
+    press_ = {drag->move ? Drag::Move : Drag::Size, hwnd, x, y, view->rect, drag->edges, -1, true};
+    // The client let the pointer go for the window manager to take it until the button is up.
+    const std::optional<Pointer> pointer =
+        takePointer(hwnd, XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_BUTTON_MOTION);
+    // A button let go before the grab took hold ends the drag where the pointer is now.
+    if (!pointer || !(pointer->buttons & XCB_BUTTON_MASK_1)) {
+        const Press press = press_;
+        press_ = {};
+        endPress(press, pointer ? pointer->x : x, pointer ? pointer->y : y, machine);
+    }
+}
+
+std::optional<Input::Pointer> Input::takePointer(uint16_t hwnd, uint16_t events)
+{
+    const xcb_grab_pointer_cookie_t grab =
+        xcb_grab_pointer(x_.xcb(), 0, frames_.windowOf(hwnd), events, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    const xcb_query_pointer_cookie_t asked = xcb_query_pointer(x_.xcb(), x_.root());
+    const Reply<xcb_grab_pointer_reply_t> grabbed{xcb_grab_pointer_reply(x_.xcb(), grab, nullptr)};
+    const Reply<xcb_query_pointer_reply_t> pointer{
+        xcb_query_pointer_reply(x_.xcb(), asked, nullptr)};
+    if (!grabbed || grabbed->status != XCB_GRAB_STATUS_SUCCESS) return std::nullopt;
+    if (!pointer) {
+        xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
+        return std::nullopt;
+    }
+    return Pointer{pointer->root_x, pointer->root_y, pointer->mask};
 }
 
 void Input::moved(const xcb_motion_notify_event_t& event)
@@ -282,8 +347,22 @@ void Input::chooseFromMenu(std::size_t item, plat::Machine& machine)
 {
     const uint16_t owner = menu_.owner();
     const std::string label = menu_.labelOf(item);
+    const bool move = menu_.idOf(item) == kSystemMove;
     menu_.close();
     machine.openMenu(owner, label);
+    if (move) beginMenuMove(owner);
+}
+
+// Move in the system menu: the window follows the pointer until the next click puts it down.
+void Input::beginMenuMove(uint16_t hwnd)
+{
+    const plat::WindowView* view = frames_.viewOf(hwnd);
+    if (!view || !view->visible || view->state != plat::ShowState::Normal) return;
+    const std::optional<Pointer> pointer =
+        takePointer(hwnd, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                              XCB_EVENT_MASK_POINTER_MOTION);
+    if (!pointer) return;
+    press_ = {Drag::Move, hwnd, pointer->x, pointer->y, view->rect, {}, -1, true, true};
 }
 
 void Input::pressBoxButton(const plat::WindowView& box, int index, plat::Machine& machine)
@@ -297,6 +376,7 @@ void Input::pressBoxButton(const plat::WindowView& box, int index, plat::Machine
 
 void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine)
 {
+    lastAction_ = SeenAction{event.time, frames_.handleOf(event.event)};
     const uint32_t keysym = xcb_key_symbols_get_keysym(keySymbols_, event.detail, 0);
     if (menu_.isOpen()) {
         menuKey(keysym, machine);

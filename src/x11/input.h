@@ -6,6 +6,7 @@
 #pragma once
 
 #include "connection.h"
+#include "focus_stealing.h"
 #include "frame_set.h"
 #include "hit_test.h"
 #include "menu_popup.h"
@@ -31,8 +32,13 @@ class Input {
     void released(const xcb_button_release_event_t& event, plat::Machine& machine);
     void moved(const xcb_motion_notify_event_t& event);
     void keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine);
+    // _NET_WM_MOVERESIZE of a host client: a drag of its window begun in the client itself.
+    void clientAskedDrag(const xcb_client_message_event_t& message, uint16_t hwnd,
+                         plat::Machine& machine);
     // Closes an open menu and forgets a drag whose window went.
     void forget(uint16_t hwnd);
+    // The person's last click or key, for focus-stealing prevention.
+    std::optional<SeenAction> lastAction() const { return lastAction_; }
 
   private:
     enum class Drag { None, Move, Size, Button };
@@ -44,6 +50,8 @@ class Input {
         plat::Rect startRect;
         Edges edges;
         int button = -1;
+        bool grabbed = false;    // the window manager holds the pointer for the drag
+        bool untilClick = false; // a move from the system menu, which the next click ends
     };
     struct Click {
         uint16_t hwnd = 0;
@@ -65,6 +73,16 @@ class Input {
     void pressBoxButton(const plat::WindowView& box, int index, plat::Machine& machine);
     bool isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const;
     void grabGlobalKeys();
+    void endPress(const Press& press, int x, int y, plat::Machine& machine);
+    void beginMenuMove(uint16_t hwnd);
+    // Takes the pointer for a drag of the window: where it is, and which buttons are down;
+    // nullopt when it could not be taken.
+    struct Pointer {
+        int x = 0;
+        int y = 0;
+        uint16_t buttons = 0;
+    };
+    std::optional<Pointer> takePointer(uint16_t hwnd, uint16_t events);
 
     Connection& x_;
     FrameSet& frames_;
@@ -73,6 +91,7 @@ class Input {
     Press press_;
     Click lastClick_;
     uint32_t menuOpenedAt_ = 0;
+    std::optional<SeenAction> lastAction_;
 };
 
 } // namespace x11

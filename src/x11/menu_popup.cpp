@@ -126,6 +126,11 @@ std::string MenuPopup::labelOf(std::size_t index) const
     return index < items_.size() ? host::picture::menuLabelOf(items_[index].text).text : "";
 }
 
+uint16_t MenuPopup::idOf(std::size_t index) const
+{
+    return index < items_.size() ? items_[index].id : 0;
+}
+
 void MenuPopup::paint()
 {
     if (!window_) return;

@@ -39,6 +39,7 @@ class MenuPopup {
     std::optional<std::size_t> itemForLetter(char letter) const;
     // The text by which the operator chooses the item ("Autosave").
     std::string labelOf(std::size_t index) const;
+    uint16_t idOf(std::size_t index) const; // 0 past the items
     void paint();
 
   private:

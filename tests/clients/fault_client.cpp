@@ -4,11 +4,15 @@
 //   fault_client [--windows N] [--no-window] [--exit-after MS] [--exit-code N]
 //                [--crash-after MS] [--ignore-delete] [--lie-pid N] [--size WxH]
 //                [--min WxH] [--max WxH] [--title TEXT] [--long-title N] [--bad-title] [--icon]
-//                [--busy MS]
+//                [--shadow L,R,T,B] [--busy MS]
 //
 // --icon gives the window a _NET_WM_ICON of two images: 16 x 16 blue, and 48 x 48 red with a
 // clear border of 8 pixels. --busy keeps the program at work on the CPU for MS milliseconds
 // before each window after the first, the first already asked to be shown.
+//
+// --shadow draws the window's own frame with invisible margins around it, as a GTK program with
+// client-side shadows does: no decorations in _MOTIF_WM_HINTS, and the margins in
+// _GTK_FRAME_EXTENTS.
 //
 // It exits when one of its windows is asked to close (WM_DELETE_WINDOW), unless told to ignore it.
 #include "client_display.h"
@@ -42,6 +46,7 @@ struct Options {
     int height = 150;
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     std::string title = "Fault Client";
+    std::vector<uint32_t> shadow; // left, right, top, bottom
 };
 
 bool size(const char* text, int& width, int& height)
@@ -95,6 +100,12 @@ bool parse(int argc, char** argv, Options& options)
             if (!needs() || !size(value, options.width, options.height)) return false;
         } else if (option == "--min") {
             if (!needs() || !size(value, options.minWidth, options.minHeight)) return false;
+        } else if (option == "--shadow") {
+            options.shadow.assign(4, 0);
+            if (!needs() ||
+                std::sscanf(value, "%u,%u,%u,%u", &options.shadow[0], &options.shadow[1],
+                            &options.shadow[2], &options.shadow[3]) != 4)
+                return false;
         } else if (option == "--max") {
             if (!needs() || !size(value, options.maxWidth, options.maxHeight)) return false;
         } else {
@@ -146,6 +157,13 @@ xcb_window_t makeWindow(xcb_connection_t* c, xcb_screen_t* screen, const Options
     if (options.maxWidth || options.maxHeight)
         xcb_icccm_size_hints_set_max_size(&hints, options.maxWidth, options.maxHeight);
     xcb_icccm_set_wm_normal_hints(c, window, &hints);
+    if (!options.shadow.empty()) {
+        const uint32_t noDecorations[] = {1u << 1, 0, 0, 0, 0};
+        const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, motif, motif, 32, 5, noDecorations);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_GTK_FRAME_EXTENTS"),
+                            XCB_ATOM_CARDINAL, 32, 4, options.shadow.data());
+    }
     xcb_map_window(c, window);
     return window;
 }

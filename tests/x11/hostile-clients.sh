@@ -77,7 +77,9 @@ hostile activate "$dorvalet"
 window_within_2s "After icon"
 has_state "$dorvalet" _NET_WM_STATE_HIDDEN || fail "Dorvalet's icon opened at another's request"
 has_no_state "$dorvalet" _NET_WM_STATE_MAXIMIZED_VERT || fail "Dorvalet's icon was maximized"
-# What a window offers, anyone may ask: a program's window has a minimize button.
+# What a window offers, anyone may ask: a program's window has a minimize button. It is asked
+# once the script has seen the window come normal, so that both may not fall in one round.
+wait_transcript '> expect window C:\DORVALET\DORVALET.EXE minimized'
 hostile iconify "$late"
 wait_state "$late" _NET_WM_STATE_HIDDEN
 

@@ -263,7 +263,7 @@ top_most_of() {
   local child id
   for child in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
     for id in "$@"; do
-      if [ "$((child))" -eq "$id" ]; then
+      if [ "$((child))" -eq "$((id))" ]; then
         echo "$id"
         return
       fi
@@ -451,4 +451,36 @@ expect_in() {
 }
 expect_not_in() {
   ! grep -qF -- "$2" "$1" || fail "$1 holds what it must not: $2"
+}
+
+# host_program NAME FILE: copies FILE (one of the tests' own programs, or a script) into the
+# test's bin folder as NAME, and sets MODULE to its path on drive Z:, as the machine names it.
+host_program() {
+  mkdir -p bin
+  cp "$2" "bin/$1"
+  chmod +x "bin/$1"
+  MODULE="Z:$(cd bin && pwd | tr '/' '\\' | tr '[:lower:]' '[:upper:]')\\$1"
+}
+
+# client_place ID: where a host program's own window stands on the screen inside its frame, as
+# "X Y WIDTH HEIGHT"; place_is ID "X Y WIDTH HEIGHT".
+client_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+place_is() { [ "$(client_place "$1")" = "$2" ]; }
+
+# frame_of ID: the frame the window manager put a host program's window in.
+frame_of() {
+  xwininfo -id "$1" -tree | awk '/Parent window id/ { print $4 }'
+}
+
+# A story whose person acts while its script waits tells the script that they are done by a file
+# of the world's drive C: the script's lines "$AWAIT_PERSON" wait for it and take it away again,
+# so that the next day waits anew. (Program Manager's state would not do: Dorvalet records it,
+# and the next day brings it back as the person left it.)
+readonly AWAIT_PERSON='await file C:\PERSON.TXT done
+remove C:\PERSON.TXT'
+person_done() {
+  printf 'done\r\n' >"$WORLD/drives/C/PERSON.TXT"
 }

@@ -14,6 +14,7 @@ wait_transcript 'dorvalet x11: the display :'
 display=$(sed -n 's/^dorvalet x11: the display \(:[0-9]*\) .*/\1/p' out | head -1)
 [ -n "$display" ] || abort "no display named on the transcript: $(cat out)"
 OWN_SERVER=$(pgrep -P "$DORVALET_PID" -x Xvfb)
+[ -n "$OWN_SERVER" ] || fail "no Xvfb runs as dorvalet's own server"
 expect_in out "dorvalet x11: the display $display runs on an Xvfb of its own, which cannot be seen: DISPLAY=$display reaches it, and \"dorvalet x11 end --display $display\" ends its session"
 
 export DISPLAY=$display
@@ -22,5 +23,7 @@ run 0 x11 end --display "$display"
 expect_exit 0
 expect_in out 'Windows ends'
 [ -s err ] && fail "dorvalet wrote to standard error: $(cat err)"
-xprop -display "$display" -root >/dev/null 2>&1 && fail "the Xvfb on $display runs on after the session"
+# Its process, not its display, is looked at: once it has gone another test's server may take the
+# same display number.
+kill -0 "$OWN_SERVER" 2>/dev/null && fail "the Xvfb on $display runs on after the session"
 finish

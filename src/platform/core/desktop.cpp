@@ -54,6 +54,11 @@ void Desktop::remove(HWND hwnd)
         std::erase(zOrder_, hwnd);
     }
     validate(hwnd);
+    // A host dialog outlives the window it was transient for: it follows that window no more.
+    if (window->hostClient)
+        for (HWND candidate : zOrder_)
+            if (Window* popup = find(candidate); popup && popup->owner == hwnd && popup->hostClient)
+                popup->owner = 0;
     if (active_ == hwnd) activateNext(hwnd);
     if (active_ == hwnd) active_ = 0;
     // A child going changes its parent's look; the parent is told before the handle is free.
@@ -189,12 +194,14 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     auto restoreTo = [&](ShowState state) {
         if (window->state == ShowState::Minimized) leaveMinimized(*window);
         window->state = state;
+        if (state == ShowState::Normal) window->fullscreen = false;
     };
     switch (cmdShow) {
     case SW_HIDE:
         window->visible = false;
         notify(hwnd, DesktopChange::Shown);
         activateNext(hwnd);
+        showOwnedWith(*window);
         return wasVisible;
     case SW_SHOWNORMAL: restoreTo(ShowState::Normal); break;
     case SW_RESTORE:
@@ -223,7 +230,31 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     case SW_MINIMIZE: activateNext(hwnd); break;
     default: activate(hwnd); break;
     }
+    showOwnedWith(*window);
     return wasVisible;
+}
+
+// A host program's dialogs leave the screen while their owner is an icon or hidden, and come
+// back with it, as Windows hides a window's popups while it is minimized.
+void Desktop::showOwnedWith(const Window& owner)
+{
+    const bool ownerShows = owner.visible && owner.state != ShowState::Minimized;
+    for (HWND candidate : std::vector<HWND>(zOrder_)) {
+        Window* popup = find(candidate);
+        if (!popup || popup->owner != owner.handle || !popup->hostClient) continue;
+        if (!ownerShows && popup->visible) {
+            popup->visible = false;
+            popup->hiddenWithOwner = true;
+            notify(candidate, DesktopChange::Shown);
+            activateNext(candidate);
+        } else if (ownerShows && popup->hiddenWithOwner) {
+            popup->hiddenWithOwner = false;
+            popup->visible = true;
+            if (!popup->needsPaint) unpainted_.push_back(candidate);
+            popup->needsPaint = true;
+            notify(candidate, DesktopChange::Shown);
+        }
+    }
 }
 
 void Desktop::move(HWND hwnd, Rect rect)
@@ -353,6 +384,7 @@ Rect Desktop::windowRect(const Window& window) const
     switch (window.state) {
     case ShowState::Minimized: return iconRect(window);
     case ShowState::Maximized: {
+        if (window.fullscreen) return {0, 0, width_, height_};
         int frame = (window.style & WS_THICKFRAME)               ? kFrame
                     : (window.style & (WS_BORDER | WS_DLGFRAME)) ? kBorder
                                                                  : 0;

@@ -85,6 +85,7 @@ class Desktop {
     // A change to a child is a change of its top-level window's look.
     void notify(HWND hwnd, DesktopChange change);
     void raise(HWND hwnd);
+    void showOwnedWith(const Window& owner);
     void minimizeInto(Window& window);
     void leaveMinimized(Window& window);
     Rect iconRect(const Window& window) const;

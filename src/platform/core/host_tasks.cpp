@@ -5,6 +5,7 @@
 #include "host_ends.h"
 #include "host_names.h"
 #include "host_target.h"
+#include "host_window_style.h"
 #include "loader.h"
 #include "process_facts.h"
 #include "state.h"
@@ -17,7 +18,8 @@ namespace plat {
 namespace {
 
 constexpr const char* kHostClass = "HostWindow";
-constexpr DWORD kHostStyle = WS_OVERLAPPEDWINDOW;
+// A host program's dialogs are of USER's class, as a Windows program's dialog boxes are.
+constexpr const char* kHostDialogClass = "HostDialog";
 
 LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -57,6 +59,18 @@ Module* hostModule(const std::string& path)
         m.modules.registerClass(wc, *module);
     }
     return module;
+}
+
+WindowClass* hostDialogClass()
+{
+    MachineState& m = machine();
+    if (WindowClass* found = m.modules.findClass(kHostDialogClass, m.userModule)) return found;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = HostWindowProc;
+    wc.hInstance = m.userModule->libraryInstance;
+    wc.lpszClassName = kHostDialogClass;
+    m.modules.registerClass(wc, *m.userModule);
+    return m.modules.findClass(kHostDialogClass, m.userModule);
 }
 
 // A task for a host program, with its instance, not yet running; nullptr when no handle is free
@@ -148,14 +162,39 @@ static_assert(kHostFrame.left == Desktop::kFrame && kHostFrame.right == Desktop:
               kHostFrame.bottom == Desktop::kFrame &&
               kHostFrame.top == Desktop::kFrame + Desktop::kCaption - 1);
 
-// The frame around the client area the program asked for, where it asked or cascaded.
-Rect frameFor(const HostWindowInfo& info)
+// The frame around the client area the program asked for: a dialog centred on its owner, any
+// other window where the program asked or cascaded.
+Rect frameFor(const HostWindowInfo& info, const FrameExtents& extents, const Window* owner)
 {
+    MachineState& m = machine();
     const ClientSize size{info.clientWidth, info.clientHeight};
+    const SizeLimits limits = hostFrameLimits(info.sizeHints, extents);
+    if (info.dialog) {
+        std::optional<Rect> around;
+        if (owner && owner->visible && owner->state != ShowState::Minimized)
+            around = m.desktop.windowRect(*owner);
+        const Rect frame = hostFrameAt({}, size, extents);
+        return Desktop::limited(
+            hostDialogPlace({frame.right - frame.left, frame.bottom - frame.top}, around,
+                            {m.desktop.width(), m.desktop.height()}, limits),
+            limits);
+    }
     const Rect frame = info.clientPosition
-                           ? hostFrameAt(*info.clientPosition, size)
-                           : hostFrameResized(machine().desktop.cascadePosition(), size);
-    return Desktop::limited(frame, hostFrameLimits(info.sizeHints));
+                           ? hostFrameAt(*info.clientPosition, size, extents)
+                           : hostFrameResized(m.desktop.cascadePosition(), size, extents);
+    return Desktop::limited(frame, limits);
+}
+
+// A dialog shows at once, unless its owner is off the screen: it then shows with its owner.
+void showHostDialog(Window& dialog, const Window* owner)
+{
+    MachineState& m = machine();
+    if (owner && (!owner->visible || owner->state == ShowState::Minimized)) {
+        dialog.hiddenWithOwner = true;
+        return;
+    }
+    m.desktop.show(dialog.handle, SW_SHOWNORMAL);
+    m.scheduler->markMayRun(*dialog.task);
 }
 
 // A program's start lasts until it first waits for input, as a Windows program's lasts until its
@@ -271,7 +310,10 @@ HWND adoptHostWindowNow(const HostWindowInfo& described)
         staleTask = stale->task;
         discardWindow(stale->handle);
     }
+    const Window* owner = info.dialog ? hostWindowOf(info.owner) : nullptr;
     Task* task = hostTaskFor(info);
+    // A dialog belongs to the program of the window it is transient for.
+    if (!task && owner) task = owner->task;
     // The gone window's program, from outside and left without windows, ends as with any last
     // window; the new window's own task stays.
     if (staleTask != task) endOutsideTaskWithoutWindows(staleTask);
@@ -285,19 +327,24 @@ HWND adoptHostWindowNow(const HostWindowInfo& described)
         task = &spawnHostTask(std::move(prepared), HostProcessId{info.pid, info.pidStarted}, true);
         m.say("a host program came: " + (name.empty() ? std::string("(no file name)") : name));
     }
-    WindowClass* windowClass = m.modules.findClass(kHostClass, task->module);
-    const Window* made = nullptr;
+    WindowClass* windowClass =
+        info.dialog ? hostDialogClass() : m.modules.findClass(kHostClass, task->module);
+    Window* made = nullptr;
     if (windowClass) {
         auto window = std::make_unique<Window>();
         window->task = task;
         window->windowClass = windowClass;
         window->proc = windowClass->wc.lpfnWndProc;
-        window->style = kHostStyle;
+        window->style = hostWindowStyle(info.dialog, info.undecorated);
+        window->hostFrame = hostFrameKindFor(info.dialog, info.undecorated);
+        window->owner = owner ? owner->handle : 0;
         window->caption = info.title;
         window->hostClient = info.client;
-        window->limits = hostFrameLimits(info.sizeHints);
+        const FrameExtents extents = hostFrameOf(window->hostFrame);
+        window->limits = hostFrameLimits(info.sizeHints, extents);
         window->hostIcon = info.icon;
-        window->normal = frameFor(info);
+        window->normal = frameFor(info, extents, owner);
+        window->hostModal = info.dialog && info.modal;
         made = m.desktop.create(std::move(window));
     }
     if (!made) {
@@ -306,13 +353,20 @@ HWND adoptHostWindowNow(const HostWindowInfo& described)
         return 0;
     }
     const HWND hwnd = made->handle;
+    if (info.dialog) {
+        showHostDialog(*made, owner);
+        return hwnd;
+    }
+    made->fullscreen = info.fullscreen;
     // The first window takes the show command the program was started with; a program started
-    // hidden stays unseen until it is shown.
+    // hidden stays unseen until it is shown. A window that asks to be maximized, or for the
+    // whole screen, is so when it shows normal.
     int cmdShow = info.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
     if (!task->hostWindowSeen) {
         task->hostWindowSeen = true;
         cmdShow = info.iconic && task->cmdShow != SW_HIDE ? SW_SHOWMINNOACTIVE : task->cmdShow;
     }
+    if (cmdShow == SW_SHOWNORMAL && (info.maximized || info.fullscreen)) cmdShow = SW_SHOWMAXIMIZED;
     if (cmdShow != SW_HIDE) {
         m.desktop.show(hwnd, cmdShow);
         m.scheduler->markMayRun(*task); // a window shown waits for its task to paint it

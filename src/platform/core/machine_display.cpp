@@ -3,6 +3,7 @@
 #include "host_session_end.h"
 #include "host_tasks.h"
 #include "operator.h"
+#include "user_commands.h"
 #include "windowing.h"
 
 namespace plat {
@@ -54,6 +55,41 @@ uint16_t Machine::adoptHostWindow(const HostWindowInfo& window)
     return hwnd;
 }
 
+namespace {
+
+// Size hints stated after the window was taken in hold from then on, also for where it stands.
+void followHostLimits(Window& window, const SizeLimits& limits)
+{
+    window.limits = limits;
+    const Rect limited = Desktop::limited(window.normal, limits);
+    if (limited != window.normal) machine().desktop.move(window.handle, limited);
+}
+
+// The whole screen is the maximized state without a frame, so that it is recorded as maximized;
+// leaving it goes back to the state before.
+void followHostFullscreen(Window& window, bool fullscreen)
+{
+    MachineState& m = machine();
+    if (fullscreen == window.fullscreen) return;
+    // The whole screen is a maximize, and leaving it a restore: judged as the person's commands
+    // are, so that a window its caption and menu do not let the person maximize stays as it is.
+    if (!refusalOf(window, fullscreen ? SC_MAXIMIZE : SC_RESTORE).empty()) return;
+    if (fullscreen) {
+        window.maximizedBeforeFullscreen = window.state == ShowState::Maximized;
+        window.fullscreen = true;
+        if (window.visible && window.state != ShowState::Minimized)
+            m.desktop.show(window.handle, SW_SHOWMAXIMIZED);
+        m.desktop.touch(window.handle);
+        return;
+    }
+    window.fullscreen = false;
+    if (window.visible && window.state == ShowState::Maximized && !window.maximizedBeforeFullscreen)
+        m.desktop.show(window.handle, SW_SHOWNORMAL);
+    m.desktop.touch(window.handle);
+}
+
+} // namespace
+
 void Machine::changeHostWindow(uint32_t client, const HostWindowChange& change)
 {
     MachineState& m = impl_->state;
@@ -63,12 +99,16 @@ void Machine::changeHostWindow(uint32_t client, const HostWindowChange& change)
         window->caption = *change.title;
         m.desktop.touch(window->handle);
     }
+    const FrameExtents extents = hostFrameOf(window->hostFrame);
     if (change.clientSize && window->state == ShowState::Normal)
-        m.desktop.move(window->handle, hostFrameResized(window->normal, *change.clientSize));
+        m.desktop.move(window->handle,
+                       hostFrameResized(window->normal, *change.clientSize, extents));
+    if (change.sizeHints) followHostLimits(*window, hostFrameLimits(*change.sizeHints, extents));
+    if (change.fullscreen) followHostFullscreen(*window, *change.fullscreen);
     if (change.withdrawn) {
         if (*change.withdrawn && window->visible) m.desktop.show(window->handle, SW_HIDE);
         if (!*change.withdrawn && !window->visible) {
-            m.desktop.show(window->handle, SW_SHOWNORMAL);
+            m.desktop.show(window->handle, change.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
             if (window->task) m.scheduler->markMayRun(*window->task);
         }
     }

@@ -53,6 +53,9 @@ WindowView viewOf(const MachineState& m, const Window& window)
     view.style = window.style;
     view.owner = window.owner;
     view.hostClient = window.hostClient;
+    view.hostFrame = window.hostFrame;
+    view.fullscreen = window.fullscreen;
+    view.modal = window.hostModal;
     if (window.box) {
         view.kind = window.box->isDialog ? WindowKind::Dialog : WindowKind::MessageBox;
         view.waitsForUser = window.box->modal && !window.box->ended;

@@ -91,6 +91,13 @@ struct Window {
     uint32_t hostClient = 0;
     SizeLimits limits;
     std::optional<IconImage> hostIcon;
+    HostFrameKind hostFrame = HostFrameKind::Sizing; // the frame of a host window
+    bool hiddenWithOwner = false; // a host dialog, hidden while its owner is an icon or hidden
+    // A host window maximized over the whole screen without a frame, as its program asked; it
+    // leaves that state when it is restored to normal.
+    bool fullscreen = false;
+    bool maximizedBeforeFullscreen = false;
+    bool hostModal = false; // a host dialog its owner waits for
 };
 
 } // namespace plat

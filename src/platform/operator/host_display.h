@@ -34,6 +34,15 @@ struct HostWindowInfo {
     ClientSizeHints sizeHints;
     bool iconic = false;           // the program asked to start as an icon
     std::optional<IconImage> icon; // its _NET_WM_ICON, 32 x 32, when it has one
+    // A dialog of its program (WM_TRANSIENT_FOR, or a dialog's window type): owned by the window
+    // it is transient for when that is a host window, framed as a dialog, and of the dialog
+    // class, so that it is no top-level window of a program of its own.
+    bool dialog = false;
+    uint32_t owner = 0;       // the X window it is transient for, 0 for none
+    bool undecorated = false; // it draws its own title bar and asks for no decorations
+    bool fullscreen = false;  // its _NET_WM_STATE asks for the whole screen
+    bool maximized = false;   // its _NET_WM_STATE asks to be maximized
+    bool modal = false;       // a dialog whose _NET_WM_STATE says its owner waits for it
 };
 
 // A host window as the display knows it: its X window and the process that made it (0 when
@@ -81,6 +90,9 @@ struct HostWindowChange {
     std::optional<std::string> title;     // a new title, in Windows-1252
     std::optional<ClientSize> clientSize; // the program resized its client
     std::optional<bool> withdrawn; // the program hid (true) or showed again (false) its window
+    bool iconic = false;           // shown again, it asks to be an icon (WM_HINTS)
+    std::optional<ClientSizeHints> sizeHints; // its size hints changed
+    std::optional<bool> fullscreen;           // it asked for the whole screen, or to leave it
 };
 
 } // namespace plat

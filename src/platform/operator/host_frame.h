@@ -1,13 +1,15 @@
-// The frame the machine draws around a host program's window: a sizing frame and, under its top
-// edge, the caption bar with the line below it. The platform owns its geometry: the machine places
-// and sizes a host window's frame by it, the display places the client inside the frame and
-// tells tools the extents by it, and the painter draws the same (a static_assert there ties
-// the painter's metrics to these).
+// The frame the machine draws around a host program's window: a sizing frame (a dialog's frame is
+// as wide) and, under its top edge, the caption bar with the line below it; a thin border only
+// around a program that draws its own title bar; nothing around one that has the whole screen. The
+// platform owns its geometry: the machine places and sizes a host window's frame by it, the display
+// places the client inside the frame and tells tools the extents by it, and the painter draws the
+// same (a static_assert there ties the painter's metrics to these).
 #pragma once
 
 #include "views.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace plat {
@@ -53,58 +55,125 @@ struct SizeLimits {
     friend bool operator==(const SizeLimits&, const SizeLimits&) = default;
 };
 
+constexpr int kHostBorder = 1; // the thin border of a window without our caption
+constexpr FrameExtents kHostBorderFrame{kHostBorder, kHostBorder, kHostBorder, kHostBorder};
+
+// A program's own title bar wins over a dialog's caption: it never gets two.
+inline constexpr HostFrameKind hostFrameKindFor(bool dialog, bool undecorated)
+{
+    return undecorated ? HostFrameKind::Border
+                       : (dialog ? HostFrameKind::Dialog : HostFrameKind::Sizing);
+}
+
+// How far the frame of that kind reaches past its client; nothing while the window has the
+// whole screen, where its client covers its frame.
+inline constexpr FrameExtents hostFrameOf(HostFrameKind kind, bool fullscreen = false)
+{
+    if (fullscreen) return {};
+    return kind == HostFrameKind::Border ? kHostBorderFrame : kHostFrame;
+}
+
+// Where a client's own X window stands in its frame when the program draws invisible margins
+// around what the person sees of it (_GTK_FRAME_EXTENTS): the frame's extents less those margins
+// on each side, below 0 past the frame, which clips them.
+inline constexpr FrameExtents hostClientOffsets(const FrameExtents& frame,
+                                                const FrameExtents& invisible)
+{
+    return {frame.left - invisible.left, frame.right - invisible.right, frame.top - invisible.top,
+            frame.bottom - invisible.bottom};
+}
+
+// What the person sees of a client's X window of that whole size, within its invisible margins;
+// at least 1 x 1.
+inline constexpr ClientSize hostVisibleSize(ClientSize whole, const FrameExtents& invisible)
+{
+    return {std::max(1, whole.width - invisible.left - invisible.right),
+            std::max(1, whole.height - invisible.top - invisible.bottom)};
+}
+
+// The client's whole X window around what the person sees of it.
+inline constexpr ClientSize hostWholeSize(ClientSize visible, const FrameExtents& invisible)
+{
+    return {visible.width + invisible.left + invisible.right,
+            visible.height + invisible.top + invisible.bottom};
+}
+
 constexpr int kHostFrameAcross = kHostFrame.left + kHostFrame.right;
 constexpr int kHostFrameDown = kHostFrame.top + kHostFrame.bottom;
 
 // The frame around a client rectangle, on the screen.
-inline constexpr Rect hostFrameAround(const Rect& client)
+inline constexpr Rect hostFrameAround(const Rect& client, const FrameExtents& e = kHostFrame)
 {
-    return {client.left - kHostFrame.left, client.top - kHostFrame.top,
-            client.right + kHostFrame.right, client.bottom + kHostFrame.bottom};
+    return {client.left - e.left, client.top - e.top, client.right + e.right,
+            client.bottom + e.bottom};
 }
 
 // The size of the client inside a frame, at least 1 x 1.
-inline constexpr ClientSize hostClientSizeIn(const Rect& frame)
+inline constexpr ClientSize hostClientSizeIn(const Rect& frame, const FrameExtents& e = kHostFrame)
 {
-    return {std::max(1, frame.right - frame.left - kHostFrameAcross),
-            std::max(1, frame.bottom - frame.top - kHostFrameDown)};
+    return {std::max(1, frame.right - frame.left - e.left - e.right),
+            std::max(1, frame.bottom - frame.top - e.top - e.bottom)};
 }
 
 // The client inside a frame, on the screen.
-inline constexpr Rect hostClientIn(const Rect& frame)
+inline constexpr Rect hostClientIn(const Rect& frame, const FrameExtents& e = kHostFrame)
 {
-    const ClientSize size = hostClientSizeIn(frame);
-    const int left = frame.left + kHostFrame.left;
-    const int top = frame.top + kHostFrame.top;
+    const ClientSize size = hostClientSizeIn(frame, e);
+    const int left = frame.left + e.left;
+    const int top = frame.top + e.top;
     return {left, top, left + size.width, top + size.height};
 }
 
 // The frame resized for a client of that size: its top-left corner stays.
-inline constexpr Rect hostFrameResized(const Rect& frame, ClientSize client)
+inline constexpr Rect hostFrameResized(const Rect& frame, ClientSize client,
+                                       const FrameExtents& e = kHostFrame)
 {
-    return {frame.left, frame.top, frame.left + client.width + kHostFrameAcross,
-            frame.top + client.height + kHostFrameDown};
+    return {frame.left, frame.top, frame.left + client.width + e.left + e.right,
+            frame.top + client.height + e.top + e.bottom};
 }
 
 // The frame around a client of that size whose top-left corner is at `client`.
-inline constexpr Rect hostFrameAt(ScreenPoint client, ClientSize size)
+inline constexpr Rect hostFrameAt(ScreenPoint client, ClientSize size,
+                                  const FrameExtents& e = kHostFrame)
 {
-    return hostFrameAround({client.x, client.y, client.x + size.width, client.y + size.height});
+    return hostFrameAround({client.x, client.y, client.x + size.width, client.y + size.height}, e);
 }
 
 // The smallest and largest frame, from the client's own size hints.
-inline constexpr SizeLimits hostFrameLimits(const ClientSizeHints& hints)
+inline constexpr SizeLimits hostFrameLimits(const ClientSizeHints& hints,
+                                            const FrameExtents& e = kHostFrame)
 {
     SizeLimits limits;
     if (hints.min) {
-        limits.minWidth = hints.min->width + kHostFrameAcross;
-        limits.minHeight = hints.min->height + kHostFrameDown;
+        limits.minWidth = hints.min->width + e.left + e.right;
+        limits.minHeight = hints.min->height + e.top + e.bottom;
     }
     if (hints.max) {
-        limits.maxWidth = hints.max->width + kHostFrameAcross;
-        limits.maxHeight = hints.max->height + kHostFrameDown;
+        limits.maxWidth = hints.max->width + e.left + e.right;
+        limits.maxHeight = hints.max->height + e.top + e.bottom;
     }
     return limits;
+}
+
+// Where a dialog's frame of that size first stands: centred on its owner's frame (on the screen
+// when it has no owner on it), made no larger than the screen unless its minimum size is larger,
+// and kept on the screen as far as it fits, its top left corner first.
+inline constexpr Rect hostDialogPlace(ClientSize frame, std::optional<Rect> owner,
+                                      ClientSize screen, const SizeLimits& limits)
+{
+    const auto fit = [](int size, int whole, int least) {
+        return std::max(std::min(size, whole), least);
+    };
+    const int width = fit(frame.width, screen.width, limits.minWidth);
+    const int height = fit(frame.height, screen.height, limits.minHeight);
+    const Rect around = owner ? *owner : Rect{0, 0, screen.width, screen.height};
+    // What does not fit on the screen runs off its right and bottom edges, never off the top,
+    // where the caption is.
+    const int left =
+        std::max(0, std::min((around.left + around.right - width) / 2, screen.width - width));
+    const int top =
+        std::max(0, std::min((around.top + around.bottom - height) / 2, screen.height - height));
+    return {left, top, left + width, top + height};
 }
 
 } // namespace plat

@@ -19,6 +19,13 @@ struct Rect {
 
 enum class ShowState { Normal, Minimized, Maximized };
 
+// What the machine frames a host window as, for what its program asked (host_frame.h).
+enum class HostFrameKind : uint8_t {
+    Sizing, // a main window: a sizing frame and the caption
+    Dialog, // a dialog (WM_TRANSIENT_FOR, a dialog's window type): a dialog frame and the caption
+    Border, // a program that draws its own title bar (_MOTIF_WM_HINTS): a thin border, no caption
+};
+
 enum class WindowKind { Program, MessageBox, Dialog };
 
 enum class CursorShape { Arrow, Wait, Other };
@@ -94,6 +101,9 @@ struct WindowView {
     std::optional<IconImage> classIcon;
     // A window of a host program on a display: its X window, which the display frames.
     uint32_t hostClient = 0;
+    HostFrameKind hostFrame = HostFrameKind::Sizing;
+    bool fullscreen = false; // maximized over the whole screen, without its frame
+    bool modal = false;      // a host dialog its owner waits for: a click on the owner comes here
 };
 
 struct DesktopView {

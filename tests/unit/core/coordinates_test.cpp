@@ -73,7 +73,11 @@ TEST_P(HostEdges, AreKeptAsTheRecordHoldsThem)
     info.clientHeight = c.size.height;
     const uint16_t hwnd = m.adoptHostWindow(info);
     ASSERT_NE(hwnd, 0);
-    if (c.resized) m.changeHostWindow(7, HostWindowChange{{}, c.resized, {}});
+    if (c.resized) {
+        HostWindowChange change;
+        change.clientSize = c.resized;
+        m.changeHostWindow(7, change);
+    }
     for (const WindowView& window : m.desktop().windows) {
         if (window.handle != hwnd) continue;
         EXPECT_EQ(window.rect, c.kept);

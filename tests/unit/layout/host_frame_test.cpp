@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+
 namespace {
 
 using plat::ClientSize;
@@ -88,5 +91,117 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitsCase{"AMaximum", {{}, ClientSize{300, 200}}, {0, 0, 308, 227}},
                     LimitsCase{"Both", {ClientSize{10, 10}, ClientSize{10, 10}}, {18, 37, 18, 37}}),
     [](const testing::TestParamInfo<LimitsCase>& info) { return std::string(info.param.name); });
+
+struct KindCase {
+    const char* name;
+    bool dialog, undecorated, fullscreen;
+    plat::FrameExtents frame;
+    plat::FrameExtents invisible; // the client's own invisible margins
+    plat::FrameExtents offsets;   // where its X window stands in the frame
+};
+
+std::ostream& operator<<(std::ostream& out, const KindCase& c)
+{
+    return out << c.name;
+}
+
+class FrameKinds : public testing::TestWithParam<KindCase> {};
+
+TEST_P(FrameKinds, ReachAsFarAsTheirFrameAndPlaceTheClientPastItsMargins)
+{
+    const KindCase& c = GetParam();
+    const plat::FrameExtents e =
+        plat::hostFrameOf(plat::hostFrameKindFor(c.dialog, c.undecorated), c.fullscreen);
+    EXPECT_EQ((Rect{e.left, e.top, e.right, e.bottom}),
+              (Rect{c.frame.left, c.frame.top, c.frame.right, c.frame.bottom}));
+    const plat::FrameExtents o = plat::hostClientOffsets(e, c.invisible);
+    EXPECT_EQ((Rect{o.left, o.top, o.right, o.bottom}),
+              (Rect{c.offsets.left, c.offsets.top, c.offsets.right, c.offsets.bottom}));
+    // A frame of that kind round a client, and the client in it again.
+    const Rect client{100, 100, 300, 200};
+    EXPECT_EQ(plat::hostClientIn(plat::hostFrameAround(client, e), e), client);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FrameKinds,
+    testing::Values(
+        // A sizing frame and a dialog frame are both 4 wide, with the caption bar and its line.
+        KindCase{"AMainWindow", false, false, false, {4, 4, 23, 4}, {}, {4, 4, 23, 4}},
+        KindCase{"ADialog", true, false, false, {4, 4, 23, 4}, {}, {4, 4, 23, 4}},
+        // No caption of ours where a program draws its own title bar: a thin border only.
+        KindCase{"OwnTitleBar", false, true, false, {1, 1, 1, 1}, {}, {1, 1, 1, 1}},
+        KindCase{"ADialogWithItsOwnTitleBar", true, true, false, {1, 1, 1, 1}, {}, {1, 1, 1, 1}},
+        KindCase{"TheWholeScreen", false, false, true, {}, {}, {}},
+        // Shadows past the border lie outside the frame, which clips them.
+        KindCase{"InvisibleMargins",
+                 false,
+                 true,
+                 false,
+                 {1, 1, 1, 1},
+                 {23, 23, 15, 31},
+                 {-22, -22, -14, -30}}),
+    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+TEST(HostFrame, LimitsOfAThinBorderHoldOnlyTheBorder)
+{
+    EXPECT_EQ(plat::hostFrameLimits({ClientSize{100, 50}, {}}, plat::kHostBorderFrame),
+              (SizeLimits{102, 52, 0, 0}));
+}
+
+struct PlacementCase {
+    const char* name;
+    ClientSize frame;
+    std::optional<Rect> owner;
+    SizeLimits limits;
+    Rect expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlacementCase& c)
+{
+    return out << c.name;
+}
+
+class DialogPlacement : public testing::TestWithParam<PlacementCase> {};
+
+// On a screen of 640 x 480.
+TEST_P(DialogPlacement, CentresOnTheOwnerAndFitsTheScreen)
+{
+    const PlacementCase& c = GetParam();
+    EXPECT_EQ(plat::hostDialogPlace(c.frame, c.owner, {640, 480}, c.limits), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogPlacement,
+    testing::Values(
+        PlacementCase{
+            "CentredOnItsOwner", {200, 100}, Rect{100, 100, 500, 400}, {}, {200, 200, 400, 300}},
+        PlacementCase{
+            "CentredOnTheScreenWithoutAnOwner", {200, 100}, std::nullopt, {}, {220, 190, 420, 290}},
+        PlacementCase{"PushedBackOnTheScreenFromTheRight",
+                      {200, 100},
+                      Rect{500, 0, 700, 100},
+                      {},
+                      {440, 0, 640, 100}},
+        PlacementCase{"PushedBackOnTheScreenFromAbove",
+                      {200, 100},
+                      Rect{0, -300, 200, -100},
+                      {},
+                      {0, 0, 200, 100}},
+        PlacementCase{"LargerThanTheScreenIsMadeTheScreensSize",
+                      {1104, 883},
+                      Rect{100, 100, 500, 400},
+                      {},
+                      {0, 0, 640, 480}},
+        PlacementCase{"NeverBelowItsMinimumSize",
+                      {1104, 883},
+                      Rect{100, 100, 500, 400},
+                      SizeLimits{700, 500, 0, 0},
+                      {0, 0, 700, 500}},
+        PlacementCase{"WiderThanTheScreenKeepsItsHeight",
+                      {1104, 227},
+                      Rect{96, 77, 504, 404},
+                      {},
+                      {0, 127, 640, 354}}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 } // namespace
