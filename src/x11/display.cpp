@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -283,6 +284,15 @@ std::vector<plat::HostWindowInfo> LiveDisplay::collectWindows()
     for (ReadEvent read = nextEvent(); read.event; read = nextEvent())
         handleWhileWaiting(wait, std::move(read));
     return std::move(wait.windows);
+}
+
+int LiveDisplay::serverProcess() const
+{
+    // The peer of a local (Unix) connection is the server itself.
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(x_->fd(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return 0;
+    return peer.pid > 0 ? int(peer.pid) : 0;
 }
 
 void LiveDisplay::handleWhileWaiting(FirstWindowWait& wait, ReadEvent read)

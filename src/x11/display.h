@@ -76,6 +76,7 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
     std::vector<plat::HostWindowInfo>
     awaitFirstWindow(int pid, const std::function<bool()>& processEnded) override;
     std::vector<plat::HostWindowInfo> collectWindows() override;
+    int serverProcess() const override;
     bool askToClose(uint32_t client) override;
     bool showsQuestion(uint32_t client) override;
     void disconnect(uint32_t client) override;

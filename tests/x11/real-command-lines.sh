@@ -70,7 +70,7 @@ runs_top() { pgrep -x top -P "$1" >/dev/null; }
 wait_window xterm 'two words'
 xterm_pid=$(xprop -id "$xterm" _NET_WM_PID | awk '{ print $3 }')
 until_true "the xterm does not run top" runs_top "$xterm_pid"
-# This story's own xmessage, not one of another story beside it.
+# Its own xmessage: another story on the machine may run one too.
 message_pid=$(pgrep -n -f -- "xmessage -file $SCRATCH/")
 [ "$(argv_of "$message_pid" | tail -n +2)" = "$(printf -- '-file\n%s' "$notes")" ] &&
   [ "$(readlink "/proc/$message_pid/cwd")" = /usr/bin ] ||

@@ -202,17 +202,32 @@ void showHostDialog(Window& dialog, const Window* owner)
 // after the first it comes, so that its starter finds them all and starts it no second time.
 constexpr auto kLongestStart = std::chrono::seconds(5);
 
+// True when the display's server waited through a short pause: it holds no request of any client
+// that it has not carried out. A server not on this machine cannot be asked, and counts as idle.
+bool serverIdle(int server)
+{
+    if (server <= 0) return true;
+    const HostActivity before = sampleHostActivity(server);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return stayedIdle(before, sampleHostActivity(server));
+}
+
 void takeInTheWholeStart(MachineState& m, int pid, std::chrono::steady_clock::time_point deadline)
 {
+    const int server = m.hostDisplay->serverProcess();
     HostActivity before = sampleHostActivity(pid);
     // Two quiet rounds in a row: a busy server may carry out the last requests the program sent
-    // before it went to sleep only after the first round trip.
+    // before it went to sleep only after the first round trip. Before the second, the server
+    // itself must have gone idle: one short of CPU may carry out a client's requests one a round,
+    // so that a program asleep still has windows to come.
     int quietRounds = 0;
     for (;;) {
+        const bool serverQuiet = quietRounds == 0 || serverIdle(server);
         const std::vector<HostWindowInfo> windows = m.hostDisplay->collectWindows();
         for (const HostWindowInfo& window : windows) adoptHostWindowNow(window);
         const HostActivity after = sampleHostActivity(pid);
-        quietRounds = windows.empty() && stayedIdle(before, after) ? quietRounds + 1 : 0;
+        quietRounds =
+            windows.empty() && stayedIdle(before, after) && serverQuiet ? quietRounds + 1 : 0;
         if (quietRounds == 2 || m.hostDisplay->lost() ||
             std::chrono::steady_clock::now() >= deadline)
             return;

@@ -69,6 +69,9 @@ class HostDisplay {
     // Inside WinExec as well, without waiting: every new top-level window that asked to be shown
     // by the time the server answers a round trip.
     virtual std::vector<HostWindowInfo> collectWindows() = 0;
+    // The process of the display's server when it runs on this machine (a local connection), else
+    // 0: a program's start is over only once the server too has carried out all it asked.
+    virtual int serverProcess() const = 0;
     // Asks the client to close as a window manager asks (WM_DELETE_WINDOW); false when the
     // client does not take part in that protocol.
     virtual bool askToClose(uint32_t client) = 0;

@@ -420,6 +420,7 @@ class EmptyDisplay : public HostDisplay {
         return {};
     }
     std::vector<HostWindowInfo> collectWindows() override { return {}; }
+    int serverProcess() const override { return 0; }
     bool askToClose(uint32_t) override { return false; }
     bool showsQuestion(uint32_t) override { return false; }
     void disconnect(uint32_t) override {}
