@@ -37,18 +37,18 @@ void ClientFrames::frame(xcb_window_t client, xcb_window_t frameWindow, uint16_t
     // A click in the client activates its window first, then goes on to the client.
     xcb_grab_button(x_.xcb(), 0, client, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_SYNC,
                     XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_BUTTON_INDEX_1, XCB_MOD_MASK_ANY);
-    clients_[client] = Framed{hwnd, false, true, invisible, offsets};
+    clients_[client] = Framed{hwnd, false, invisible, offsets};
+    released_.erase(client);
     place(client, bounds, view);
 }
 
 void ClientFrames::place(xcb_window_t client, const plat::Rect& bounds,
                          const plat::WindowView& view)
 {
-    auto found = clients_.find(client);
-    if (found == clients_.end() || !found->second.alive || view.state == plat::ShowState::Minimized)
-        return;
-    const plat::FrameExtents offsets = offsetsFor(view, found->second.invisible);
-    found->second.offsets = offsets;
+    Framed* found = framedFor(client, view.handle);
+    if (!found || view.state == plat::ShowState::Minimized) return;
+    const plat::FrameExtents offsets = offsetsFor(view, found->invisible);
+    found->offsets = offsets;
     const plat::ClientSize size = plat::hostClientSizeIn(bounds, offsets);
     const uint32_t values[] = {uint32_t(offsets.left), uint32_t(offsets.top), uint32_t(size.width),
                                uint32_t(size.height)};
@@ -91,9 +91,9 @@ plat::FrameExtents ClientFrames::invisibleOf(xcb_window_t client) const
 // The client shows while its window is shown and not an icon.
 void ClientFrames::show(xcb_window_t client, const plat::Rect& bounds, const plat::WindowView& view)
 {
-    auto found = clients_.find(client);
-    if (found == clients_.end() || !found->second.alive) return;
-    Framed& framed = found->second;
+    Framed* found = framedFor(client, view.handle);
+    if (!found) return;
+    Framed& framed = *found;
     const bool shown = view.visible && view.state != plat::ShowState::Minimized;
     if (shown && !framed.mapped) {
         place(client, bounds, view);
@@ -106,29 +106,28 @@ void ClientFrames::show(xcb_window_t client, const plat::Rect& bounds, const pla
     }
 }
 
-void ClientFrames::release(xcb_window_t client, const plat::Rect& bounds)
+void ClientFrames::release(xcb_window_t client, uint16_t hwnd, const plat::Rect& bounds)
 {
-    auto found = clients_.find(client);
-    if (found == clients_.end()) return;
-    const Framed framed = found->second;
-    clients_.erase(found);
-    if (!framed.alive) return;
-    if (framed.mapped) ++expectedUnmaps_[client];
+    Framed* found = framedFor(client, hwnd);
+    if (!found) return;
+    if (found->mapped) ++expectedUnmaps_[client];
+    clients_.erase(client);
     xcb_unmap_window(x_.xcb(), client);
     xcb_reparent_window(x_.xcb(), client, x_.root(), int16_t(bounds.left), int16_t(bounds.top));
     xcb_change_save_set(x_.xcb(), XCB_SET_MODE_DELETE, client);
+    released_.insert(client);
+}
+
+ClientFrames::Framed* ClientFrames::framedFor(xcb_window_t client, uint16_t hwnd)
+{
+    auto found = clients_.find(client);
+    return found == clients_.end() || found->second.hwnd != hwnd ? nullptr : &found->second;
 }
 
 uint16_t ClientFrames::handleOf(xcb_window_t client) const
 {
     auto found = clients_.find(client);
     return found == clients_.end() ? 0 : found->second.hwnd;
-}
-
-bool ClientFrames::alive(xcb_window_t client) const
-{
-    auto found = clients_.find(client);
-    return found != clients_.end() && found->second.alive;
 }
 
 bool ClientFrames::mapped(xcb_window_t client) const
@@ -148,7 +147,8 @@ bool ClientFrames::consumeExpectedUnmap(xcb_window_t client)
 void ClientFrames::destroyed(xcb_window_t client)
 {
     expectedUnmaps_.erase(client);
-    if (auto found = clients_.find(client); found != clients_.end()) found->second.alive = false;
+    released_.erase(client);
+    clients_.erase(client);
 }
 
 void ClientFrames::withdrew(xcb_window_t client)

@@ -69,12 +69,15 @@ void answerClientMessage(Connection& x, const FrameSet& frames,
     }
 }
 
-void answerToolConfigure(const FrameSet& frames, uint16_t hwnd,
+void answerToolConfigure(Connection& x, const FrameSet& frames, uint16_t hwnd,
                          const xcb_configure_request_event_t& request, plat::Machine& machine)
 {
     const plat::WindowView* view = frames.viewOf(hwnd);
     if (!view || view->state != plat::ShowState::Normal) return;
-    machine.move(hwnd, configuredRect(view->rect, configureAsked(request)));
+    plat::Rect rect = configuredRect(view->rect, configureAsked(request));
+    if (view->waitsForUser)
+        rect = keptOnScreen(rect, x.screen()->width_in_pixels, x.screen()->height_in_pixels);
+    machine.move(hwnd, rect);
 }
 
 } // namespace x11

@@ -18,8 +18,9 @@ void answerClientMessage(Connection& x, const FrameSet& frames,
                          const xcb_client_message_event_t& message, plat::Machine& machine);
 
 // A ConfigureRequest for the machine's own window hwnd: it moves and sizes as the user would
-// move it, and only while it is neither an icon nor maximized.
-void answerToolConfigure(const FrameSet& frames, uint16_t hwnd,
+// move it, and only while it is neither an icon nor maximized. A box that waits for the person
+// stays on the screen, where the person can answer it.
+void answerToolConfigure(Connection& x, const FrameSet& frames, uint16_t hwnd,
                          const xcb_configure_request_event_t& request, plat::Machine& machine);
 
 } // namespace x11

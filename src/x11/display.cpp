@@ -146,6 +146,7 @@ void LiveDisplay::desktopChanged(uint16_t hwnd, plat::DesktopChange change)
 void LiveDisplay::sync()
 {
     if (!machine_ || broken()) return;
+    syncDue_ = false;
     std::set<uint16_t> changed;
     bool everything = false;
     {
@@ -153,6 +154,13 @@ void LiveDisplay::sync()
         changed.swap(changed_);
         everything = everything_;
         everything_ = false;
+    }
+    // The desktop's observer has told of every change to a window: with none, the screen shows
+    // the desktop already, but for the cursor, which is no window's, and for a frame that another
+    // client destroyed or put elsewhere.
+    if (changed.empty() && !everything && !frames_->repairDue()) {
+        frames_->setCursor(machine_->cursor());
+        return;
     }
     frames_->reconcile(machine_->desktop(), changed, everything);
     for (uint16_t hwnd : changed)
@@ -185,10 +193,17 @@ void LiveDisplay::advanceClock()
     if (elapsed > int64_t(machine_->now())) machine_->advanceClock(uint32_t(elapsed));
 }
 
-EventContext LiveDisplay::context(FirstWindowWait* waiting)
+EventContext LiveDisplay::context(FirstWindowWait* waiting, uint64_t serial)
 {
     return EventContext{*x_,      *frames_,      *menu_,   *input_, *clients_,
-                        *errors_, endRequested_, machine_, waiting};
+                        *errors_, endRequested_, machine_, waiting, serial};
+}
+
+LiveDisplay::ReadEvent LiveDisplay::nextEvent()
+{
+    Event event{xcb_poll_for_event(x_->xcb())};
+    if (!event) return {};
+    return {++eventsRead_, std::move(event)};
 }
 
 void LiveDisplay::pump(int timeoutMs)
@@ -211,39 +226,52 @@ void LiveDisplay::pump(int timeoutMs)
 
 void LiveDisplay::handleEvents()
 {
-    std::deque<Event> kept;
+    std::deque<ReadEvent> kept;
     {
         std::lock_guard guard(keptLock_);
         kept.swap(kept_);
     }
     // What came while a WinExec waited for its program's first window goes first.
-    for (const Event& event : kept) handle(*event);
-    while (Event event{xcb_poll_for_event(x_->xcb())}) handle(*event);
+    for (const ReadEvent& read : kept) handle(read);
+    for (ReadEvent read = nextEvent(); read.event; read = nextEvent()) handle(read);
+    // The end of a burst: the sizes asked are answered on what the screen shows, the titles
+    // changed are read together, and the screen follows.
+    if (machine_ && clients_->resizesAsked()) {
+        if (syncDue_) sync();
+        if (clients_->answerResizes(*machine_)) syncDue_ = true;
+    }
+    if (machine_ && clients_->readChangedTitles(*machine_)) syncDue_ = true;
+    if (syncDue_) sync();
     x_->flush();
 }
 
-void LiveDisplay::handle(const xcb_generic_event_t& event)
+void LiveDisplay::handle(const ReadEvent& read)
 {
-    EventContext live = context(nullptr);
+    EventContext live = context(nullptr, read.serial);
+    const bool onTheScreen = actsOnTheScreen(live, *read.event);
+    if (onTheScreen && syncDue_) sync();
+    if (dispatch(live, *read.event, Column::Live) != Outcome::Changed) return;
     // Each action of the person shows before the next event is taken.
-    if (dispatch(live, event, Column::Live) == Outcome::Changed) sync();
+    if (onTheScreen)
+        sync();
+    else
+        syncDue_ = true;
 }
 
 std::vector<plat::HostWindowInfo>
 LiveDisplay::awaitFirstWindow(int pid, const std::function<bool()>& processEnded)
 {
     FirstWindowWait wait{pid, {}, false};
-    EventContext waiting = context(&wait);
     const auto deadline = std::chrono::steady_clock::now() + kFirstWindowWait;
     while (!wait.came && std::chrono::steady_clock::now() < deadline && !x_->broken()) {
-        Event event{xcb_poll_for_event(x_->xcb())};
-        if (!event) {
+        ReadEvent read = nextEvent();
+        if (!read.event) {
             if (processEnded()) break;
             pollfd ready{x_->fd(), POLLIN, 0};
             ::poll(&ready, 1, 20);
             continue;
         }
-        handleWhileWaiting(waiting, std::move(event));
+        handleWhileWaiting(wait, std::move(read));
     }
     return std::move(wait.windows);
 }
@@ -251,11 +279,10 @@ LiveDisplay::awaitFirstWindow(int pid, const std::function<bool()>& processEnded
 std::vector<plat::HostWindowInfo> LiveDisplay::collectWindows()
 {
     FirstWindowWait wait{0, {}, false};
-    EventContext waiting = context(&wait);
     // Once the server has answered, what it made of every request sent before is in the queue.
     x_->roundTrip();
-    while (Event event{xcb_poll_for_event(x_->xcb())})
-        handleWhileWaiting(waiting, std::move(event));
+    for (ReadEvent read = nextEvent(); read.event; read = nextEvent())
+        handleWhileWaiting(wait, std::move(read));
     return std::move(wait.windows);
 }
 
@@ -268,11 +295,12 @@ int LiveDisplay::serverProcess() const
     return peer.pid > 0 ? int(peer.pid) : 0;
 }
 
-void LiveDisplay::handleWhileWaiting(EventContext& waiting, Event event)
+void LiveDisplay::handleWhileWaiting(FirstWindowWait& wait, ReadEvent read)
 {
-    if (dispatch(waiting, *event, Column::Waiting) == Outcome::Kept) {
+    EventContext waiting = context(&wait, read.serial);
+    if (dispatch(waiting, *read.event, Column::Waiting) == Outcome::Kept) {
         std::lock_guard guard(keptLock_);
-        kept_.push_back(std::move(event));
+        kept_.push_back(std::move(read));
     }
 }
 

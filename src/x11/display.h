@@ -85,10 +85,16 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
 
   private:
     LiveDisplay() = default;
-    EventContext context(FirstWindowWait* waiting);
+    // An event read from the server, with its place in the server's order.
+    struct ReadEvent {
+        uint64_t serial = 0;
+        Event event;
+    };
+    EventContext context(FirstWindowWait* waiting, uint64_t serial);
+    ReadEvent nextEvent();
     void handleEvents();
-    void handleWhileWaiting(EventContext& waiting, Event event);
-    void handle(const xcb_generic_event_t& event);
+    void handleWhileWaiting(FirstWindowWait& wait, ReadEvent read);
+    void handle(const ReadEvent& read);
     void advanceClock();
     int msUntilNextTimer() const;
 
@@ -103,7 +109,9 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
     bool endRequested_ = false;
     // What came while a WinExec waited for its program's first window, in order.
     std::mutex keptLock_;
-    std::deque<Event> kept_;
+    std::deque<ReadEvent> kept_;
+    uint64_t eventsRead_ = 0;
+    bool syncDue_ = false; // the machine changed during the burst of events at hand
 
     std::chrono::steady_clock::time_point boot_ = std::chrono::steady_clock::now();
     // Changes come on the tasks' threads; the main thread takes them when the machine is idle.

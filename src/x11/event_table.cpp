@@ -62,17 +62,40 @@ Outcome exposeToPainter(EventContext& c, const xcb_generic_event_t& event)
 
 Outcome unmapOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 {
-    return c.clients.unmapped(as<xcb_unmap_notify_event_t>(event), *c.machine);
+    const auto& unmap = as<xcb_unmap_notify_event_t>(event);
+    // A frame of the machine's that another client unmapped shows again.
+    if (c.frames.handleOf(unmap.window)) {
+        c.frames.frameUnmapped(unmap.window);
+        return Outcome::Handled;
+    }
+    return c.clients.unmapped(unmap, c.serial, *c.machine);
 }
 
 Outcome destroyOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 {
-    return c.clients.destroyed(as<xcb_destroy_notify_event_t>(event), *c.machine);
+    const auto& destroyed = as<xcb_destroy_notify_event_t>(event);
+    // A frame of the machine's that another client destroyed is made again.
+    if (c.frames.handleOf(destroyed.window)) {
+        c.frames.frameDestroyed(destroyed.window);
+        return Outcome::Changed;
+    }
+    return c.clients.destroyed(destroyed, c.serial, *c.machine);
 }
 
 Outcome propertyOfHostClient(EventContext& c, const xcb_generic_event_t& event)
 {
-    return c.clients.propertyChanged(as<xcb_property_notify_event_t>(event), *c.machine);
+    return c.clients.propertyChanged(as<xcb_property_notify_event_t>(event), c.serial, *c.machine);
+}
+
+Outcome reparentOfHostClient(EventContext& c, const xcb_generic_event_t& event)
+{
+    const auto& reparent = as<xcb_reparent_notify_event_t>(event);
+    // A frame of the machine's that another client put elsewhere goes back onto the root.
+    if (c.frames.handleOf(reparent.window)) {
+        c.frames.frameReparented(reparent.window, reparent.parent);
+        return Outcome::Changed;
+    }
+    return c.clients.reparented(reparent, c.serial, *c.machine);
 }
 
 // The machine maps its own windows itself; every other window that asks is a client's.
@@ -80,7 +103,7 @@ Outcome mapRequestOfClient(EventContext& c, const xcb_generic_event_t& event)
 {
     const auto& request = as<xcb_map_request_event_t>(event);
     if (c.frames.handleOf(request.window)) return Outcome::Handled;
-    return c.clients.mapRequested(request, *c.machine);
+    return c.clients.mapRequested(request, c.serial, *c.machine);
 }
 
 // A tool that configures one of the machine's own windows moves it as the user would.
@@ -88,10 +111,10 @@ Outcome configureRequestOfClient(EventContext& c, const xcb_generic_event_t& eve
 {
     const auto& request = as<xcb_configure_request_event_t>(event);
     if (const uint16_t hwnd = c.frames.handleOf(request.window)) {
-        answerToolConfigure(c.frames, hwnd, request, *c.machine);
+        answerToolConfigure(c.x, c.frames, hwnd, request, *c.machine);
         return Outcome::Handled;
     }
-    return c.clients.configureRequested(request, *c.machine);
+    return c.clients.configureRequested(request, c.serial);
 }
 
 Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& event)
@@ -116,12 +139,36 @@ Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& even
 
 Outcome mapRequestWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
 {
-    return c.clients.mapRequestedWhileWaiting(as<xcb_map_request_event_t>(event), *c.waiting);
+    return c.clients.mapRequestedWhileWaiting(as<xcb_map_request_event_t>(event), c.serial,
+                                              *c.waiting);
 }
 
 Outcome configureRequestWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
 {
-    return c.clients.configureRequestedWhileWaiting(as<xcb_configure_request_event_t>(event));
+    return c.clients.configureRequestedWhileWaiting(as<xcb_configure_request_event_t>(event),
+                                                    c.serial);
+}
+
+Outcome destroyWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
+{
+    return c.clients.destroyedWhileWaiting(as<xcb_destroy_notify_event_t>(event), c.serial);
+}
+
+Outcome reparentWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
+{
+    return c.clients.reparentedWhileWaiting(as<xcb_reparent_notify_event_t>(event), c.serial);
+}
+
+bool always(const EventContext&, const xcb_generic_event_t&)
+{
+    return true;
+}
+
+// A tool that moves one of the machine's own windows moves what the screen shows of it; a
+// client's own sizes are answered at the end of the burst.
+bool configuresOwnWindow(const EventContext& c, const xcb_generic_event_t& event)
+{
+    return c.frames.handleOf(as<xcb_configure_request_event_t>(event).window) != 0;
 }
 
 constexpr uint8_t kError = 0;
@@ -130,18 +177,21 @@ constexpr std::array<EventRoute, kEventTypes> makeTable()
 {
     std::array<EventRoute, kEventTypes> table{};
     table[kError] = {"errorToLog", errorToLog, errorToLog};
-    table[XCB_KEY_PRESS] = {"keyPressToInput", keyPressToInput, nullptr};
-    table[XCB_BUTTON_PRESS] = {"buttonPressToInput", buttonPressToInput, nullptr};
-    table[XCB_BUTTON_RELEASE] = {"buttonReleaseToInput", buttonReleaseToInput, nullptr};
-    table[XCB_MOTION_NOTIFY] = {"motionToInput", motionToInput, nullptr};
+    table[XCB_KEY_PRESS] = {"keyPressToInput", keyPressToInput, nullptr, always};
+    table[XCB_BUTTON_PRESS] = {"buttonPressToInput", buttonPressToInput, nullptr, always};
+    table[XCB_BUTTON_RELEASE] = {"buttonReleaseToInput", buttonReleaseToInput, nullptr, always};
+    table[XCB_MOTION_NOTIFY] = {"motionToInput", motionToInput, nullptr, always};
     table[XCB_EXPOSE] = {"exposeToPainter", exposeToPainter, nullptr};
     table[XCB_UNMAP_NOTIFY] = {"unmapOfHostClient", unmapOfHostClient, nullptr};
-    table[XCB_DESTROY_NOTIFY] = {"destroyOfHostClient", destroyOfHostClient, nullptr};
+    table[XCB_DESTROY_NOTIFY] = {"destroyOfHostClient", destroyOfHostClient, destroyWhileWaiting};
+    table[XCB_REPARENT_NOTIFY] = {"reparentOfHostClient", reparentOfHostClient,
+                                  reparentWhileWaiting};
     table[XCB_MAP_REQUEST] = {"mapRequestOfClient", mapRequestOfClient, mapRequestWhileWaiting};
     table[XCB_CONFIGURE_REQUEST] = {"configureRequestOfClient", configureRequestOfClient,
-                                    configureRequestWhileWaiting};
+                                    configureRequestWhileWaiting, configuresOwnWindow};
     table[XCB_PROPERTY_NOTIFY] = {"propertyOfHostClient", propertyOfHostClient, nullptr};
-    table[XCB_CLIENT_MESSAGE] = {"clientMessageToRequests", clientMessageToRequests, nullptr};
+    table[XCB_CLIENT_MESSAGE] = {"clientMessageToRequests", clientMessageToRequests, nullptr,
+                                 always};
     return table;
 }
 
@@ -159,6 +209,12 @@ uint8_t responseTypeOf(const xcb_generic_event_t& event)
 const EventRoute& routeOf(uint8_t responseType)
 {
     return responseType < kTable.size() ? kTable[responseType] : kNoRoute;
+}
+
+bool actsOnTheScreen(const EventContext& context, const xcb_generic_event_t& event)
+{
+    const EventRoute& route = routeOf(responseTypeOf(event));
+    return route.onTheScreen && route.onTheScreen(context, event);
 }
 
 Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column)

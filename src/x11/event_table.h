@@ -43,14 +43,23 @@ struct EventContext {
     bool& endRequested;                 // `dorvalet x11 end` asked for the end of the session
     plat::Machine* machine = nullptr;   // nullptr while no machine is attached
     FirstWindowWait* waiting = nullptr; // the WinExec that waits, in the waiting column
+    // The event's place in the order the server sent the events, counted as they are read: a
+    // kept event keeps its place, so that it tells which of two windows of one id it is about.
+    uint64_t serial = 0;
 };
 
 using EventHandler = Outcome (*)(EventContext&, const xcb_generic_event_t&);
+// Whether the event acts on what the screen shows.
+using ScreenTest = bool (*)(const EventContext&, const xcb_generic_event_t&);
 
 struct EventRoute {
     const char* name = nullptr;     // the live handler's name, for a reader and the tests
     EventHandler live = nullptr;    // nullptr: an event the window manager has no use for
     EventHandler waiting = nullptr; // nullptr: kept while a WinExec waits
+    // The handler acts on what the screen shows (the person's input, a tool's request): the
+    // screen is brought up to date before it and after it. Other events (nullptr) change the
+    // machine in bursts, and the screen follows once a burst has been taken.
+    ScreenTest onTheScreen = nullptr;
 };
 
 enum class Column { Live, Waiting };
@@ -63,5 +72,7 @@ uint8_t responseTypeOf(const xcb_generic_event_t& event);
 const EventRoute& routeOf(uint8_t responseType);
 // Hands the event to its handler in that column.
 Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column);
+// True when the live handler acts on what the screen shows.
+bool actsOnTheScreen(const EventContext& context, const xcb_generic_event_t& event);
 
 } // namespace x11

@@ -29,6 +29,12 @@ class EwmhPublisher {
                       const std::vector<xcb_window_t>& stacked);
     // Publishes the active window; false when it was already the one published.
     bool publishActive(xcb_window_t active);
+    xcb_window_t active() const { return active_; }
+    // The window is gone from the screen: the next publishing tells the active window again.
+    void forgetActive(xcb_window_t window)
+    {
+        if (active_ == window) active_ = 0;
+    }
     // The machine goes: no client and no active window are left to tools.
     void clear();
 

@@ -123,8 +123,8 @@ void FrameSet::describe(const Frame& frame)
 {
     if (!frame.client)
         ewmh_.nameOwnWindow(frame.window, frame.view);
-    else if (!clients_.alive(frame.client))
-        return;
+    else if (clients_.handleOf(frame.client) != frame.view.handle)
+        return; // the client went, or its id is another window's now
     ewmh_.describe(listed(frame), frame.view, frame.client != 0);
 }
 
@@ -165,6 +165,7 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
                          bool everything)
 {
     screenHeight_ = desktop.height;
+    repairDue_ = false;
     std::map<uint16_t, FrameNow> now;
     for (const auto& [hwnd, frame] : frames_) now[hwnd] = {frame.bounds, frame.mapped, frame.drawn};
     const ReconcilePlan plan = planReconcile(now, desktop, dirty, everything);
@@ -193,10 +194,13 @@ void FrameSet::destroy(const std::vector<uint16_t>& gone)
 {
     for (uint16_t hwnd : gone) {
         const Frame& frame = frames_.at(hwnd);
-        if (frame.client) clients_.release(frame.client, frame.bounds);
+        if (frame.client) clients_.release(frame.client, hwnd, frame.bounds);
         xcb_destroy_window(x_.xcb(), frame.window);
         byWindow_.erase(frame.window);
-        std::erase(made_, listed(frame));
+        // A gone client's id may be listed twice, for the new window that holds it now as well.
+        if (auto listing = std::find(made_.begin(), made_.end(), listed(frame));
+            listing != made_.end())
+            made_.erase(listing);
         std::erase(stacked_, frame.window);
         frames_.erase(hwnd);
     }
@@ -238,20 +242,23 @@ void FrameSet::restack(const plat::DesktopView& desktop)
     stacked_ = order;
 }
 
-// Keyboard focus follows the active window: a host client's own while it shows.
+// Keyboard focus follows the active window: a host client's own while it shows, by its input
+// model (focus.h).
 void FrameSet::publishActive(const plat::DesktopView& desktop)
 {
     xcb_window_t active = XCB_NONE;
+    xcb_window_t activeFrame = XCB_NONE;
     bool takesFocus = false;
     for (const plat::WindowView& view : desktop.windows) {
         if (!view.active || !view.visible) continue;
         const Frame& frame = frames_.at(view.handle);
         takesFocus = frame.client && clients_.mapped(frame.client);
         active = takesFocus ? frame.client : frame.window;
+        activeFrame = frame.window;
     }
     if (!ewmh_.publishActive(active)) return;
     if (takesFocus)
-        focusClient(x_, active, frames_.at(clients_.handleOf(active)).window);
+        focusClient(x_, active, activeFrame);
     else
         xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
                             active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),
@@ -293,6 +300,11 @@ const plat::WindowView* FrameSet::viewOfClient(xcb_window_t client) const
 {
     const uint16_t hwnd = clients_.handleOf(client);
     return hwnd ? viewOf(hwnd) : nullptr;
+}
+
+xcb_window_t FrameSet::frameOfClient(xcb_window_t client) const
+{
+    return windowOf(clients_.handleOf(client));
 }
 
 void FrameSet::confirmClientGeometry(xcb_window_t client)

@@ -55,6 +55,19 @@ class FrameSet {
     // The client declared other invisible margins: it is placed in its frame anew.
     void setInvisibleMargins(xcb_window_t client, const plat::FrameExtents& invisible);
     const plat::WindowView* viewOfClient(xcb_window_t client) const;
+    // The frame that holds the client, 0 when none does.
+    xcb_window_t frameOfClient(xcb_window_t client) const;
+    // Another client unmapped, destroyed or reparented a frame: the machine's desktop is the
+    // truth, so the frame shows again where it stood, or is made again by the next reconcile
+    // (frame_repairs.cpp).
+    void frameUnmapped(xcb_window_t window);
+    void frameDestroyed(xcb_window_t window);
+    // Another client put a frame into a window of its own: it goes back onto the root.
+    void frameReparented(xcb_window_t window, xcb_window_t parent);
+    // True while a frame waits for the next reconcile to be made or stacked again.
+    bool repairDue() const { return repairDue_; }
+    // The cursor alone, when no window changed.
+    void setCursor(plat::CursorShape shape);
     // Tells the client where it stands, as ICCCM asks after a request that changed nothing.
     void confirmClientGeometry(xcb_window_t client);
 
@@ -79,17 +92,18 @@ class FrameSet {
         return frame.client ? frame.client : frame.window;
     }
     void show(Frame& frame);
+    void takeFocusBack(xcb_window_t window);
     void paint(Frame& frame);
     void destroy(const std::vector<uint16_t>& gone);
     void restack(const plat::DesktopView& desktop);
     void publishActive(const plat::DesktopView& desktop);
-    void setCursor(plat::CursorShape shape);
 
     Connection& x_;
     ClientFrames clients_;
     EwmhPublisher ewmh_;
     std::map<uint16_t, Frame> frames_;
     std::map<xcb_window_t, uint16_t> byWindow_;
+    bool repairDue_ = false;
     std::vector<xcb_window_t> made_;           // in the order they were made, for _NET_CLIENT_LIST
     std::vector<xcb_window_t> stacked_;        // bottom-most first, as last applied
     std::vector<xcb_window_t> stackedClients_; // the same, as tools know them

@@ -73,4 +73,11 @@ std::optional<plat::ScreenPoint> askedPosition(const xcb_size_hints_t* hints, in
     return plat::ScreenPoint{x, y};
 }
 
+plat::Rect keptOnScreen(plat::Rect rect, int screenWidth, int screenHeight)
+{
+    const int dx = std::max(std::min(0, screenWidth - rect.right), -rect.left);
+    const int dy = std::max(std::min(0, screenHeight - rect.bottom), -rect.top);
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
 } // namespace x11

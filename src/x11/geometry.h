@@ -48,4 +48,8 @@ plat::ClientSizeHints sizeHintsOf(const xcb_size_hints_t& hints);
 // Where the client asked to stand: only a position that the user or the program set counts.
 std::optional<plat::ScreenPoint> askedPosition(const xcb_size_hints_t* hints, int x, int y);
 
+// The rectangle moved, its size kept, as little as it takes to stand within the screen; one larger
+// than the screen keeps its top left corner on it, where its caption is.
+plat::Rect keptOnScreen(plat::Rect rect, int screenWidth, int screenHeight);
+
 } // namespace x11

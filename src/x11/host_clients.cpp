@@ -8,10 +8,11 @@
 
 namespace x11 {
 
-Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::Machine& machine)
+Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
+                                  plat::Machine& machine)
 {
     const xcb_window_t client = request.window;
-    if (adopted_.contains(client)) {
+    if (const Adopted* adopted = current(client, serial); adopted && !adopted->gone) {
         questions_.mapped(client);
         // A client maps its window again to leave the icon, or to come back from the withdrawn
         // state, as an icon when its WM_HINTS ask for one.
@@ -38,24 +39,38 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, plat::
     // A window whose program has already gone has nothing left to frame.
     if (info.clientWidth == 0) return Outcome::Changed;
     questions_.mapped(client);
-    adopted_[client] = info.pid;
+    adopt(info, serial);
     if (!machine.adoptHostWindow(info)) adopted_.erase(client);
     return Outcome::Changed;
 }
 
 Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& request,
-                                              FirstWindowWait& wait)
+                                              uint64_t serial, FirstWindowWait& wait)
 {
-    // A dialog is framed over its owner, which the main thread knows: it waits for it.
-    if (request.parent != x_.root() || adopted_.contains(request.window)) return Outcome::Kept;
+    // A window taken in that maps again is shown by the live column, after what came before. A
+    // dialog is framed over its owner, which the main thread knows: it waits for it.
+    const Adopted* adopted = current(request.window, serial);
+    if (request.parent != x_.root() || (adopted && !adopted->gone)) return Outcome::Kept;
     const ClientRole role = clientRole(x_, request.window);
     if (role.popup || role.dialog) return Outcome::Kept;
     const plat::HostWindowInfo info = describeClient(x_, request.window);
     if (info.clientWidth == 0) return Outcome::Handled; // gone already
-    adopted_[info.client] = info.pid;
+    adopt(info, serial);
     wait.windows.push_back(info);
     if (info.pid == wait.pid) wait.came = true;
     return Outcome::Handled;
+}
+
+void HostClients::adopt(const plat::HostWindowInfo& info, uint64_t serial)
+{
+    adopted_[info.client] = Adopted{info.pid, serial, false};
+}
+
+const HostClients::Adopted* HostClients::current(xcb_window_t client, uint64_t serial) const
+{
+    auto found = adopted_.find(client);
+    if (found == adopted_.end() || serial < found->second.since) return nullptr;
+    return &found->second;
 }
 
 // A window not framed yet may place and size itself as it likes.
@@ -67,41 +82,21 @@ void HostClients::grantConfigure(const xcb_configure_request_event_t& request)
 }
 
 // A program that sizes its window before it maps it waits for the answer.
-Outcome HostClients::configureRequestedWhileWaiting(const xcb_configure_request_event_t& request)
+Outcome HostClients::configureRequestedWhileWaiting(const xcb_configure_request_event_t& request,
+                                                    uint64_t serial)
 {
-    if (adopted_.contains(request.window)) return Outcome::Kept;
+    if (const Adopted* adopted = current(request.window, serial); adopted && !adopted->gone)
+        return Outcome::Kept;
     grantConfigure(request);
     return Outcome::Handled;
 }
 
-Outcome HostClients::configureRequested(const xcb_configure_request_event_t& request,
-                                        plat::Machine& machine)
-{
-    if (!adopted_.contains(request.window) || !frames_.viewOfClient(request.window)) {
-        grantConfigure(request);
-        return Outcome::Changed;
-    }
-    // The frame is the machine's to size: the client says only what size it wants its whole
-    // X window to be, invisible margins and all.
-    const plat::WindowView& view = *frames_.viewOfClient(request.window);
-    const plat::FrameExtents invisible = frames_.clients().invisibleOf(request.window);
-    const plat::ClientSize now = plat::hostWholeSize(
-        plat::hostClientSizeIn(view.normalRect, plat::hostFrameOf(view.hostFrame)), invisible);
-    const plat::ClientSize asked = askedClientSize(now, configureAsked(request));
-    if (asked == now) {
-        frames_.confirmClientGeometry(request.window);
-        return Outcome::Changed;
-    }
-    plat::HostWindowChange change;
-    change.clientSize = plat::hostVisibleSize(asked, invisible);
-    machine.changeHostWindow(request.window, change);
-    return Outcome::Changed;
-}
-
-Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machine& machine)
+Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t serial,
+                              plat::Machine& machine)
 {
     questions_.gone(unmap.window);
-    if (unmap.event != unmap.window || !adopted_.contains(unmap.window)) return Outcome::Handled;
+    const Adopted* adopted = current(unmap.window, serial);
+    if (unmap.event != unmap.window || !adopted || adopted->gone) return Outcome::Handled;
     // The machine's own unmapping of an icon or a hidden window is no withdrawal.
     if (frames_.clients().consumeExpectedUnmap(unmap.window)) return Outcome::Changed;
     frames_.clients().withdrew(unmap.window);
@@ -111,24 +106,16 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machi
     return Outcome::Changed;
 }
 
-Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, plat::Machine& machine)
-{
-    questions_.destroyed(destroyed.window);
-    if (!adopted_.contains(destroyed.window)) return Outcome::Handled;
-    adopted_.erase(destroyed.window);
-    framedAt_.erase(destroyed.window);
-    frames_.clients().destroyed(destroyed.window);
-    machine.hostWindowGone(destroyed.window);
-    return Outcome::Changed;
-}
-
-Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property,
+Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
                                      plat::Machine& machine)
 {
-    if (!adopted_.contains(property.window)) return Outcome::Handled;
+    const Adopted* adopted = current(property.window, serial);
+    if (!adopted || adopted->gone) return Outcome::Handled;
     plat::HostWindowChange change;
     if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME) {
-        change.title = clientTitle(x_, property.window);
+        // Read once at the end of the burst, however many times it changed in it.
+        retitled_.insert(property.window);
+        return Outcome::Handled;
     } else if (property.atom == XCB_ATOM_WM_NORMAL_HINTS) {
         // A size stated later (GTK 4 states its minimum once it has laid itself out) holds too.
         if (!frames_.viewOfClient(property.window)) return Outcome::Handled;
@@ -179,7 +166,7 @@ bool HostClients::mayActivate(const xcb_client_message_event_t& request,
         // The same program: the window itself, or another of its process.
         const bool same = actedOn != adopted_.end() &&
                           (actedOn->first == asking->first ||
-                           (asking->second > 0 && actedOn->second == asking->second));
+                           (asking->second.pid > 0 && actedOn->second.pid == asking->second.pid));
         last = PersonsAction{lastAction->time, same};
     }
     return honoursActivation(request.data.data32[0], request.data.data32[1], last);
@@ -201,7 +188,8 @@ void HostClients::disconnect(xcb_window_t client)
 std::vector<plat::HostClient> HostClients::takeAll()
 {
     std::vector<plat::HostClient> clients;
-    for (const auto& [client, pid] : adopted_) clients.push_back({client, pid});
+    for (const auto& [client, adopted] : adopted_)
+        if (!adopted.gone) clients.push_back({client, adopted.pid});
     adopted_.clear();
     framedAt_.clear();
     return clients;

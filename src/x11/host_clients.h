@@ -6,6 +6,10 @@
 // to be shown, resizes itself, hides, is renamed or goes. While a WinExec waits for its
 // program's first window (on a task's thread, with the machine held), the waiting handlers
 // take in the windows that ask to be shown and let windows not framed yet size themselves.
+//
+// The server gives a gone window's id to the next window made, so a window is known by its id
+// and by the event that took it in: an event of an older window of the same id (one kept while
+// a WinExec waited) is no news of the window that holds the id now.
 #pragma once
 
 #include "closing_questions.h"
@@ -18,6 +22,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace x11 {
@@ -35,15 +40,41 @@ class HostClients {
   public:
     HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames), questions_(x) {}
 
-    Outcome mapRequested(const xcb_map_request_event_t& request, plat::Machine& machine);
-    Outcome configureRequested(const xcb_configure_request_event_t& request,
-                               plat::Machine& machine);
-    Outcome unmapped(const xcb_unmap_notify_event_t& unmap, plat::Machine& machine);
-    Outcome destroyed(const xcb_destroy_notify_event_t& destroyed, plat::Machine& machine);
-    Outcome propertyChanged(const xcb_property_notify_event_t& property, plat::Machine& machine);
+    // `serial` is the event's place in the server's order of events (EventContext::serial).
+    Outcome mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
+                         plat::Machine& machine);
+    // A framed client's request is noted and answered at the end of the burst, the last size
+    // asked for each client once (host_client_configures.cpp).
+    Outcome configureRequested(const xcb_configure_request_event_t& request, uint64_t serial);
+    Outcome unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t serial,
+                     plat::Machine& machine);
+    Outcome destroyed(const xcb_destroy_notify_event_t& destroyed, uint64_t serial,
+                      plat::Machine& machine);
+    // A client that another parent took (its program, or a tool) is withdrawn: no longer managed.
+    Outcome reparented(const xcb_reparent_notify_event_t& reparent, uint64_t serial,
+                       plat::Machine& machine);
+    // A new title is noted, and read at the end of the burst (readChangedTitles); the other
+    // properties followed are told to the machine at once.
+    Outcome propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
+                            plat::Machine& machine);
 
-    Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, FirstWindowWait& wait);
-    Outcome configureRequestedWhileWaiting(const xcb_configure_request_event_t& request);
+    Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, uint64_t serial,
+                                     FirstWindowWait& wait);
+    Outcome configureRequestedWhileWaiting(const xcb_configure_request_event_t& request,
+                                           uint64_t serial);
+    // A client's end while a WinExec waits: the display stops acting on its id at once, so that
+    // a new window given the same id is taken in; the machine hears of the end afterwards, when
+    // the kept event comes to the live column.
+    Outcome destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed, uint64_t serial);
+    Outcome reparentedWhileWaiting(const xcb_reparent_notify_event_t& reparent, uint64_t serial);
+
+    bool resizesAsked() const { return !resized_.empty(); }
+    // Answers the requests noted in the burst, once the screen shows the machine again; true
+    // when the machine changed.
+    bool answerResizes(plat::Machine& machine);
+    // Reads the titles that changed since the last time, all with one wait for the server, and
+    // tells the machine of them; true when there was any (host_client_titles.cpp).
+    bool readChangedTitles(plat::Machine& machine);
 
     // Whether a _NET_ACTIVE_WINDOW for one of the host clients is honoured, after the person's
     // last action that the window manager saw, or the last a client told of in its
@@ -60,12 +91,38 @@ class HostClients {
     std::vector<plat::HostClient> takeAll();
 
   private:
+    // A client the machine took in.
+    struct Adopted {
+        int pid = 0;        // its process
+        uint64_t since = 0; // the serial of the event that took it in
+        bool gone = false;  // destroyed or taken away; the machine has not heard yet
+    };
+
     void grantConfigure(const xcb_configure_request_event_t& request);
+    void adopt(const plat::HostWindowInfo& info, uint64_t serial);
+    // The client that holds the id now, when an event of that serial is about it.
+    const Adopted* current(xcb_window_t client, uint64_t serial) const;
+    bool reparentedAway(const xcb_reparent_notify_event_t& reparent) const;
+    // While a WinExec waits: notes that the client which held the id at that serial went; false
+    // when it is no news.
+    bool markGone(xcb_window_t client, uint64_t serial);
+    void release(xcb_window_t client);
+    Outcome forget(xcb_window_t client, plat::Machine& machine); // the machine hears it went
+    void answerResize(const xcb_configure_request_event_t& request, plat::Machine& machine);
     void noteUserTime(xcb_window_t client);
 
     Connection& x_;
     FrameSet& frames_;
-    std::map<xcb_window_t, int> adopted_; // the clients the machine took in, with their process
+    std::map<xcb_window_t, Adopted> adopted_;
+    // The clients whose title changed in the burst at hand: a storm of titles costs one reading.
+    std::set<xcb_window_t> retitled_;
+    // What the framed clients asked of their size in the burst at hand, merged, with the serial
+    // of the last request.
+    struct AskedResize {
+        xcb_configure_request_event_t request{};
+        uint64_t serial = 0;
+    };
+    std::map<xcb_window_t, AskedResize> resized_;
     std::map<xcb_window_t, uint32_t> framedAt_; // the server time each was framed at
     std::optional<SeenAction> lastUserTime_;    // the latest _NET_WM_USER_TIME of any of them
     ClosingQuestions questions_;

@@ -317,11 +317,21 @@ HWND adoptHostWindowNow(const HostWindowInfo& described)
         if (auto process = identifyHostProcess(info.pid)) info.pidStarted = process->started;
     // The program is what the process runs, a "#!" script rather than its interpreter.
     if (info.executable.empty() && info.pid > 0) info.executable = processProgram(info.pid).program;
-    if (!info.client || hostWindowOf(info.client)) return 0;
+    if (!info.client) return 0;
+    // The display hands over only a window new to it: one the machine still knows by the same X
+    // id has gone (the server gives a gone window's id to the next one made), its end untold.
+    Task* staleTask = nullptr;
+    if (Window* stale = hostWindowOf(info.client)) {
+        staleTask = stale->task;
+        discardWindow(stale->handle);
+    }
     const Window* owner = info.dialog ? hostWindowOf(info.owner) : nullptr;
     Task* task = hostTaskFor(info);
     // A dialog belongs to the program of the window it is transient for.
     if (!task && owner) task = owner->task;
+    // The gone window's program, from outside and left without windows, ends as with any last
+    // window; the new window's own task stays.
+    if (staleTask != task) endOutsideTaskWithoutWindows(staleTask);
     const bool newTask = !task;
     if (newTask) {
         // A program started outside the machine, from a terminal on the display, is a task too.

@@ -169,5 +169,34 @@ TEST(AskedPosition, CountsOnlyWhenTheUserOrTheProgramSetIt)
     EXPECT_EQ(askedPosition(&hints, -3, 0), (plat::ScreenPoint{-3, 0}));
 }
 
+struct OnScreenCase {
+    const char* name;
+    plat::Rect rect;
+    plat::Rect expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const OnScreenCase& c)
+{
+    return out << c.name;
+}
+
+class OnScreen : public testing::TestWithParam<OnScreenCase> {};
+
+// A screen of 640 x 480.
+TEST_P(OnScreen, MovesAWindowBackOntoTheScreenKeepingItsSize)
+{
+    const OnScreenCase& c = GetParam();
+    EXPECT_EQ(keptOnScreen(c.rect, 640, 480), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rects, OnScreen,
+    testing::Values(OnScreenCase{"Inside", {10, 20, 210, 120}, {10, 20, 210, 120}},
+                    OnScreenCase{"FarLeftAndAbove", {-5000, -5000, -4800, -4900}, {0, 0, 200, 100}},
+                    OnScreenCase{
+                        "PastTheRightAndBottom", {600, 400, 800, 500}, {440, 380, 640, 480}},
+                    OnScreenCase{"LargerThanTheScreen", {-50, 30, 750, 530}, {0, 0, 800, 500}}),
+    [](const testing::TestParamInfo<OnScreenCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace x11
