@@ -2,6 +2,7 @@
 
 #include "picture/chrome.h"
 #include "picture/icons.h"
+#include "picture/layout.h"
 #include "picture/palette.h"
 #include "picture/text_layout.h"
 
@@ -99,6 +100,32 @@ bool isWindowInside(const plat::ControlView& child)
 
 } // namespace
 
+namespace {
+
+void drawMenuTitle(Canvas& canvas, const plat::Rect& place, const std::string& title, bool lit)
+{
+    if (lit) canvas.fill(place, kActiveCaption);
+    const Label label = parseMnemonic(title);
+    TextStyle style{lit ? kWhite : kWindowText};
+    style.underline = label.underline;
+    canvas.text({place.left + kMenuTitleGap, place.top + kFontAscent + 2}, label.text, style);
+}
+
+} // namespace
+
+std::vector<plat::Rect> layoutMenuBar(const plat::Rect& client,
+                                      const std::vector<std::string>& titles)
+{
+    std::vector<plat::Rect> places;
+    int left = client.left;
+    for (const std::string& title : titles) {
+        const int right = left + textWidth(parseMnemonic(title).text) + 2 * kMenuTitleGap;
+        places.push_back({left, client.top, right, client.top + kMenuBarHeight});
+        left = right;
+    }
+    return places;
+}
+
 plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
                        const std::vector<std::string>& titles)
 {
@@ -106,16 +133,21 @@ plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
     canvas.fill(bar, kWindow);
     canvas.fill({bar.left, bar.bottom, bar.right, bar.bottom + 1}, kBlack);
     canvas.beginClip(bar);
-    int left = bar.left;
-    for (const std::string& title : titles) {
-        const Label label = parseMnemonic(title);
-        TextStyle style{kWindowText};
-        style.underline = label.underline;
-        canvas.text({left + kMenuTitleGap, bar.top + kFontAscent + 2}, label.text, style);
-        left += textWidth(label.text) + 2 * kMenuTitleGap;
-    }
+    const std::vector<plat::Rect> places = layoutMenuBar(client, titles);
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        drawMenuTitle(canvas, places[i], titles[i], false);
     canvas.endClip();
     return {client.left, bar.bottom + 1, client.right, std::max(bar.bottom + 1, client.bottom)};
+}
+
+void drawLitMenuTitle(Canvas& canvas, const plat::WindowView& window, std::size_t title)
+{
+    if (title >= window.menuBar.size()) return;
+    const plat::Rect client = layoutNonClient(window).client;
+    const plat::Rect place = layoutMenuBar(client, window.menuBar)[title];
+    canvas.beginClip({client.left, client.top, client.right, client.top + kMenuBarHeight});
+    drawMenuTitle(canvas, place, window.menuBar[title], true);
+    canvas.endClip();
 }
 
 void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat::Rect& client)

@@ -13,9 +13,9 @@ HMENU BuildMenuBar()
     AppendMenu(file, MF_STRING | MF_GRAYED, IDM_MOVE, "&Move...\tF7");
     AppendMenu(file, MF_STRING | MF_GRAYED, IDM_COPY, "&Copy...\tF8");
     AppendMenu(file, MF_STRING, IDM_DELETE, "&Delete\tDel");
-    AppendMenu(file, MF_STRING, IDM_PROPERTIES, "P&roperties...\tAlt+Enter");
+    AppendMenu(file, MF_STRING, IDM_PROPERTIES, "&Properties...\tAlt+Enter");
     AppendMenu(file, MF_SEPARATOR, 0, NULL);
-    AppendMenu(file, MF_STRING, IDM_RUN, "R&un...");
+    AppendMenu(file, MF_STRING, IDM_RUN, "&Run...");
     AppendMenu(file, MF_SEPARATOR, 0, NULL);
     AppendMenu(file, MF_STRING, IDM_EXIT, "E&xit Windows...");
     HMENU options = CreatePopupMenu();

@@ -5,6 +5,7 @@
 #include "text.h"
 #include "window_canvas.h"
 
+#include "picture/child_windows.h"
 #include "picture/draw.h"
 #include "picture/palette.h"
 
@@ -137,6 +138,17 @@ void FrameSet::paint(Frame& frame)
     if (frame.view.state == plat::ShowState::Minimized)
         window.canvas().fill(frame.bounds, host::picture::kDesktop);
     host::picture::drawWindowView(window.canvas(), frame.view);
+    if (frame.litMenuTitle)
+        host::picture::drawLitMenuTitle(window.canvas(), frame.view, *frame.litMenuTitle);
+}
+
+void FrameSet::lightMenuTitle(uint16_t hwnd, std::optional<std::size_t> title)
+{
+    auto found = frames_.find(hwnd);
+    if (x_.broken() || found == frames_.end() || found->second.litMenuTitle == title) return;
+    found->second.litMenuTitle = title;
+    paint(found->second);
+    x_.flush();
 }
 
 void FrameSet::repaint(xcb_window_t window, uint32_t exposedAt)

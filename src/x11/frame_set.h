@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,6 +37,8 @@ class FrameSet {
     // Shows the window at another place while the user drags it; the next reconcile puts it
     // where the machine says.
     void showDragged(uint16_t hwnd, const plat::Rect& rect);
+    // Lights the title of the window's menu bar whose pop-up is open (nullopt: none).
+    void lightMenuTitle(uint16_t hwnd, std::optional<std::size_t> title);
 
     uint16_t handleOf(xcb_window_t window) const; // 0 when it is no frame of a machine window
     xcb_window_t windowOf(uint16_t hwnd) const;   // 0 when there is none
@@ -77,6 +80,7 @@ class FrameSet {
         uint32_t drawnAt = 0; // the sequence number of the request that began its last painting
         plat::WindowView view;
         xcb_window_t client = 0; // a host program's window inside the frame
+        std::optional<std::size_t> litMenuTitle;
     };
 
     Frame& make(const plat::WindowView& view);

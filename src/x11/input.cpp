@@ -1,6 +1,7 @@
 #include "input.h"
 
 #include "client_drag.h"
+#include "program_keys.h"
 
 #include "picture/layout.h"
 #include "picture/text_layout.h"
@@ -22,7 +23,9 @@ constexpr uint32_t kKeyTab = 0xFF09;
 constexpr uint32_t kKeyReturn = 0xFF0D;
 constexpr uint32_t kKeyEnter = 0xFF8D;
 constexpr uint32_t kKeyEscape = 0xFF1B;
+constexpr uint32_t kKeyLeft = 0xFF51;
 constexpr uint32_t kKeyUp = 0xFF52;
+constexpr uint32_t kKeyRight = 0xFF53;
 constexpr uint32_t kKeyDown = 0xFF54;
 constexpr uint32_t kKeyF4 = 0xFFC1;
 constexpr uint32_t kKeySpace = 0x0020;
@@ -98,6 +101,7 @@ bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
 void Input::pressed(const xcb_button_press_event_t& event, plat::Machine& machine)
 {
     const uint16_t client = frames_.clients().handleOf(event.event);
+    bar_.disarmAlt();
     lastAction_ = SeenAction{event.time, client ? client : frames_.handleOf(event.event)};
     if (press_.untilClick) {
         const Press press = press_;
@@ -183,7 +187,13 @@ void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, i
     case Hit::BoxButton: press_ = {Drag::Button, hwnd, x, y, view.rect, {}, hit.index}; return;
     // A click in a machine window's client area reaches the child window under it; a double click
     // that meant nothing more on the frame reaches it as a double click.
-    case Hit::Client: machine.click(hwnd, x, y, doubleClick); return;
+    case Hit::Client:
+        if (bar_.clicked(view, x, y, machine)) {
+            menuOpenedAt_ = lastClick_.time;
+            return;
+        }
+        machine.click(hwnd, x, y, doubleClick);
+        return;
     }
 }
 
@@ -204,6 +214,11 @@ void Input::menuPressed(const xcb_button_press_event_t& event, plat::Machine& ma
         // double click.
         lastClick_ = {};
         return; // the item is chosen when the button is let go
+    }
+    if (bar_.pressedOutside(x, y, machine)) {
+        lastClick_ = {};
+        menuOpenedAt_ = event.time;
+        return;
     }
     const uint16_t owner = menu_.owner();
     menu_.close();
@@ -345,6 +360,10 @@ void Input::openSystemMenu(uint16_t hwnd, plat::Machine& machine)
 
 void Input::chooseFromMenu(std::size_t item, plat::Machine& machine)
 {
+    if (bar_.isOpen()) {
+        bar_.choose(item, machine);
+        return;
+    }
     const uint16_t owner = menu_.owner();
     const std::string label = menu_.labelOf(item);
     const bool move = menu_.idOf(item) == kSystemMove;
@@ -390,6 +409,8 @@ void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machin
     const plat::WindowView* active = nullptr;
     for (const plat::WindowView& view : desktop.windows)
         if (view.active && view.visible) active = &view;
+    const uint16_t modifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | kAlt;
+    if (bar_.keyAfterAlt(active, keysym, event.state & modifiers, machine)) return;
     if (event.state & kAlt) {
         if (keysym == kKeyF4 && active) {
             if (isBox(*active))
@@ -405,10 +426,23 @@ void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machin
                 }
         } else if (keysym == kKeySpace && active) {
             openSystemMenu(active->handle, machine);
+        } else if (active && keysym < 0x80 && std::isalnum(int(keysym))) {
+            if (!altLetterInDialog(*active, char(keysym), machine))
+                bar_.altLetter(*active, char(keysym), machine);
         }
         return;
     }
-    if (active && isBox(*active)) boxKey(*active, keysym, machine);
+    const bool control = event.state & XCB_MOD_MASK_CONTROL;
+    if (active && isBox(*active)) {
+        // What the key types with Shift held, for the box's edit control.
+        const uint32_t typed = (event.state & XCB_MOD_MASK_SHIFT)
+                                   ? xcb_key_symbols_get_keysym(keySymbols_, event.detail, 1)
+                                   : keysym;
+        if (!control && typeIntoBox(*active, typed, machine)) return;
+        boxKey(*active, keysym, machine);
+        return;
+    }
+    if (active) keyToProgram(*active, keysym, control, machine);
 }
 
 void Input::boxKey(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine)
@@ -438,6 +472,8 @@ void Input::menuKey(uint32_t keysym, plat::Machine& machine)
     case kKeyEscape: menu_.close(); return;
     case kKeyUp: menu_.step(-1); return;
     case kKeyDown: menu_.step(1); return;
+    case kKeyLeft: bar_.step(-1, machine); return;
+    case kKeyRight: bar_.step(1, machine); return;
     case kKeyReturn:
     case kKeyEnter:
         if (std::optional<std::size_t> item = menu_.lit()) chooseFromMenu(*item, machine);

@@ -1,7 +1,8 @@
 // The person's mouse and keys, as Windows 3.1 took them: a click activates and raises, the
 // caption drags, the frame sizes, the caption's buttons minimize and maximize, the system-menu
 // box and an icon open the system menu, a double click opens an icon, Alt+F4, Alt+Tab and
-// Alt+Space, and in a box Enter, Esc and the buttons' letters. Each becomes one of the
+// Alt+Space, and in a box Enter, Esc and the buttons' letters; a program's menu bar (menu_bar.h)
+// and the keys typed into a program or a box (program_keys.h). Each becomes one of the
 // operator's actions on the machine.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "focus_stealing.h"
 #include "frame_set.h"
 #include "hit_test.h"
+#include "menu_bar.h"
 #include "menu_popup.h"
 
 #include "machine.h"
@@ -87,6 +89,7 @@ class Input {
     Connection& x_;
     FrameSet& frames_;
     MenuPopup& menu_;
+    MenuBar bar_{menu_, frames_};
     xcb_key_symbols_t* keySymbols_ = nullptr;
     Press press_;
     Click lastClick_;

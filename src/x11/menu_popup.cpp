@@ -11,7 +11,7 @@
 namespace x11 {
 
 void MenuPopup::open(uint16_t owner, std::vector<plat::MenuItemView> items, int x, int y,
-                     int screenWidth, int screenHeight)
+                     int screenWidth, int screenHeight, const std::string& name)
 {
     close();
     owner_ = owner;
@@ -28,7 +28,6 @@ void MenuPopup::open(uint16_t owner, std::vector<plat::MenuItemView> items, int 
                       int16_t(b.top), uint16_t(b.right - b.left), uint16_t(b.bottom - b.top), 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, x_.screen()->root_visual,
                       XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
-    const std::string name = "System Menu";
     xcb_ewmh_set_wm_name(x_.ewmh(), window_, uint32_t(name.size()), name.data());
     // Tools that read only the ICCCM name (xdotool search, among others) find the menu too.
     xcb_icccm_set_wm_name(x_.xcb(), window_, XCB_ATOM_STRING, 8, uint32_t(name.size()),
@@ -60,6 +59,7 @@ void MenuPopup::close()
     window_ = 0;
     owner_ = 0;
     items_.clear();
+    if (closed_) closed_();
 }
 
 bool MenuPopup::contains(int x, int y) const

@@ -1,5 +1,6 @@
-// A window's system menu on the screen: an override-redirect X window that holds the pointer
-// while it is open, lights the item under it, and gives back the item chosen.
+// A pop-up menu on the screen, a window's system menu or the pop-up of a menu bar's title: an
+// override-redirect X window that holds the pointer while it is open, lights the item under it,
+// and gives back the item chosen.
 #pragma once
 
 #include "connection.h"
@@ -7,6 +8,7 @@
 #include "picture/menu.h"
 #include "views.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +22,12 @@ class MenuPopup {
     MenuPopup(const MenuPopup&) = delete;
     MenuPopup& operator=(const MenuPopup&) = delete;
 
+    // `name` is the X window's name, by which tools find the menu.
     void open(uint16_t owner, std::vector<plat::MenuItemView> items, int x, int y, int screenWidth,
-              int screenHeight);
+              int screenHeight, const std::string& name = "System Menu");
     void close();
+    // Called each time an open menu closes, however it closes (nullptr: nothing).
+    void onClose(std::function<void()> closed) { closed_ = std::move(closed); }
     bool isOpen() const { return window_ != 0; }
     uint16_t owner() const { return owner_; }
     xcb_window_t window() const { return window_; }
@@ -49,6 +54,7 @@ class MenuPopup {
     std::vector<plat::MenuItemView> items_;
     host::picture::MenuLayout layout_;
     int highlighted_ = -1;
+    std::function<void()> closed_;
 };
 
 } // namespace x11

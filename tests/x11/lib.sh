@@ -394,12 +394,12 @@ double_click_icon() {
 readonly MENU_ITEM_HEIGHT=18 MENU_SEPARATOR_HEIGHT=9
 
 # choose ITEM ROW...: clicks ITEM in the "System Menu" on the screen, whose rows are ROW... ("-"
-# for a separator).
+# for a separator); MENU=TITLE choose ... clicks in the pop-up of a menu bar's title instead.
 choose() {
   local item=$1
   shift
   local menu y=1 row
-  wait_window menu "System Menu"
+  wait_window menu "${MENU:-System Menu}"
   geometry "$menu"
   for row in "$@"; do
     if [ "$row" = - ]; then

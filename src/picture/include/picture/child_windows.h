@@ -13,6 +13,15 @@ namespace host::picture {
 
 constexpr int kMenuBarHeight = 18; // without the line under it
 
+// Where each title of the bar along the top of the client area stands: its text with the gap on
+// either side, which is also what a click on the title hits.
+std::vector<plat::Rect> layoutMenuBar(const plat::Rect& client,
+                                      const std::vector<std::string>& titles);
+
+// The title of the window's menu bar whose pop-up is open, lit as a lit item of a pop-up, over
+// the bar that drawProgramWindow drew.
+void drawLitMenuTitle(Canvas& canvas, const plat::WindowView& window, std::size_t title);
+
 // The bar along the top of the client area, its titles with their mnemonics; returns the client
 // area below it.
 plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
