@@ -242,20 +242,23 @@ void FrameSet::restack(const plat::DesktopView& desktop)
     stacked_ = order;
 }
 
-// Keyboard focus follows the active window: a host client's own while it shows.
+// Keyboard focus follows the active window: a host client's own while it shows, by its input
+// model (focus.h).
 void FrameSet::publishActive(const plat::DesktopView& desktop)
 {
     xcb_window_t active = XCB_NONE;
+    xcb_window_t activeFrame = XCB_NONE;
     bool takesFocus = false;
     for (const plat::WindowView& view : desktop.windows) {
         if (!view.active || !view.visible) continue;
         const Frame& frame = frames_.at(view.handle);
         takesFocus = frame.client && clients_.mapped(frame.client);
         active = takesFocus ? frame.client : frame.window;
+        activeFrame = frame.window;
     }
     if (!ewmh_.publishActive(active)) return;
     if (takesFocus)
-        focusClient(x_, active, frames_.at(clients_.handleOf(active)).window);
+        focusClient(x_, active, activeFrame);
     else
         xcb_set_input_focus(x_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT,
                             active ? active : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),

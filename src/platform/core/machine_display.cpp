@@ -79,13 +79,15 @@ void followHostFullscreen(Window& window, bool fullscreen)
         window.fullscreen = true;
         if (window.visible && window.state != ShowState::Minimized)
             m.desktop.show(window.handle, SW_SHOWMAXIMIZED);
-        m.desktop.touch(window.handle);
-        return;
+    } else {
+        window.fullscreen = false;
+        if (window.visible && window.state == ShowState::Maximized &&
+            !window.maximizedBeforeFullscreen)
+            m.desktop.show(window.handle, SW_SHOWNORMAL);
     }
-    window.fullscreen = false;
-    if (window.visible && window.state == ShowState::Maximized && !window.maximizedBeforeFullscreen)
-        m.desktop.show(window.handle, SW_SHOWNORMAL);
     m.desktop.touch(window.handle);
+    // A window shown anew waits for its task to paint it.
+    if (window.task) m.scheduler->markMayRun(*window.task);
 }
 
 } // namespace

@@ -7,7 +7,10 @@ namespace {
 
 bool captionOffers(const Window& window, UINT command)
 {
-    if (window.state == ShowState::Minimized || (window.style & WS_CAPTION) != WS_CAPTION)
+    // A host program that draws its own title bar shows its buttons there, those its style names.
+    const bool ownTitleBar = window.hostClient && window.hostFrame == HostFrameKind::Border;
+    if (window.state == ShowState::Minimized ||
+        ((window.style & WS_CAPTION) != WS_CAPTION && !ownTitleBar))
         return false;
     const bool maximized = window.state == ShowState::Maximized;
     switch (command) {
