@@ -152,9 +152,11 @@ const std::vector<CommandSyntax>& commandSyntaxes()
             {}, 0},
         {"select", "TEXT", "selects the line TEXT of the top-most box's list",
             {K::Text}, 1},
-        {"key", "WINDOW KEY", "presses KEY (Enter, Esc, Tab, arrows, Delete, F6; Ctrl+KEY)",
+        {"key", "WINDOW KEY", "presses KEY (Enter, Esc, Tab, arrows, Delete, F6; Ctrl+KEY; "
+                                   "Shift+Tab, Space in a dialog)",
             {K::Window, K::Text}, 2},
-        {"type", "[LABEL] TEXT", "types TEXT into the top-most box's edit control after LABEL",
+        {"type", "[LABEL] TEXT", "types TEXT into the top-most box's edit control after LABEL, "
+                                      "else the focused one",
             {K::Text, K::Text}, 1},
         {"check", "LABEL", "clicks the check box LABEL of the top-most box",
             {K::Text}, 1},

@@ -438,6 +438,8 @@ void Input::keyPressed(const xcb_key_press_event_t& event, plat::Machine& machin
         const uint32_t typed = (event.state & XCB_MOD_MASK_SHIFT)
                                    ? xcb_key_symbols_get_keysym(keySymbols_, event.detail, 1)
                                    : keysym;
+        if (!control && focusKeyInBox(*active, keysym, event.state & XCB_MOD_MASK_SHIFT, machine))
+            return;
         if (!control && typeIntoBox(*active, typed, machine)) return;
         boxKey(*active, keysym, machine);
         return;

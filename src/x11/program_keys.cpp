@@ -12,6 +12,8 @@ namespace x11 {
 namespace {
 
 constexpr uint32_t kKeyBackSpace = 0xFF08;
+constexpr uint32_t kKeyTab = 0xFF09;
+constexpr uint32_t kKeySpace = 0x20;
 
 struct KeyName {
     uint32_t keysym;
@@ -24,13 +26,33 @@ constexpr KeyName kKeys[] = {
     {0xFF52, "Up"},    {0xFF53, "Right"}, {0xFF54, "Down"}, {0xFFFF, "Delete"}, {0xFFC3, "F6"},
 };
 
+bool isClass(const plat::ControlView& control, const char* name)
+{
+    return strcasecmp(control.className.c_str(), name) == 0;
+}
+
 const plat::ControlView* editControlOf(const plat::WindowView& box)
 {
-    // The operator's `type` without a label types into the first edit control; so does this.
-    const auto edit = std::find_if(box.controls.begin(), box.controls.end(), [](const auto& c) {
-        return strcasecmp(c.className.c_str(), "EDIT") == 0 && c.visible;
-    });
+    // The keys go to the control that has the focus: an edit takes them, any other control
+    // leaves them to the box (its buttons' letters). A box that shows no focus types into its
+    // first edit, as the operator's `type` without a label does.
+    const auto focused = std::find_if(box.controls.begin(), box.controls.end(),
+                                      [](const auto& c) { return c.focused; });
+    if (focused != box.controls.end()) return isClass(*focused, "EDIT") ? &*focused : nullptr;
+    const auto edit = std::find_if(box.controls.begin(), box.controls.end(),
+                                   [](const auto& c) { return isClass(c, "EDIT") && c.visible; });
     return edit == box.controls.end() ? nullptr : &*edit;
+}
+
+bool focusOnCheckBox(const plat::WindowView& box)
+{
+    for (const plat::ControlView& control : box.controls) {
+        const uint32_t kind = control.style & 0x0F;
+        if (control.focused && isClass(control, "BUTTON") &&
+            (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -88,6 +110,18 @@ bool altLetterInDialog(const plat::WindowView& box, char letter, plat::Machine& 
         machine.clickCheckBox(choice->label);
     else
         machine.answer(choice->label);
+    return true;
+}
+
+bool focusKeyInBox(const plat::WindowView& box, uint32_t keysym, bool shift, plat::Machine& machine)
+{
+    if (box.kind != plat::WindowKind::Dialog) return false;
+    if (keysym == kKeyTab) {
+        machine.pressKey(box.handle, shift ? "Shift+Tab" : "Tab");
+        return true;
+    }
+    if (keysym != kKeySpace || !focusOnCheckBox(box)) return false;
+    machine.pressKey(box.handle, "Space");
     return true;
 }
 

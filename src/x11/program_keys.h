@@ -31,6 +31,10 @@ std::optional<DialogControlChoice> dialogControlForLetter(const plat::WindowView
 
 // Alt and a letter in a dialog: true when it pressed a button or a check box.
 bool altLetterInDialog(const plat::WindowView& box, char letter, plat::Machine& machine);
+// Tab and Shift+Tab in a dialog, and Space on its focused check box: true when the key moved the
+// focus or clicked.
+bool focusKeyInBox(const plat::WindowView& box, uint32_t keysym, bool shift,
+                   plat::Machine& machine);
 // A key in a box: true when it went to the box's edit control.
 bool typeIntoBox(const plat::WindowView& box, uint32_t keysym, plat::Machine& machine);
 // A key in a program's window (not a box, not a host program's): to its focus, if the operator

@@ -1,5 +1,7 @@
 #include "boxes.h"
 
+#include "dialog_focus.h"
+
 #include "message_box_layout.h"
 #include "messaging.h"
 #include "resources.h"
@@ -285,6 +287,9 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
         line += item.className == "BUTTON" ? " [" + item.text + "]" : " " + inQuotes(item.text);
     }
     m.say(line);
+    // Making the controls may have moved the box's window in the desktop's table.
+    window = m.desktop.find(hwnd);
+    window->box->focused = firstFocus(m, *window);
     if (proc) proc(hwnd, WM_INITDIALOG, 0, 0);
     return runModal(hwnd);
 }

@@ -1,4 +1,5 @@
 // The operator's door: the user's mouse and keys inside a program's window and in a box.
+#include "dialog_focus.h"
 #include "menus.h"
 #include "messaging.h"
 #include "operator.h"
@@ -39,13 +40,6 @@ constexpr KeyName kKeys[] = {
     {"Left", VK_LEFT},    {"Up", VK_UP},         {"Right", VK_RIGHT},
     {"Down", VK_DOWN},    {"Delete", VK_DELETE}, {"F6", VK_F6},
 };
-
-bool isCheckBox(const Window& control)
-{
-    DWORD kind = control.style & 0x0F;
-    return equalFolded(control.windowClass->name, "BUTTON") &&
-           (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX);
-}
 
 // The window of the top-most box that waits for the user, or null.
 Window* waitingBox(const Machine& machine, MachineState& m)
@@ -134,6 +128,12 @@ Outcome Machine::click(uint16_t hwnd, int x, int y, bool twice)
     }
     Rect client = m.desktop.clientRect(*hit);
     LPARAM point = MAKELONG(WORD(int16_t(x - client.left)), WORD(int16_t(y - client.top)));
+    // A click on an edit control of a dialog box gives it the focus.
+    if (window->box && window->box->isDialog && target != hwnd && hit->windowClass &&
+        equalFolded(hit->windowClass->name, "EDIT") && takesFocus(*hit)) {
+        window->box->focused = target;
+        m.desktop.touch(target);
+    }
     m.desktop.activate(hwnd);
     postMessage(target, WM_LBUTTONDOWN, 0, point);
     postMessage(target, WM_LBUTTONUP, 0, point);
@@ -177,6 +177,8 @@ Outcome Machine::pressKey(uint16_t hwnd, std::string_view key)
     MachineState& m = impl_->state;
     Window* window = nullptr;
     if (Outcome reach = impl_->userCanReach(hwnd, window); !reach) return reach;
+    if (window->box && window->box->isDialog)
+        if (std::optional<Outcome> done = impl_->dialogKey(*window, key)) return *done;
     bool control = key.size() > 5 && equalFolded(key.substr(0, 5), "Ctrl+");
     std::string_view name = control ? key.substr(5) : key;
     UINT virtualKey = 0;
@@ -201,6 +203,15 @@ Outcome Machine::typeText(std::optional<std::string_view> label, std::string_vie
     MachineState& m = impl_->state;
     Window* window = waitingBox(*this, m);
     if (!window) return Outcome::failure("no box waits for the user");
+    // Without a label, the text goes to the edit control that has the focus, else the first.
+    if (Window* focused = window->box ? m.desktop.find(window->box->focused) : nullptr;
+        !label && focused && focused->windowClass &&
+        equalFolded(focused->windowClass->name, "EDIT")) {
+        focused->caption = std::string(text);
+        m.desktop.touch(focused->handle);
+        impl_->settle();
+        return {};
+    }
     bool afterLabel = !label;
     for (HWND child : window->children) {
         Window* control = m.desktop.find(child);
@@ -229,17 +240,22 @@ Outcome Machine::clickCheckBox(std::string_view label)
         if (!control || !control->windowClass || !isCheckBox(*control) ||
             !equalFolded(menuItemLabel(control->caption), label))
             continue;
-        if ((control->style & 0x0F) == BS_AUTOCHECKBOX) {
-            control->checked = !control->checked;
-            m.desktop.touch(child);
-        }
-        postMessage(window->handle, WM_COMMAND, WPARAM(control->controlId),
-                    MAKELONG(child, BN_CLICKED));
-        impl_->settle();
+        impl_->clickCheckBoxOf(*window, *control);
         return {};
     }
     return Outcome::failure("the box \"" + window->caption + "\" has no check box " +
                             std::string(label));
+}
+
+void Machine::Impl::clickCheckBoxOf(Window& box, Window& control)
+{
+    if ((control.style & 0x0F) == BS_AUTOCHECKBOX) {
+        control.checked = !control.checked;
+        state.desktop.touch(control.handle);
+    }
+    postMessage(box.handle, WM_COMMAND, WPARAM(control.controlId),
+                MAKELONG(control.handle, BN_CLICKED));
+    settle();
 }
 
 Outcome Machine::openTaskList()

@@ -81,6 +81,7 @@ WindowView viewOf(const MachineState& m, const Window& window)
         item.handle = control->handle;
         item.visible = control->visible;
         item.checked = control->checked;
+        item.focused = window.box && window.box->focused == child;
         item.listItems = control->listItems;
         item.listSelection = control->listSelection;
         item.state = control->state;

@@ -40,6 +40,12 @@ struct Machine::Impl {
     Window* topLevel(uint16_t hwnd);
     Outcome userCanReach(uint16_t hwnd, Window*& window);
     Outcome postSystemCommand(uint16_t hwnd, WPARAM command);
+    // Tab and Shift+Tab move a dialog box's focus, Space clicks its focused check box; nullopt
+    // for any other key (dialog_focus.cpp).
+    std::optional<Outcome> dialogKey(Window& box, std::string_view key);
+    // The user's click on a check box of a dialog box: an automatic one changes, and its box is
+    // told.
+    void clickCheckBoxOf(Window& box, Window& control);
 };
 
 } // namespace plat

@@ -26,6 +26,7 @@ struct BoxState {
     int icon = 0;             // MB_ICON* of a message box
     std::vector<int> buttons; // command ids of a message box's buttons, in order
     DLGPROC dialogProc = nullptr;
+    HWND focused = 0; // a dialog box's control that takes the keys (0: none)
 };
 
 // One thing a window painted, in its client coordinates.

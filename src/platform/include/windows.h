@@ -158,6 +158,7 @@ typedef struct tagWNDCLASS {
 #define BS_DEFPUSHBUTTON 0x01L
 #define BS_CHECKBOX 0x02L
 #define BS_AUTOCHECKBOX 0x03L
+#define BS_GROUPBOX 0x07L
 #define SS_LEFT 0x00L
 #define ES_AUTOHSCROLL 0x80L
 

@@ -143,10 +143,12 @@ class Machine {
     // or the text itself (Program Manager's items).
     Outcome openItem(uint16_t hwnd, std::string_view title);
     // A key (Enter, Esc, Tab, Left, Up, Right, Down, Delete, F6, with Ctrl+ in front for the
-    // Ctrl key held) to the window that has the focus inside hwnd, else to hwnd.
+    // Ctrl key held) to the window that has the focus inside hwnd, else to hwnd. In a dialog
+    // box, Tab and Shift+Tab move the focus among its controls and Space clicks the check box
+    // that has it.
     Outcome pressKey(uint16_t hwnd, std::string_view key);
     // Into the top-most box: types TEXT into its edit control (the one after the label LABEL,
-    // else the first), or clicks the check box LABEL.
+    // else the one that has the focus, else the first), or clicks the check box LABEL.
     Outcome typeText(std::optional<std::string_view> label, std::string_view text);
     Outcome clickCheckBox(std::string_view label);
     // Ctrl+Esc, or a double click on the desktop: the Task List, run by the active window's

@@ -64,6 +64,7 @@ struct ControlView {
     uint16_t handle = 0;
     bool visible = true;
     bool checked = false;               // a check box
+    bool focused = false;               // the control of a dialog box that takes the keys
     std::vector<std::string> listItems; // a list box, and its selected line (-1: none)
     int listSelection = -1;
     // A window inside a program's window: its show state, whether it is the active one of its

@@ -56,6 +56,13 @@ TEST(EditedBoxText, AddsTheCharacterTypedOrTakesTheLastAway)
     message.kind = plat::WindowKind::MessageBox;
     plat::WindowView noEdit = runBox("");
     noEdit.controls.erase(noEdit.controls.begin() + 1);
+    // A second edit with the focus takes the keys; a focused button leaves them to the box.
+    plat::WindowView secondFocused = runBox("xlo");
+    secondFocused.controls.insert(secondFocused.controls.begin() + 2, secondFocused.controls[1]);
+    secondFocused.controls[2].text = "/tmp";
+    secondFocused.controls[2].focused = true;
+    plat::WindowView buttonFocused = runBox("xlo");
+    buttonFocused.controls[2].focused = true;
     const EditCase cases[] = {
         {"a letter at the end", runBox("xlo"), 'g', "xlog"},
         {"into an empty edit", runBox(""), 'x', "x"},
@@ -67,6 +74,8 @@ TEST(EditedBoxText, AddsTheCharacterTypedOrTakesTheLastAway)
         {"a character outside Latin-1", runBox("x"), 0x10020AC, std::nullopt},
         {"a message box has no edit", message, 'x', std::nullopt},
         {"a dialog without an edit", noEdit, 'x', std::nullopt},
+        {"the focused edit", secondFocused, 'x', "/tmpx"},
+        {"a focused button", buttonFocused, 'x', std::nullopt},
     };
     for (const EditCase& c : cases) EXPECT_EQ(editedBoxText(c.box, c.keysym), c.text) << c.name;
 }
