@@ -1,5 +1,7 @@
 #include "picture/text_layout.h"
 
+#include <cctype>
+
 namespace host::picture {
 
 Label parseMnemonic(std::string_view raw)
@@ -14,6 +16,13 @@ Label parseMnemonic(std::string_view raw)
         label.text += raw[i];
     }
     return label;
+}
+
+bool isMnemonicLetter(std::string_view text, int underline, char letter)
+{
+    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return underline >= 0 && underline < int(text.size()) &&
+           folded(text[std::size_t(underline)]) == folded(letter);
 }
 
 } // namespace host::picture

@@ -43,11 +43,10 @@ bool isBox(const plat::WindowView& view)
 // The button of a box that a letter presses: the one whose mnemonic or first letter it is.
 std::optional<std::size_t> buttonForLetter(const std::vector<std::string>& buttons, char letter)
 {
-    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const host::picture::Label label = host::picture::parseMnemonic(buttons[i]);
         const int at = label.underline >= 0 ? label.underline : 0;
-        if (at < int(label.text.size()) && folded(label.text[at]) == folded(letter)) return i;
+        if (host::picture::isMnemonicLetter(label.text, at, letter)) return i;
     }
     return std::nullopt;
 }

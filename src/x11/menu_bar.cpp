@@ -44,12 +44,9 @@ std::optional<std::size_t> menuBarTitleAt(const plat::WindowView& window, int x,
 std::optional<std::size_t> menuBarTitleForLetter(const std::vector<std::string>& titles,
                                                  char letter)
 {
-    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const host::picture::Label label = host::picture::parseMnemonic(titles[i]);
-        if (label.underline >= 0 && label.underline < int(label.text.size()) &&
-            folded(label.text[label.underline]) == folded(letter))
-            return i;
+        if (host::picture::isMnemonicLetter(label.text, label.underline, letter)) return i;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "window_canvas.h"
 
 #include "picture/palette.h"
+#include "picture/text_layout.h"
 
 #include <xcb/xcb_icccm.h>
 
@@ -110,13 +111,10 @@ std::optional<std::size_t> MenuPopup::lit() const
 
 std::optional<std::size_t> MenuPopup::itemForLetter(char letter) const
 {
-    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].separator || items_[i].grayed) continue;
         const host::picture::MenuLabel label = host::picture::menuLabelOf(items_[i].text);
-        if (label.underline >= 0 && label.underline < int(label.text.size()) &&
-            folded(label.text[label.underline]) == folded(letter))
-            return i;
+        if (host::picture::isMnemonicLetter(label.text, label.underline, letter)) return i;
     }
     return std::nullopt;
 }

@@ -89,13 +89,10 @@ std::optional<std::string> editedBoxText(const plat::WindowView& box, uint32_t k
 std::optional<DialogControlChoice> dialogControlForLetter(const plat::WindowView& box, char letter)
 {
     if (box.kind != plat::WindowKind::Dialog) return std::nullopt;
-    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     for (const plat::ControlView& control : box.controls) {
         if (!control.visible || strcasecmp(control.className.c_str(), "BUTTON") != 0) continue;
         const host::picture::Label label = host::picture::parseMnemonic(control.text);
-        if (label.underline < 0 || label.underline >= int(label.text.size()) ||
-            folded(label.text[label.underline]) != folded(letter))
-            continue;
+        if (!host::picture::isMnemonicLetter(label.text, label.underline, letter)) continue;
         const uint32_t kind = control.style & 0x0F;
         return DialogControlChoice{label.text, kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX};
     }

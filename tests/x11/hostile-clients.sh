@@ -117,9 +117,9 @@ mv out first-rows.out
 mv err first-rows.err
 # The windows of the first rows were asked to close at the end: their programs are gone before
 # the rows that check for leftovers come.
-for _ in $(seq 100); do pgrep -f "$folder/HOSTILE" >/dev/null || break; sleep 0.05; done
-pgrep -f "$folder/HOSTILE" >/dev/null &&
-  fail "a hostile client of the first rows still runs: $(pgrep -af "$folder/HOSTILE")"
+no_hostile_left() { ! pgrep -f "$folder/HOSTILE" >/dev/null; }
+until_true "a hostile client of the first rows still runs" no_hostile_left ||
+  pgrep -af "$folder/HOSTILE" >&2
 
 # The rows of a session each.
 wrapper() { # wrapper NAME OPTIONS...: the hostile client with those options

@@ -40,11 +40,6 @@ std::vector<HostProcessEnd> serviceHostClosing(MachineState& m)
     return m.hostProcesses.advance(now);
 }
 
-void endHostTask(MachineState&, const HostProcessEnd& end)
-{
-    endHostTaskOfProcess(end.pid, end.exitCode);
-}
-
 void endAllHostPrograms(MachineState& m)
 {
     m.hostCloseRequests.clear();

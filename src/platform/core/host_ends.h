@@ -17,8 +17,6 @@ void requestHostClose(MachineState& m, const Window& window);
 // On the display's thread: asks the windows closed meanwhile, and sends the signals now due.
 // The processes that ended are given back for their tasks to end.
 std::vector<HostProcessEnd> serviceHostClosing(MachineState& m);
-// A host process ended: its windows go with it, and its task ends with its exit code.
-void endHostTask(MachineState& m, const HostProcessEnd& end);
 // Every host window is asked to close and every process ended; returns once all are gone.
 void endAllHostPrograms(MachineState& m);
 

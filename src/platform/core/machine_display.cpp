@@ -150,7 +150,7 @@ bool Machine::serviceHostPrograms()
     // Judged before the signals now due are sent: a program that shows its question is spared.
     const bool closed = impl_->followClosingHostPrograms();
     const std::vector<HostProcessEnd> ends = serviceHostClosing(m);
-    for (const HostProcessEnd& end : ends) endHostTask(m, end);
+    for (const HostProcessEnd& end : ends) endHostTaskOfProcess(end.pid, end.exitCode);
     if (!ends.empty()) impl_->settle();
     // When Windows ends, so do the programs of the host that ran in it.
     const bool windowsEnded = m.hostSessionRan && !m.booted;

@@ -1,5 +1,7 @@
 #include "host_activity.h"
 
+#include "host_identity.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,15 +9,14 @@
 namespace plat {
 namespace {
 
-// The state letter of /proc/PID/task/TID/stat stands after the command's closing parenthesis,
-// which the command itself may hold.
+// A thread's state letter, read as a process's is; '?' when it cannot be read.
 char threadState(const std::filesystem::path& thread)
 {
     std::ifstream in(thread / "stat");
     std::string line;
     if (!std::getline(in, line)) return '?';
-    const std::size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : '?';
+    const std::optional<ProcessStat> stat = parseProcessStat(line);
+    return stat ? stat->state : '?';
 }
 
 bool threadRan(const std::filesystem::path& thread, uint64_t& ns)

@@ -21,5 +21,8 @@ struct Label {
     int underline = -1;
 };
 Label parseMnemonic(std::string_view raw);
+// Whether the character at `underline` of `text` is `letter`, whatever the case of either: the
+// key that chooses a button, a menu title or an item whose mnemonic it is.
+bool isMnemonicLetter(std::string_view text, int underline, char letter);
 
 } // namespace host::picture
