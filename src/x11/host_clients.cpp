@@ -154,10 +154,13 @@ void HostClients::noteUserTime(xcb_window_t client)
 }
 
 bool HostClients::mayActivate(const xcb_client_message_event_t& request,
-                              std::optional<SeenAction> lastAction) const
+                              std::optional<SeenAction> lastAction, uint64_t now) const
 {
     const auto asking = adopted_.find(request.window);
     if (asking == adopted_.end()) return true;
+    if (const plat::WindowView* view = frames_.viewOf(frames_.clients().handleOf(request.window));
+        view && keepsItsPlacing(view->placedByAnotherAt, view->visible, now))
+        return false;
     std::optional<PersonsAction> last;
     lastAction = laterAction(lastAction, lastUserTime_);
     if (lastAction) {

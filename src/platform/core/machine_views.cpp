@@ -56,6 +56,7 @@ WindowView viewOf(const MachineState& m, const Window& window)
     view.hostFrame = window.hostFrame;
     view.fullscreen = window.fullscreen;
     view.modal = window.hostModal;
+    view.placedByAnotherAt = window.placedByAnotherAt;
     if (window.box) {
         view.kind = window.box->isDialog ? WindowKind::Dialog : WindowKind::MessageBox;
         view.waitsForUser = window.box->modal && !window.box->ended;

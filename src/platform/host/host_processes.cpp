@@ -6,7 +6,7 @@ int HostProcesses::start(const HostProgramStart& start, const std::string& displ
                          std::string& error)
 {
     HostStart started = startHostProcess(
-        HostLaunch{start.program, start.arguments, display, start.workingDirectory});
+        HostLaunch{start.program, start.arguments, display, start.workingDirectory, start.startupId});
     if (!started.process) {
         error = started.error;
         return 0;
