@@ -37,19 +37,19 @@ static BOOL IsWaitOver(int16_t launch, DWORD now, DWORD wait)
     return started == NULL || now - started->startedAt >= wait;
 }
 
-// The starts that still wait for a window of theirs and are within their wait to be shown.
+static BOOL IsStartWaited(int16_t launch)
+{
+    for (int i = 0; i < nextToStart; ++i)
+        if (entryLaunch[i] == launch && WindowTable[i].hwnd == HWND_PENDING) return 1;
+    return 0;
+}
+
+// The starts that an entry still waits on, within their wait to be shown.
 static int CountStartsWaiting(DWORD now)
 {
     int waiting = 0;
-    for (int16_t launch = 0; GetLaunch(launch) != NULL; ++launch) {
-        if (IsWaitOver(launch, now, SHOW_WAIT_MS)) continue;
-        for (int i = 0; i < nextToStart; ++i) {
-            if (entryLaunch[i] == launch && WindowTable[i].hwnd == HWND_PENDING) {
-                ++waiting;
-                break;
-            }
-        }
-    }
+    for (int16_t launch = 0; GetLaunch(launch) != NULL; ++launch)
+        if (!IsWaitOver(launch, now, SHOW_WAIT_MS) && IsStartWaited(launch)) ++waiting;
     return waiting;
 }
 
@@ -69,13 +69,14 @@ static int16_t FindSameStart(int index)
 // A recorded window of a program that this restore has already started takes a window that one
 // of those starts opened and no entry holds yet, before the program is started again: a record
 // made before the save told which windows came from one start, or a program that opened more
-// windows than were recorded of that start. Windows that the program had before this restore
-// are not taken here.
+// windows than were recorded of that start. Only a start whose own entries have all taken their
+// windows has one to spare. Windows that the program had before this restore are not taken here.
 static HWND FindWindowOfEarlierStart(int index)
 {
     for (int i = 0; i < index; ++i) {
         if (entryLaunch[i] < 0 || strcmp(WindowTable[i].modulePath, WindowTable[index].modulePath))
             continue;
+        if (IsStartWaited(entryLaunch[i])) continue;
         HWND spare = FindWindowOfLaunch(entryLaunch[i], WindowTable[index].modulePath);
         if (spare != 0) return spare;
     }
@@ -112,7 +113,11 @@ static void StartEntry(int index, DWORD now)
     }
     HINSTANCE started = LaunchProgram(entry, SW_HIDE);
     if (started != 0) {
+        // A program of this system has made its windows by the time WinExec returns: the entry
+        // takes its own before the next start could take it for another.
         entryLaunch[index] = AddLaunch(started, now);
+        HWND came = FindWindowOfLaunch(entryLaunch[index], entry->modulePath);
+        if (came != 0) TakeWindow(entry, came);
         return;
     }
     // Not started. A program that refused a second start may run with a window of its own,
