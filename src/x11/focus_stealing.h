@@ -32,9 +32,9 @@ bool honoursActivation(uint32_t source, uint32_t time, std::optional<PersonsActi
 
 // A window that another program placed, as the restore places every window it brings back,
 // keeps that place while it is hidden and for kPlacedSettleMs after it was shown: toolkits ask
-// to activate each new window they show (Qt with a user time just after its framing), and any
-// request then, from any source, is the program's doing, never the person's. placedAt and now
-// are the machine's clock.
+// to activate each new window they show (Qt with a user time just after its framing), and a
+// request then, from any source and with any time, is the program's doing, unless the person
+// has clicked or typed since the window was framed. placedAt and now are the machine's clock.
 constexpr uint64_t kPlacedSettleMs = 3000;
 bool keepsItsPlacing(std::optional<uint64_t> placedAt, bool visible, uint64_t now);
 

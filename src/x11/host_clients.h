@@ -110,7 +110,7 @@ class HostClients {
     void release(xcb_window_t client);
     Outcome forget(xcb_window_t client, plat::Machine& machine); // the machine hears it went
     void answerResize(const xcb_configure_request_event_t& request, plat::Machine& machine);
-    void noteUserTime(xcb_window_t client);
+    void noteUserTime(xcb_window_t client, uint32_t changedAt);
 
     Connection& x_;
     FrameSet& frames_;

@@ -144,6 +144,13 @@ bool Machine::Impl::followClosingHostPrograms()
     return true;
 }
 
+bool Machine::startShown(uint16_t instance)
+{
+    const Task* task = impl_->state.modules.taskOf(instance);
+    return !task || task->hostProcess.pid <= 0 || task->hostOutside || task->ended ||
+           task->quitPosted || task->hostWindowSeen;
+}
+
 bool Machine::serviceHostPrograms()
 {
     MachineState& m = impl_->state;
