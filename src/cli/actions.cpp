@@ -108,7 +108,8 @@ StepOutcome startIn(SessionContext& context, std::string_view directory, Args ar
     const UINT result = context.machine.start(commandLineOf(args), directory);
     std::string failure = startFailureText(result);
     if (!failure.empty()) context.out << "  " << failure << '\n';
-    if (failure.empty() && context.screen) awaitFirstWindow(*context.screen, context.machine, result);
+    if (failure.empty() && context.screen)
+        awaitFirstWindow(*context.screen, context.machine, result);
     return StepOutcome::done();
 }
 

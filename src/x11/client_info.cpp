@@ -78,8 +78,8 @@ plat::FrameExtents marginsFrom(Connection& x, xcb_get_property_cookie_t asked)
 
 xcb_get_property_cookie_t askStartupId(Connection& x, xcb_window_t client)
 {
-    return xcb_get_property(x.xcb(), 0, client, x.atoms().netStartupId, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                            64);
+    return xcb_get_property(x.xcb(), 0, client, x.atoms().netStartupId, XCB_GET_PROPERTY_TYPE_ANY,
+                            0, 64);
 }
 
 // The id as the client set it, cut at a NUL; longer ones than the ids the machine gives are of no

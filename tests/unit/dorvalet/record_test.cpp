@@ -48,7 +48,10 @@ TEST(WindowRecords, TheFieldsBehindTheNumbersAreWrittenAndReadBack)
     for (const Case& c : {
              Case{false, "", "", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484"},
              Case{false, "", "", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 with=0", 0},
-             Case{true, "C:\\W", "-n", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 normal=-20,10,300,-5 dir=C:\\W with=254 args=-n", 254},
+             Case{true, "C:\\W", "-n",
+                  "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 normal=-20,10,300,-5 dir=C:\\W with=254 "
+                  "args=-n",
+                  254},
              Case{true, "", "", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 normal=-20,10,300,-5"},
              Case{false, "C:\\WORK", "", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 dir=C:\\WORK"},
              Case{false, "Z:\\HOME\\ME\\MY WORK", "",

@@ -408,10 +408,11 @@ HWND adoptHostWindowNow(const HostWindowInfo& described)
     }
     made->fullscreen = info.fullscreen;
     made->hostPid = info.pid;
-    // The first window takes the show command the program was started with. A window that asks
-    // to be maximized, or for the whole screen, is so when it shows normal.
+    // The first window takes the show command the program was started with, unless it asks to
+    // start as an icon. A window that asks to be maximized, or for the whole screen, is so when
+    // it shows normal.
     int cmdShow = info.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
-    if (!task->hostWindowSeen && task->cmdShow != SW_HIDE) cmdShow = task->cmdShow;
+    if (!task->hostWindowSeen && task->cmdShow != SW_HIDE && !info.iconic) cmdShow = task->cmdShow;
     task->hostWindowSeen = true;
     if (cmdShow == SW_SHOWNORMAL && (info.maximized || info.fullscreen)) cmdShow = SW_SHOWMAXIMIZED;
     // Every window of a hidden start stays unseen until its starter shows it: it is held, and
