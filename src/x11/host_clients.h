@@ -40,8 +40,9 @@ class HostClients {
   public:
     HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames), questions_(x) {}
 
-    // `serial` is the event's place in the server's order of events (EventContext::serial).
-    Outcome mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
+    // `serial` is the event's place in the server's order of events (EventContext::serial),
+    // `sequence` the last of the machine's requests the server had carried out when it made it.
+    Outcome mapRequested(const xcb_map_request_event_t& request, uint64_t serial, uint32_t sequence,
                          plat::Machine& machine);
     // A framed client's request is noted and answered at the end of the burst, the last size
     // asked for each client once (host_client_configures.cpp).
