@@ -55,6 +55,13 @@ Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& req
     const Adopted* adopted = current(request.window, serial);
     if (request.parent != x_.root() || (adopted && !adopted->gone)) return Outcome::Kept;
     const ClientRole role = clientRole(x_, request.window);
+    if (role.splash) {
+        // A splash screen shows at once, as its program asks, while its start goes on.
+        xcb_map_window(x_.xcb(), request.window);
+        xcb_flush(x_.xcb());
+        wait.splashShown = true;
+        return Outcome::Handled;
+    }
     if (role.popup || role.dialog) return Outcome::Kept;
     const plat::HostWindowInfo info = describeClient(x_, request.window);
     if (info.clientWidth == 0) return Outcome::Handled; // gone already

@@ -34,6 +34,7 @@ struct FirstWindowWait {
     int pid = 0;
     std::vector<plat::HostWindowInfo> windows; // every host window that asked meanwhile
     bool came = false;                         // the process's own first window
+    bool splashShown = false; // a splash screen came: the window that follows it is waited for
 };
 
 class HostClients {

@@ -61,7 +61,8 @@ class HostDisplay {
     // True once the display has gone away: nothing can be asked there any more.
     virtual bool lost() const = 0;
     // Inside WinExec, with the machine held: waits until the process's first top-level window
-    // asks to be shown, processEnded says it has ended, or 5 seconds pass. Gives back every new
+    // asks to be shown, processEnded says it has ended, or 5 seconds pass (30 once a splash
+    // screen showed: its program's window follows it, however slowly). Gives back every new
     // top-level window of any host program that asked meanwhile, for the machine to take in at
     // once.
     virtual std::vector<HostWindowInfo>

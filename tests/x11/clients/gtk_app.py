@@ -14,6 +14,9 @@
 #                   top (_NET_ACTIVE_WINDOW, as featherpad and gnome-calculator do once shown),
 #                   then opens a dialog "GTK Insisted"; Enter in that dialog's text field asks
 #                   for the main window to come to the top again, this time at the person's word
+#   splash=MS       a splash screen "GTK Splash" (_NET_WM_WINDOW_TYPE_SPLASH, 200 x 100 at
+#                   220,190) shows first; the main window follows MS milliseconds later, and
+#                   the splash screen goes once it is shown
 # F11 takes the main window to the whole screen and back, as browsers and editors do.
 # What the person types in a text field, then Enter, is written to gtk.log next to the program,
 # "typed TEXT in TITLE", one line each, and the field is emptied.
@@ -25,7 +28,7 @@ import gi
 
 gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
-from gi.repository import Gdk, Gtk  # noqa: E402
+from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
 LOG = os.path.join(os.path.dirname(os.path.realpath(sys.argv[0])), "gtk.log")
 
@@ -118,8 +121,27 @@ def main():
         insist(window)
 
     window.connect("focus-in-event", focused)
-    window.show_all()
+    splashes = [int(w[len("splash="):]) for w in words if w.startswith("splash=")]
+    if splashes:
+        splash_then(window, splashes[0])
+    else:
+        window.show_all()
     Gtk.main()
+
+
+def splash_then(window, delay):
+    splash = Gtk.Window(title="GTK Splash")
+    splash.set_type_hint(Gdk.WindowTypeHint.SPLASHSCREEN)
+    splash.set_default_size(200, 100)
+    splash.move(220, 190)
+    splash.show_all()
+
+    def follow():
+        window.show_all()
+        window.connect("map-event", lambda *a: splash.destroy())
+        return False
+
+    GLib.timeout_add(delay, follow)
 
 
 main()
