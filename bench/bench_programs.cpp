@@ -1,8 +1,8 @@
 #include "bench_programs.h"
 
-#include "load.h"
 #include "progman.h"
 #include "program_image.h"
+#include "session/load.h"
 #include "standin.h"
 
 #include <windows.h>

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 constexpr int kMenuTitleGap = 8; // on either side of a title
@@ -182,4 +182,4 @@ void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat
     canvas.endClip();
 }
 
-} // namespace host::picture
+} // namespace picture

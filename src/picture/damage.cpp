@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 bool isEmpty(const plat::Rect& r)
@@ -117,4 +117,4 @@ std::vector<plat::Rect> damageBetween(const plat::WindowView& drawn, const plat:
     return damage;
 }
 
-} // namespace host::picture
+} // namespace picture

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 uint64_t hashOf(const plat::IconImage& icon)
@@ -90,4 +90,4 @@ void IconSurfaces::endPainting(std::span<const plat::Rect> painted)
     });
 }
 
-} // namespace host::picture
+} // namespace picture

@@ -35,14 +35,14 @@ void FramePixmap::paint(const plat::WindowView& view, std::optional<std::size_t>
     if (damage.empty()) return;
     cairo_t* context = cairo_create(surface_);
     {
-        host::picture::CairoCanvas canvas(context, origin_, &*icons_);
+        picture::CairoCanvas canvas(context, origin_, &*icons_);
         canvas.paintOnly(damage);
         icons_->beginPainting();
         if (view.state == plat::ShowState::Minimized)
             canvas.fill({origin_.x, origin_.y, origin_.x + width_, origin_.y + height_},
-                        host::picture::kDesktop, 1.0);
-        host::picture::drawWindowView(canvas, view);
-        if (litMenuTitle) host::picture::drawLitMenuTitle(canvas, view, *litMenuTitle);
+                        picture::kDesktop, 1.0);
+        picture::drawWindowView(canvas, view);
+        if (litMenuTitle) picture::drawLitMenuTitle(canvas, view, *litMenuTitle);
         icons_->endPainting(damage);
     }
     cairo_destroy(context);

@@ -45,10 +45,10 @@ class FramePixmap {
     Connection& x_;
     xcb_pixmap_t pixmap_ = 0;
     cairo_surface_t* surface_ = nullptr;
-    std::optional<host::picture::IconSurfaces> icons_;
+    std::optional<picture::IconSurfaces> icons_;
     int width_ = 1;
     int height_ = 1;
-    host::picture::Point origin_;
+    picture::Point origin_;
 };
 
 } // namespace x11

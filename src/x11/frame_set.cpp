@@ -1,8 +1,8 @@
 #include "frame_set.h"
 
+#include "client_properties.h"
 #include "focus.h"
 #include "reconcile_plan.h"
-#include "text.h"
 #include "window_canvas.h"
 
 #include "picture/damage.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr uint16_t kArrowGlyph = 68;
 constexpr uint16_t kWatchGlyph = 150;
 
-constexpr uint32_t kTeal = host::picture::kDesktop.rgb;
+constexpr uint32_t kTeal = picture::kDesktop.rgb;
 
 xcb_cursor_t glyphCursor(xcb_connection_t* c, xcb_font_t font, uint16_t glyph)
 {
@@ -151,9 +151,9 @@ void FrameSet::paint(Frame& frame)
         damage = {frame.bounds};
     } else {
         frame.pixmap->moveTo(frame.bounds);
-        damage = host::picture::damageBetween(frame.painted, frame.view, frame.bounds);
+        damage = picture::damageBetween(frame.painted, frame.view, frame.bounds);
         if (frame.paintedMenuTitle != frame.litMenuTitle)
-            if (std::optional<plat::Rect> bar = host::picture::menuBarOf(frame.view))
+            if (std::optional<plat::Rect> bar = picture::menuBarOf(frame.view))
                 damage.push_back(*bar);
     }
     if (damage.empty()) return;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace host::testing {
+namespace picture::testing {
 
 // An image surface and a context on it, both released with the fixture.
 class Screen {
@@ -52,4 +52,4 @@ class Screen {
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
 };
 
-} // namespace host::testing
+} // namespace picture::testing

@@ -17,8 +17,8 @@
 
 namespace {
 
-using namespace host::testing;
-using host::picture::CairoCanvas;
+using namespace picture::testing;
+using picture::CairoCanvas;
 
 constexpr uint32_t kChildStyle = 0x00CF0000; // WS_OVERLAPPEDWINDOW, as an MDI child has it
 
@@ -122,7 +122,7 @@ class Damage : public ::testing::TestWithParam<DamageCase> {};
 void paintWhole(Screen& screen, const plat::WindowView& window)
 {
     CairoCanvas canvas(screen.context(), {0, 0});
-    host::picture::drawWindowView(canvas, window);
+    picture::drawWindowView(canvas, window);
 }
 
 TEST_P(Damage, PaintedWhereItChangedGivesTheWholePainting)
@@ -136,8 +136,8 @@ TEST_P(Damage, PaintedWhereItChangedGivesTheWholePainting)
     paintWhole(partly, before);
     {
         CairoCanvas canvas(partly.context(), {0, 0});
-        canvas.paintOnly(host::picture::damageBetween(before, after, bounds));
-        host::picture::drawWindowView(canvas, after);
+        canvas.paintOnly(picture::damageBetween(before, after, bounds));
+        picture::drawWindowView(canvas, after);
     }
     paintWhole(whole, before);
     paintWhole(whole, after);
@@ -165,12 +165,11 @@ TEST(DamageOfTheFocus, LeavesWhatTheGroupsShowUnpainted)
     plat::WindowView after = before;
     after.active = false;
     after.controls[2].active = false;
-    const std::vector<plat::Rect> damage = host::picture::damageBetween(before, after, after.rect);
+    const std::vector<plat::Rect> damage = picture::damageBetween(before, after, after.rect);
     ASSERT_FALSE(damage.empty());
     for (const plat::ControlView& child : after.controls) {
         if (child.state == plat::ShowState::Minimized) continue;
-        const plat::Rect inside =
-            host::picture::layoutNonClient(host::picture::frameOfChild(child)).client;
+        const plat::Rect inside = picture::layoutNonClient(picture::frameOfChild(child)).client;
         for (const plat::Rect& rect : damage)
             EXPECT_FALSE(overlaps(rect, inside)) << child.text << "'s contents are painted";
     }
@@ -182,8 +181,8 @@ TEST(DamageOfTheFocus, IsTheWholeWindowWhereItsKindIsNotToldApart)
     plat::WindowView asked = box;
     asked.boxText = "Save this session now?";
     const plat::Rect bounds = box.rect;
-    EXPECT_EQ(host::picture::damageBetween(box, asked, bounds), std::vector<plat::Rect>{bounds});
-    EXPECT_TRUE(host::picture::damageBetween(box, box, bounds).empty());
+    EXPECT_EQ(picture::damageBetween(box, asked, bounds), std::vector<plat::Rect>{bounds});
+    EXPECT_TRUE(picture::damageBetween(box, box, bounds).empty());
 }
 
 } // namespace

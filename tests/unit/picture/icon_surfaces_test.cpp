@@ -10,9 +10,9 @@
 
 namespace {
 
-using namespace host::testing;
-using host::picture::CairoCanvas;
-using host::picture::IconSurfaces;
+using namespace picture::testing;
+using picture::CairoCanvas;
+using picture::IconSurfaces;
 
 constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kClear = 0x00000000;
 

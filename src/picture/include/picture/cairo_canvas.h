@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace host::picture {
+namespace picture {
 
 class CairoCanvas final : public Canvas {
   public:
@@ -54,4 +54,4 @@ class CairoCanvas final : public Canvas {
 // the process's exit finds none.
 void releaseFontCaches();
 
-} // namespace host::picture
+} // namespace picture

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace host::picture {
+namespace picture {
 
 constexpr int kMenuBarHeight = 18; // without the line under it
 
@@ -37,4 +37,4 @@ plat::WindowView frameOfChild(const plat::ControlView& child);
 // Where a child draws: its rectangle, and a minimized one's title under it too.
 plat::Rect drawnExtentOf(const plat::ControlView& child);
 
-} // namespace host::picture
+} // namespace picture

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace host::picture {
+namespace picture {
 
 // The rectangles of the screen, in the order found, where `now` looks other than `drawn` did,
 // within `bounds` (where the window's X window stands): empty when the two look the same, and
@@ -23,4 +23,4 @@ std::vector<plat::Rect> nonClientOf(const plat::WindowView& window);
 // The menu bar of a window, with the line under it; nullopt when it has none.
 std::optional<plat::Rect> menuBarOf(const plat::WindowView& window);
 
-} // namespace host::picture
+} // namespace picture

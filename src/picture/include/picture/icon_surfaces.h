@@ -14,7 +14,7 @@
 #include <span>
 #include <unordered_map>
 
-namespace host::picture {
+namespace picture {
 
 class IconSurfaces {
   public:
@@ -45,4 +45,4 @@ class IconSurfaces {
     uint64_t painting_ = 0;
 };
 
-} // namespace host::picture
+} // namespace picture
