@@ -74,7 +74,7 @@ TEST(HostFrame, ExtentsAreWhatTheFrameIsDrawnWith)
             view.hostClient = 1;
             view.style = plat::hostWindowStyle(dialog, undecorated);
             view.rect = {100, 100, 400, 300};
-            const plat::Rect client = host::picture::layoutNonClient(view).client;
+            const plat::Rect client = picture::layoutNonClient(view).client;
             const plat::FrameExtents e =
                 plat::hostFrameOf(plat::hostFrameKindFor(dialog, undecorated));
             EXPECT_EQ((plat::Rect{client.left - 100, client.top - 100, 400 - client.right,
