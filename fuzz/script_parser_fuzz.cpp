@@ -5,8 +5,8 @@
 // same words, and each word of a number or a window gives its value as its kind allows.
 #include "arguments.h"
 #include "grammar.h"
-#include "lexer.h"
-#include "script.h"
+#include "script_lexer.h"
+#include "session_script.h"
 
 #include <climits>
 #include <cstdint>

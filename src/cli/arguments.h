@@ -3,7 +3,7 @@
 // not of its kind, empty when it is.
 #pragma once
 
-#include "lexer.h"
+#include "script_lexer.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 #include "listing.h"
 #include "picture/desktop_svg.h"
 #include "reporting.h"
-#include "script.h"
 #include "session.h"
+#include "session_script.h"
 #include "world.h"
 #include "world_folder.h"
 

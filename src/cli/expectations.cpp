@@ -1,6 +1,6 @@
 #include "expectations.h"
 
-#include "boxes.h"
+#include "box_texts.h"
 #include "listing.h"
 #include "window_names.h"
 

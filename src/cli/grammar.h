@@ -2,7 +2,7 @@
 // a whole script before it runs and the shell's help and completion read.
 #pragma once
 
-#include "lexer.h"
+#include "script_lexer.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
 #include "line_reader.h"
 
-#include "lexer.h"
+#include "script_lexer.h"
 
 #include <editline/readline.h>
 

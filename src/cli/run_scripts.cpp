@@ -2,8 +2,8 @@
 
 #include "exit_codes.h"
 #include "reporting.h"
-#include "script.h"
 #include "session.h"
+#include "session_script.h"
 #include "world.h"
 #include "world_folder.h"
 

@@ -1,7 +1,7 @@
 #include "shell.h"
 
 #include "arguments.h"
-#include "boxes.h"
+#include "box_texts.h"
 #include "exit_codes.h"
 #include "grammar.h"
 #include "line_reader.h"

@@ -3,8 +3,8 @@
 #include "exit_codes.h"
 #include "reporting.h"
 #include "run_scripts.h"
-#include "script.h"
 #include "session.h"
+#include "session_script.h"
 #include "world.h"
 #include "world_folder.h"
 

@@ -1,8 +1,8 @@
 #include "client_info.h"
 
+#include "client_properties.h"
 #include "client_role.h"
 #include "geometry.h"
-#include "text.h"
 
 #include <xcb/res.h>
 #include <xcb/xcb_icccm.h>

@@ -1,8 +1,8 @@
 #include "frame_set.h"
 
+#include "client_properties.h"
 #include "focus.h"
 #include "reconcile_plan.h"
-#include "text.h"
 #include "window_canvas.h"
 
 #include "picture/child_windows.h"

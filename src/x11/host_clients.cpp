@@ -1,10 +1,10 @@
 #include "host_clients.h"
 
 #include "client_info.h"
+#include "client_properties.h"
 #include "client_role.h"
 #include "frame_set.h"
 #include "geometry.h"
-#include "text.h"
 
 namespace x11 {
 

@@ -1,4 +1,4 @@
-#include "boxes.h"
+#include "box_texts.h"
 #include "desktop_fixture.h"
 #include "listing.h"
 #include "window_names.h"

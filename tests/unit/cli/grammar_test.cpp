@@ -1,5 +1,5 @@
 #include "grammar.h"
-#include "script.h"
+#include "session_script.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // name, the line's number and what was wrong with it; the good lines around it are kept.
 #include "exit_codes.h"
 #include "run_scripts.h"
-#include "script.h"
+#include "session_script.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "compile.h"
 #include "encode.h"
 #include "pixels.h"
-#include "script.h"
+#include "resource_script.h"
 
 #include <gtest/gtest.h>
 

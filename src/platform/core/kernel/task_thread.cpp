@@ -1,10 +1,42 @@
 #include "task_thread.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
 
 namespace plat {
+namespace {
+
+// The zero-filled part of the program's thread-local data in the calling thread, found through
+// its program header: the first module that dl_iterate_phdr lists is the program itself.
+int findZeroTls(dl_phdr_info* info, std::size_t, void* found)
+{
+    auto* range = static_cast<std::pair<uintptr_t, uintptr_t>*>(found);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& header = info->dlpi_phdr[i];
+        if (header.p_type != PT_TLS || !info->dlpi_tls_data) continue;
+        const auto data = reinterpret_cast<uintptr_t>(info->dlpi_tls_data);
+        *range = {data + header.p_filesz, data + header.p_memsz};
+    }
+    return 1;
+}
+
+} // namespace
+
+void releaseZeroTls()
+{
+    std::pair<uintptr_t, uintptr_t> range{0, 0};
+    dl_iterate_phdr(findZeroTls, &range);
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (range.first + page - 1) & ~(page - 1);
+    const uintptr_t last = range.second & ~(page - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
 
 CpuPin::CpuPin()
 {
@@ -60,6 +92,7 @@ void TaskThread::join()
 
 void* TaskThread::run(void* self)
 {
+    releaseZeroTls();
     static_cast<TaskThread*>(self)->body_();
     return nullptr;
 }

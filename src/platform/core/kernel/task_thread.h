@@ -48,6 +48,13 @@ class Turn {
     sem_t semaphore_;
 };
 
+// Every thread gets the thread-local data of every program built into the machine (Dorvalet's
+// window tables, Program Manager's groups...), and the C library zero-fills it when the thread
+// starts, which makes all of it resident: some 170 KB for each of hundreds of tasks, of which a
+// task uses only its own program's part. A new task's thread gives those zero pages back before
+// anything uses them; they come back, zero, only where its program touches them.
+void releaseZeroTls();
+
 class TaskThread {
   public:
     TaskThread() = default;

@@ -1,4 +1,4 @@
-#include "lexer.h"
+#include "script_lexer.h"
 
 namespace cli {
 

@@ -1,6 +1,6 @@
-#include "script.h"
+#include "session_script.h"
 
-#include "lexer.h"
+#include "script_lexer.h"
 
 #include <cerrno>
 #include <cstring>

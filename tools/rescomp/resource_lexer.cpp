@@ -1,4 +1,4 @@
-#include "lexer.h"
+#include "resource_lexer.h"
 
 #include "error.h"
 

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "client_properties.h"
 
 #include "icon_image.h"
 #include "windows_1252.h"

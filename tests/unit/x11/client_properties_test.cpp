@@ -1,4 +1,4 @@
-#include "text.h"
+#include "client_properties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "script.h"
+#include "resource_script.h"
 
 #include "constants.h"
 #include "error.h"
-#include "lexer.h"
+#include "resource_lexer.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "boxes.h"
+#include "box_texts.h"
 
 #include "arguments.h"
 #include "listing.h"
