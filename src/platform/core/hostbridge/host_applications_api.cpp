@@ -1,6 +1,6 @@
 // The host's applications as the machine gives them to Program Manager: read once at each boot
 // from the host's desktop entries (through the source the host sets on a display), by index.
-#include "state.h"
+#include "machine_state.h"
 
 #include <cstring>
 
@@ -10,7 +10,7 @@ namespace {
 
 const HostApplication* applicationAt(int index)
 {
-    const std::vector<HostApplication>& applications = machine().hostApplications;
+    const std::vector<HostApplication>& applications = hostBridgeState().hostApplications;
     return index >= 0 && std::size_t(index) < applications.size() ? &applications[index] : nullptr;
 }
 
@@ -26,7 +26,7 @@ bool copyWhole(const std::string& text, LPSTR buffer, int size)
 
 int WINAPI GetHostApplicationCount(void)
 {
-    return int(std::min<std::size_t>(machine().hostApplications.size(), 0x7fff));
+    return int(std::min<std::size_t>(hostBridgeState().hostApplications.size(), 0x7fff));
 }
 
 BOOL WINAPI GetHostApplication(int index, LPSTR title, int titleSize, LPSTR commandLine,

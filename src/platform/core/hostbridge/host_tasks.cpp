@@ -7,8 +7,8 @@
 #include "host_target.h"
 #include "host_window_style.h"
 #include "loader.h"
+#include "machine_state.h"
 #include "process_facts.h"
-#include "state.h"
 #include "windowing.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "program_search.h"
 
-#include "state.h"
+#include "machine_state.h"
 
 namespace plat {
 

@@ -1,8 +1,8 @@
 // SHELL's ExtractIcon: the first icon of a program file, which Program Manager shows for an
 // item. A program of this machine has the icons of the built-in program its file names.
 #include "loader.h"
+#include "machine_state.h"
 #include "resources.h"
-#include "state.h"
 
 using namespace plat;
 

@@ -5,8 +5,8 @@
 // program in its foreground.
 #include "command_tail.h"
 #include "host_names.h"
+#include "kernel_state.h"
 #include "process_facts.h"
-#include "state.h"
 
 #include <toolhelp.h>
 
@@ -27,7 +27,7 @@ using TaskDatabase = std::array<unsigned char, kDatabaseSize>;
 
 Task* runningTask(HTASK handle)
 {
-    Task* task = handle ? machine().modules.taskOf(handle) : nullptr;
+    Task* task = handle ? kernelState().modules.taskOf(handle) : nullptr;
     return task && !task->ended && task->module ? task : nullptr;
 }
 
@@ -68,7 +68,7 @@ std::string hostDirectoryText(const std::filesystem::path& folder)
     static std::size_t next = 0;
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard<std::mutex> held(lock);
-    const Disk& disk = machine().disk;
+    const Disk& disk = kernelState().disk;
     if (!disk.hostRoot()) return {};
     for (const Answer& answer : answers)
         if (answer.folder == folder && answer.root == *disk.hostRoot() &&
@@ -102,7 +102,8 @@ TaskDatabase databaseOf(Task& task, std::size_t from, std::size_t to)
     }
     if (tail) {
         if (!task.hostCommandTail) {
-            std::optional<std::string> joined = joinCommandTail(processArguments(task.hostProcess.pid));
+            std::optional<std::string> joined =
+                joinCommandTail(processArguments(task.hostProcess.pid));
             task.hostCommandTail = joined && !joined->empty() ? " " + *joined : "";
         }
         writeTail(database, *task.hostCommandTail);

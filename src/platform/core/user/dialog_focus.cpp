@@ -1,6 +1,6 @@
 #include "dialog_focus.h"
 
-#include "operator.h"
+#include "machine_impl.h"
 #include "window.h"
 
 #include <vector>
@@ -24,7 +24,7 @@ bool takesFocus(const Window& control)
 
 namespace {
 
-std::vector<HWND> focusOrder(MachineState& m, const Window& box)
+std::vector<HWND> focusOrder(UserState& m, const Window& box)
 {
     std::vector<HWND> order;
     for (HWND child : box.children)
@@ -35,7 +35,7 @@ std::vector<HWND> focusOrder(MachineState& m, const Window& box)
 
 } // namespace
 
-HWND firstFocus(MachineState& m, const Window& box)
+HWND firstFocus(UserState& m, const Window& box)
 {
     const std::vector<HWND> order = focusOrder(m, box);
     for (HWND child : order)
@@ -43,7 +43,7 @@ HWND firstFocus(MachineState& m, const Window& box)
     return order.empty() ? 0 : order.front();
 }
 
-HWND nextFocus(MachineState& m, const Window& box, bool backwards)
+HWND nextFocus(UserState& m, const Window& box, bool backwards)
 {
     const std::vector<HWND> order = focusOrder(m, box);
     if (order.empty()) return 0;

@@ -1,6 +1,6 @@
 #include "messaging.h"
 
-#include "state.h"
+#include "machine_state.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ bool matchesFilter(const Message& message, HWND filter, UINT first, UINT last)
 // A window of this task that waits to be painted.
 HWND paintPending(const Task& task, HWND filter)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     for (HWND hwnd : m.desktop.unpainted()) {
         const Window* window = m.desktop.find(hwnd);
         if (window && window->task == &task && window->visible && (!filter || filter == hwnd))
@@ -33,7 +33,7 @@ void fill(MSG* msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     msg->message = message;
     msg->wParam = wParam;
     msg->lParam = lParam;
-    msg->time = DWORD(machine().clock);
+    msg->time = DWORD(kernelState().clock);
     msg->pt = POINT{0, 0};
 }
 
@@ -41,14 +41,14 @@ void fill(MSG* msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 void answered(SentMessage& sent)
 {
     sent.done = true;
-    if (sent.sender) machine().scheduler->markMayRun(*sent.sender);
+    if (sent.sender) kernelState().scheduler->markMayRun(*sent.sender);
 }
 
 } // namespace
 
 LRESULT callWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Window* window = machine().desktop.find(hwnd);
+    Window* window = userState().desktop.find(hwnd);
     if (!window || !window->proc) return 0;
     return window->proc(hwnd, message, wParam, lParam);
 }
@@ -82,13 +82,13 @@ SentMessagePtr sendFromSystem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 {
     auto sent = std::make_shared<SentMessage>();
     sent->message = {hwnd, message, wParam, lParam};
-    Window* window = machine().desktop.find(hwnd);
+    Window* window = userState().desktop.find(hwnd);
     if (!window || !window->task) {
         sent->done = true;
         return sent;
     }
     window->task->incoming.push_back(sent);
-    machine().scheduler->markMayRun(*window->task);
+    kernelState().scheduler->markMayRun(*window->task);
     return sent;
 }
 
@@ -136,7 +136,7 @@ bool hasQueuedWork(const Task& task)
             return true;
     if (task.quitPosted) return true;
     if (paintPending(task, task.filterWindow)) return true;
-    return machine().timers.pendingFor(&task, task.filterWindow) != nullptr;
+    return userState().timers.pendingFor(&task, task.filterWindow) != nullptr;
 }
 
 bool getMessage(Task& task, MSG* msg, HWND filter, UINT first, UINT last)

@@ -1,9 +1,10 @@
 // Painting: what a window draws between BeginPaint and EndPaint is kept as its picture, which
 // the desktop's views hand to whoever draws the screen. A device context is the window itself.
 // Also the calls on a window's client area, its parent and the focus.
+#include "kernel_state.h"
 #include "messaging.h"
-#include "state.h"
 #include "text_metrics.h"
+#include "user_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +15,7 @@ namespace {
 
 Window* windowOf(HWND hwnd)
 {
-    return machine().desktop.find(hwnd);
+    return userState().desktop.find(hwnd);
 }
 
 uint32_t rgbOf(COLORREF colour)
@@ -38,7 +39,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
 {
     Window* window = windowOf(hwnd);
     if (!window || !paint) return 0;
-    machine().desktop.validate(hwnd);
+    userState().desktop.validate(hwnd);
     window->painting.clear();
     window->drawing = DrawingState{};
     std::memset(paint, 0, sizeof *paint);
@@ -54,7 +55,7 @@ void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT*)
     if (!window) return;
     window->painted = std::move(window->painting);
     window->painting.clear();
-    machine().desktop.touch(hwnd);
+    userState().desktop.touch(hwnd);
 }
 
 void WINAPI InvalidateRect(HWND hwnd, const RECT*, BOOL)
@@ -62,8 +63,8 @@ void WINAPI InvalidateRect(HWND hwnd, const RECT*, BOOL)
     Window* window = windowOf(hwnd);
     if (!window || !window->visible) return;
     // Showing a shown window again marks it for painting and changes nothing else.
-    machine().desktop.markForPainting(hwnd);
-    if (window->task) machine().scheduler->markMayRun(*window->task);
+    userState().desktop.markForPainting(hwnd);
+    if (window->task) kernelState().scheduler->markMayRun(*window->task);
 }
 
 BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon)
@@ -164,7 +165,7 @@ void WINAPI GetClientRect(HWND hwnd, LPRECT rect)
 {
     if (!rect) return;
     Window* window = windowOf(hwnd);
-    Rect client = window ? machine().desktop.clientRect(*window) : Rect{};
+    Rect client = window ? userState().desktop.clientRect(*window) : Rect{};
     *rect = RECT{0, 0, int16_t(client.right - client.left), int16_t(client.bottom - client.top)};
 }
 
@@ -172,7 +173,7 @@ void WINAPI ClientToScreen(HWND hwnd, POINT* point)
 {
     Window* window = windowOf(hwnd);
     if (!window || !point) return;
-    Rect client = machine().desktop.clientRect(*window);
+    Rect client = userState().desktop.clientRect(*window);
     point->x = int16_t(point->x + client.left);
     point->y = int16_t(point->y + client.top);
 }
@@ -181,7 +182,7 @@ void WINAPI ScreenToClient(HWND hwnd, POINT* point)
 {
     Window* window = windowOf(hwnd);
     if (!window || !point) return;
-    Rect client = machine().desktop.clientRect(*window);
+    Rect client = userState().desktop.clientRect(*window);
     point->x = int16_t(point->x - client.left);
     point->y = int16_t(point->y - client.top);
 }
@@ -198,15 +199,15 @@ HWND WINAPI BringWindowToTop(HWND hwnd)
     Window* window = windowOf(hwnd);
     if (!window) return 0;
     if (window->parent)
-        machine().desktop.raiseChild(hwnd);
+        userState().desktop.raiseChild(hwnd);
     else
-        machine().desktop.activate(hwnd);
+        userState().desktop.activate(hwnd);
     return hwnd;
 }
 
 HWND WINAPI SetFocus(HWND hwnd)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     HWND previous = m.focus;
     if (hwnd && !windowOf(hwnd)) return 0;
     if (previous == hwnd) return previous;
@@ -218,11 +219,11 @@ HWND WINAPI SetFocus(HWND hwnd)
 
 HWND WINAPI GetFocus(void)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     return windowOf(m.focus) ? m.focus : 0;
 }
 
 int16_t WINAPI GetKeyState(int virtualKey)
 {
-    return virtualKey == VK_CONTROL && machine().controlDown ? int16_t(0x8000) : 0;
+    return virtualKey == VK_CONTROL && userState().controlDown ? int16_t(0x8000) : 0;
 }

@@ -2,9 +2,9 @@
 // or from Switch To... in a system menu: a box listing the top-level windows by their titles,
 // with Switch To, End Task, Cancel, Cascade, Tile and Arrange Icons. It runs as a modal box in
 // the task of the window that asked, as a message box does.
-#include "boxes.h"
+#include "dialog_boxes.h"
+#include "machine_state.h"
 #include "messaging.h"
-#include "state.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ constexpr int kList = 100;
 // left out; the order the list box's lines stand in.
 std::vector<HWND> listedWindows()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     std::vector<HWND> windows;
     for (HWND hwnd : m.desktop.zOrder()) {
         const Window* window = m.desktop.find(hwnd);
@@ -38,7 +38,7 @@ std::vector<HWND> listedWindows()
 // The windows Cascade and Tile arrange: those that are open, neither icons nor boxes.
 std::vector<HWND> openWindows()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     std::vector<HWND> windows;
     for (HWND hwnd : listedWindows())
         if (m.desktop.find(hwnd)->state != ShowState::Minimized) windows.push_back(hwnd);
@@ -47,7 +47,7 @@ std::vector<HWND> openWindows()
 
 void cascade()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     std::vector<HWND> windows = openWindows();
     int count = int(windows.size());
     const int step = Desktop::kCaption + Desktop::kFrame;
@@ -63,7 +63,7 @@ void cascade()
 
 void tile()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     std::vector<HWND> windows = openWindows();
     int count = int(windows.size());
     if (count == 0) return;
@@ -85,7 +85,7 @@ void tile()
 // Icons the user dragged go back to their places along the bottom of the screen.
 void arrangeIcons()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     for (HWND hwnd : listedWindows()) {
         Window* window = m.desktop.find(hwnd);
         if (window->state == ShowState::Minimized && window->iconPlaced) {
@@ -97,7 +97,7 @@ void arrangeIcons()
 
 HWND selectedWindow(HWND box)
 {
-    Window* list = machine().desktop.find(GetDlgItem(box, kList));
+    Window* list = userState().desktop.find(GetDlgItem(box, kList));
     if (!list || list->listSelection < 0) return 0;
     std::size_t index = std::size_t(list->listSelection);
     return index < list->listWindows.size() && IsWindow(list->listWindows[index])

@@ -1,11 +1,11 @@
-#include "boxes.h"
+#include "dialog_boxes.h"
 
 #include "dialog_focus.h"
 
+#include "machine_state.h"
 #include "message_box_layout.h"
 #include "messaging.h"
 #include "resources.h"
-#include "state.h"
 #include "text_metrics.h"
 #include "windowing.h"
 
@@ -36,11 +36,11 @@ constexpr WORD kListDoubleClick = 2;
 // text.
 LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Window* window = machine().desktop.find(hwnd);
+    Window* window = userState().desktop.find(hwnd);
     if (window && message == BM_GETCHECK) return window->checked ? 1 : 0;
     if (window && message == BM_SETCHECK) {
         window->checked = wParam != 0;
-        machine().desktop.touch(hwnd);
+        userState().desktop.touch(hwnd);
         return 0;
     }
     // A click on a list box's line selects it; a double click tells the box (LBN_DBLCLK).
@@ -49,7 +49,7 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         int line = (int16_t(HIWORD(lParam)) - 1) / kSystemLineHeight;
         if (line >= 0 && line < int(window->listItems.size())) {
             window->listSelection = line;
-            machine().desktop.touch(hwnd);
+            userState().desktop.touch(hwnd);
             if (message == WM_LBUTTONDBLCLK)
                 PostMessage(window->parent, WM_COMMAND, WPARAM(window->controlId),
                             MAKELONG(hwnd, kListDoubleClick));
@@ -61,7 +61,7 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 BoxState* boxOf(HWND hwnd)
 {
-    Window* window = machine().desktop.find(hwnd);
+    Window* window = userState().desktop.find(hwnd);
     return window ? window->box.get() : nullptr;
 }
 
@@ -128,7 +128,7 @@ std::string inQuotes(const std::string& text)
 // Runs the box until the user answers it, keeping the task's messages flowing meanwhile.
 int runModal(HWND hwnd)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     Task* task = currentTask();
     Window* window = m.desktop.find(hwnd);
     HWND owner = window->owner;
@@ -165,7 +165,7 @@ namespace {
 
 WindowClass* dialogClass()
 {
-    return machine().modules.findClass(kDialogClass, machine().userModule);
+    return kernelState().modules.findClass(kDialogClass, userState().userModule);
 }
 
 } // namespace
@@ -186,7 +186,7 @@ const char* buttonName(int id)
 
 void registerSystemClasses(Module& user)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     WNDCLASS wc{};
     wc.lpfnWndProc = dialogProc;
     wc.hInstance = user.libraryInstance;
@@ -336,10 +336,10 @@ LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wPar
 
 HWND WINAPI GetDlgItem(HWND dialog, int id)
 {
-    Window* window = machine().desktop.find(dialog);
+    Window* window = userState().desktop.find(dialog);
     if (!window) return 0;
     for (HWND child : window->children)
-        if (Window* control = machine().desktop.find(child); control && control->controlId == id)
+        if (Window* control = userState().desktop.find(child); control && control->controlId == id)
             return child;
     return 0;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "machine.h"
-#include "state.h"
+#include "machine_state.h"
 
 namespace plat {
 
