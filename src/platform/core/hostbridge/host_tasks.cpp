@@ -180,7 +180,8 @@ Rect frameFor(const HostWindowInfo& info, const FrameExtents& extents, const Win
             limits);
     }
     const Rect frame = info.clientPosition
-                           ? hostFrameAt(*info.clientPosition, size, extents)
+                           ? hostFrameByGravity(*info.clientPosition, size, info.clientBorder,
+                                                info.gravity, extents)
                            : hostFrameResized(m.desktop.cascadePosition(), size, extents);
     return Desktop::limited(frame, limits);
 }

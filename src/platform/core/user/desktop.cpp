@@ -295,15 +295,24 @@ void Desktop::setNormal(HWND hwnd, Rect rect)
 }
 
 // A host window's program says how small and how large its window may be, as WM_GETMINMAXINFO
-// would: the frame keeps its top-left corner and takes the nearest size it allows.
+// would, and what it grows by: the frame keeps its top-left corner and takes the nearest size it
+// allows, a whole number of steps over its base (rounded down, so that a window given back the
+// size it was recorded with keeps it, day after day).
 Rect Desktop::limited(Rect rect, const SizeLimits& limits)
 {
-    const auto fit = [](int size, int least, int most) {
+    const auto fit = [](int size, int least, int most, int base, int step) {
         size = std::max(size, least);
+        if (step > 0 && size > base) {
+            size = base + (size - base) / step * step;
+            // A least size between two steps takes the step above it.
+            if (size < least) size += step;
+        }
         return most > 0 ? std::min(size, most) : size;
     };
-    rect.right = rect.left + fit(rect.right - rect.left, limits.minWidth, limits.maxWidth);
-    rect.bottom = rect.top + fit(rect.bottom - rect.top, limits.minHeight, limits.maxHeight);
+    rect.right = rect.left + fit(rect.right - rect.left, limits.minWidth, limits.maxWidth,
+                                 limits.baseWidth, limits.stepWidth);
+    rect.bottom = rect.top + fit(rect.bottom - rect.top, limits.minHeight, limits.maxHeight,
+                                 limits.baseHeight, limits.stepHeight);
     return rect;
 }
 
