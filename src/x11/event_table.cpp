@@ -45,16 +45,16 @@ Outcome motionToInput(EventContext& c, const xcb_generic_event_t& event)
     return Outcome::Changed;
 }
 
-// The server lost part of a window: what paints it paints it again, once the last exposure of a
-// series has come.
+// The server lost part of a window: a frame gets that part back from what the display keeps of
+// it; a menu is painted again once the last exposure of a series has come.
 Outcome exposeToPainter(EventContext& c, const xcb_generic_event_t& event)
 {
     const auto& expose = as<xcb_expose_event_t>(event);
-    if (expose.count != 0) return Outcome::Handled;
-    if (expose.window == c.menu.window())
-        c.menu.paint();
-    else
-        c.frames.repaint(expose.window, event.full_sequence);
+    if (expose.window == c.menu.window()) {
+        if (expose.count == 0) c.menu.paint();
+    } else {
+        c.frames.repaint(expose.window, expose.x, expose.y, expose.width, expose.height);
+    }
     return Outcome::Handled;
 }
 
