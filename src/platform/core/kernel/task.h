@@ -78,8 +78,8 @@ struct Task {
     int exitCode = 0;
     std::vector<HINSTANCE> libraries;
 
-    HostProcessId hostProcess;   // a task that stands for a host process
-    bool hostOutside = false;    // that process was started outside the machine
+    HostProcessId hostProcess; // a task that stands for a host process
+    bool hostOutside = false;  // that process was started outside the machine
     // Its process's arguments as a command tail, read once: like the tail in a program segment
     // prefix, they are what the program was started with.
     std::optional<std::string> hostCommandTail;

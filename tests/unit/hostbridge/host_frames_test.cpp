@@ -2,7 +2,7 @@
 // dialog, a program that draws its own title bar), and a program's own wish for the whole
 // screen, judged as the person's maximize is: its own title bar offers its own buttons, and its
 // system menu what the window offers.
-#include "machine_fixture.h"
+#include "core/machine_fixture.h"
 
 namespace plat::test {
 namespace {
