@@ -182,7 +182,8 @@ Rect frameFor(const HostWindowInfo& info, const FrameExtents& extents, const Win
     const Rect frame = info.clientPosition
                            ? hostFrameAt(*info.clientPosition, size, extents)
                            : hostFrameResized(m.desktop.cascadePosition(), size, extents);
-    return Desktop::limited(frame, limits);
+    return Desktop::limited(hostWindowPlace(frame, {m.desktop.width(), m.desktop.height()}, limits),
+                            limits);
 }
 
 // A dialog shows at once, unless its owner is off the screen: it then shows with its owner.

@@ -33,9 +33,17 @@ std::vector<PaintView> paintedOf(const MachineState& m, const Window& window)
         item.textColour = op.textColour;
         item.backColour = op.backColour;
         item.opaque = op.opaque;
+        item.iconTitleFont = op.iconTitleFont;
         painted.push_back(std::move(item));
     }
     return painted;
+}
+
+void scrollBarsOf(const Window& window, std::optional<ScrollBarView>& vertical,
+                  std::optional<ScrollBarView>& horizontal)
+{
+    if (window.style & WS_VSCROLL) vertical = window.verticalScroll;
+    if (window.style & WS_HSCROLL) horizontal = window.horizontalScroll;
 }
 
 WindowView viewOf(const MachineState& m, const Window& window)
@@ -87,6 +95,7 @@ WindowView viewOf(const MachineState& m, const Window& window)
         item.state = control->state;
         item.active = view.active && child == topCaptionedChild(m, window);
         item.painted = paintedOf(m, *control);
+        scrollBarsOf(*control, item.verticalBar, item.horizontalBar);
         if (window.box && window.box->isDialog && item.className == "BUTTON")
             view.buttons.push_back(item.text);
         view.controls.push_back(std::move(item));
@@ -98,6 +107,7 @@ WindowView viewOf(const MachineState& m, const Window& window)
         if (auto icon = m.icons.find(window.windowClass->wc.hIcon); icon != m.icons.end())
             view.classIcon = icon->second;
     if (window.hostIcon) view.classIcon = window.hostIcon;
+    scrollBarsOf(window, view.verticalBar, view.horizontalBar);
     return view;
 }
 

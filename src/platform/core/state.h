@@ -87,6 +87,7 @@ struct MachineState {
     bool controlDown = false; // while the operator's key is pressed with Ctrl
     HGDIOBJ stockObjects[5] = {};
     std::map<HICON, IconImage> icons;
+    std::map<HFONT, bool> fonts; // true for the icon title font, false for the system font
     std::map<HFILE, OpenFile> files;
     std::map<const Task*, FileSearch> searches;
     std::string dosEnvironment; // what GetDOSEnvironment gave last

@@ -37,6 +37,14 @@ struct IconImage {
     std::vector<uint32_t> pixels;
 };
 
+// A window's own scroll bar, while it shows: its range and where its thumb stands.
+struct ScrollBarView {
+    int minimum = 0;
+    int maximum = 0;
+    int position = 0;
+    friend bool operator==(const ScrollBarView&, const ScrollBarView&) = default;
+};
+
 enum class PaintKind { Icon, Text };
 
 // One thing a child window painted, placed in screen pixels: an icon (nullopt: the generic
@@ -50,6 +58,7 @@ struct PaintView {
     uint32_t textColour = 0x000000; // 0xRRGGBB
     uint32_t backColour = 0xFFFFFF;
     bool opaque = false;
+    bool iconTitleFont = false; // set in the icon title font, else in the system font
 };
 
 // A child window: a control of a dialog box, or a window inside a program's window (such as
@@ -72,6 +81,9 @@ struct ControlView {
     ShowState state = ShowState::Normal;
     bool active = false;
     std::vector<PaintView> painted;
+    // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
+    std::optional<ScrollBarView> verticalBar;
+    std::optional<ScrollBarView> horizontalBar;
 };
 
 struct WindowView {
@@ -105,6 +117,9 @@ struct WindowView {
     HostFrameKind hostFrame = HostFrameKind::Sizing;
     bool fullscreen = false; // maximized over the whole screen, without its frame
     bool modal = false;      // a host dialog its owner waits for: a click on the owner comes here
+    // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
+    std::optional<ScrollBarView> verticalBar;
+    std::optional<ScrollBarView> horizontalBar;
 };
 
 struct DesktopView {
