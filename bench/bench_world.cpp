@@ -116,9 +116,9 @@ fs::path memoryFolder()
     return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
-World::World(const fs::path& under) : folder_(under)
+World::World(const fs::path& under, Shell shell) : folder_(under)
 {
-    if (std::string error = host::createWorld(folder()); !error.empty()) fail(error);
+    if (std::string error = cli::createWorld(folder()); !error.empty()) fail(error);
     std::unique_ptr<plat::Machine> m = machine();
     auto write = [&](const std::string& path, const std::string& keys) {
         if (plat::Outcome written = m->writeFile(path, programFile(keys)); !written)
@@ -128,7 +128,8 @@ World::World(const fs::path& under) : folder_(under)
     write(kStandIn, "title=Stand-in\r\n");
     // The benchmarks start Dorvalet themselves, and measure it beside the stand-in shell that
     // their figures were first taken with: Windows starts neither Dorvalet nor Program Manager.
-    write("C:\\WINDOWS\\PROGMAN.EXE", "title=Program Manager\r\nshell=yes\r\n");
+    if (shell == Shell::StandIn)
+        write("C:\\WINDOWS\\PROGMAN.EXE", "title=Program Manager\r\nshell=yes\r\n");
     m->profileWrite("windows", "load", "");
     m->profileWrite("Dorvalet", std::nullopt, std::nullopt);
     write(kFloor, "builtin=FLOOR\r\n");
@@ -196,16 +197,16 @@ void durableReplace(const fs::path& file, std::string_view bytes)
 
 fs::path World::winIni() const
 {
-    return host::drivesOf(folder()) / "C" / "WINDOWS" / "WIN.INI";
+    return cli::drivesOf(folder()) / "C" / "WINDOWS" / "WIN.INI";
 }
 
 std::unique_ptr<plat::Machine>
 World::machine(const std::function<void(plat::MachineSettings&)>& adjust) const
 {
     plat::MachineSettings settings;
-    if (std::string error = host::loadSettings(folder(), settings); !error.empty()) fail(error);
+    if (std::string error = cli::loadSettings(folder(), settings); !error.empty()) fail(error);
     if (adjust) adjust(settings);
-    return std::make_unique<plat::Machine>(host::drivesOf(folder()), settings, benchPrograms(),
+    return std::make_unique<plat::Machine>(cli::drivesOf(folder()), settings, benchPrograms(),
                                            [](std::string_view) {});
 }
 

@@ -10,7 +10,9 @@
 
 #include <windows.h>
 
-namespace host::picture {
+#include <algorithm>
+
+namespace picture {
 namespace {
 
 constexpr int kMenuTitleGap = 8; // on either side of a title
@@ -85,14 +87,9 @@ void drawChildIcon(Canvas& canvas, const plat::ControlView& child)
 
 void drawChildFrame(Canvas& canvas, const plat::ControlView& child)
 {
-    plat::WindowView frame;
-    frame.caption = child.text;
-    frame.rect = child.rect;
-    frame.style = child.style;
-    frame.state = child.state;
-    frame.active = child.active;
-    const plat::Rect client = drawScrollBars(canvas, drawNonClient(canvas, frame),
+    const plat::Rect client = drawScrollBars(canvas, drawNonClient(canvas, frameOfChild(child)),
                                              child.verticalBar, child.horizontalBar);
+    if (!canvas.shows(client)) return;
     canvas.beginClip(client);
     drawPainted(canvas, child);
     canvas.endClip();
@@ -104,6 +101,25 @@ bool isWindowInside(const plat::ControlView& child)
 }
 
 } // namespace
+
+plat::WindowView frameOfChild(const plat::ControlView& child)
+{
+    plat::WindowView frame;
+    frame.caption = child.text;
+    frame.rect = child.rect;
+    frame.style = child.style;
+    frame.state = child.state;
+    frame.active = child.active;
+    return frame;
+}
+
+plat::Rect drawnExtentOf(const plat::ControlView& child)
+{
+    if (child.state != plat::ShowState::Minimized) return child.rect;
+    const plat::Rect title = plat::layoutIconTitle(child.rect, child.text).rect;
+    return {std::min(child.rect.left, title.left), std::min(child.rect.top, title.top),
+            std::max(child.rect.right, title.right), std::max(child.rect.bottom, title.bottom)};
+}
 
 namespace {
 
@@ -160,6 +176,7 @@ void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat
     canvas.beginClip(client);
     for (const plat::ControlView& child : window.controls) {
         if (!child.visible || !isWindowInside(child)) continue;
+        if (!canvas.shows(drawnExtentOf(child))) continue;
         canvas.beginGroup("child");
         if (child.state == plat::ShowState::Minimized)
             drawChildIcon(canvas, child);
@@ -170,4 +187,4 @@ void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat
     canvas.endClip();
 }
 
-} // namespace host::picture
+} // namespace picture

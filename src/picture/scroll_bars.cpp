@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 enum class Points { Up, Down, Left, Right };
@@ -63,4 +63,4 @@ plat::Rect drawScrollBars(Canvas& canvas, const plat::Rect& area,
     return places.client;
 }
 
-} // namespace host::picture
+} // namespace picture

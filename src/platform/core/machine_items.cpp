@@ -1,7 +1,7 @@
 // The operator's door: a double click on an item that a child window painted (Program Manager's
 // items), reached as a person reaches it: by scrolling the child until the item shows.
 #include "modules.h"
-#include "operator.h"
+#include "machine_impl.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 // The operator's door: the user's clicks and drags on a window's own scroll bars.
 #include "messaging.h"
-#include "operator.h"
+#include "machine_impl.h"
 #include "scroll_bar_layout.h"
 
 namespace plat {

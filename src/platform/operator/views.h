@@ -35,6 +35,7 @@ struct IconImage {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
+    friend bool operator==(const IconImage&, const IconImage&) = default;
 };
 
 // A window's own scroll bar, while it shows: its range and where its thumb stands.
@@ -59,6 +60,7 @@ struct PaintView {
     uint32_t backColour = 0xFFFFFF;
     bool opaque = false;
     bool iconTitleFont = false; // set in the icon title font, else in the system font
+    friend bool operator==(const PaintView&, const PaintView&) = default;
 };
 
 // A child window: a control of a dialog box, or a window inside a program's window (such as
@@ -84,6 +86,7 @@ struct ControlView {
     // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
     std::optional<ScrollBarView> verticalBar;
     std::optional<ScrollBarView> horizontalBar;
+    friend bool operator==(const ControlView&, const ControlView&) = default;
 };
 
 struct WindowView {
@@ -120,6 +123,7 @@ struct WindowView {
     // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
     std::optional<ScrollBarView> verticalBar;
     std::optional<ScrollBarView> horizontalBar;
+    friend bool operator==(const WindowView&, const WindowView&) = default;
 };
 
 struct DesktopView {

@@ -4,7 +4,7 @@
 // left refuses what needs one instead of hanging.
 #include "machine_fixture.h"
 
-#include "host/host_identity.h"
+#include "host_identity.h"
 #include "host_process/host_programs.h"
 
 #include <unistd.h>

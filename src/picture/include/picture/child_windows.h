@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace host::picture {
+namespace picture {
 
 constexpr int kMenuBarHeight = 18; // without the line under it
 
@@ -32,4 +32,9 @@ plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
 // title along the bottom of the client area, and each with what it painted.
 void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat::Rect& client);
 
-} // namespace host::picture
+// A child with a caption drawn as a window of its own: its frame and caption bar.
+plat::WindowView frameOfChild(const plat::ControlView& child);
+// Where a child draws: its rectangle, and a minimized one's title under it too.
+plat::Rect drawnExtentOf(const plat::ControlView& child);
+
+} // namespace picture

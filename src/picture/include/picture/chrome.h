@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace host::picture {
+namespace picture {
 
 // Draws the frame and caption of the window and returns its client rectangle.
 plat::Rect drawNonClient(Canvas& canvas, const plat::WindowView& window);
@@ -26,4 +26,4 @@ plat::Rect drawScrollBars(Canvas& canvas, const plat::Rect& area,
 void drawPushButton(Canvas& canvas, const plat::Rect& rect, std::string_view rawText,
                     bool isDefault);
 
-} // namespace host::picture
+} // namespace picture
