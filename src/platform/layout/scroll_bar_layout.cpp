@@ -81,7 +81,8 @@ ScrollPart scrollPartAt(const Rect& bar, bool vertical, const ScrollBarView& sta
 int draggedThumbPosition(const Rect& bar, bool vertical, const ScrollBarView& state, int distance)
 {
     const ScrollBarParts parts = layoutScrollBar(bar, vertical, state);
-    if (!parts.thumb) return state.position;
+    // A thumb let go where it was taken keeps its position, which its pixel may only round to.
+    if (!parts.thumb || distance == 0) return state.position;
     const int travel = lengthOf(parts.shaft, vertical) - kScrollBarSize + 2;
     const int range = state.maximum - state.minimum;
     const int offset = startOf(*parts.thumb, vertical) - startOf(parts.shaft, vertical) + 1;

@@ -99,6 +99,8 @@ TEST(ScrollBarLayout, ADraggedThumbLandsWhereItWasLetGoWithinTheRange)
         {{0, 100, 50}, -1000, 0},
         {{0, 100, 50}, 0, 50}, // let go where it was, it stays
         {{0, 7, 3}, 0, 3},
+        {{0, 2350, 32}, 0, 32}, // a position finer than a pixel of the thumb's travel
+        {{0, 2350, 32}, 1, 47}, // one pixel on: the position of the pixel it comes to
     };
     for (const Case& c : cases)
         EXPECT_EQ(plat::draggedThumbPosition(kBar, true, c.state, c.distance), c.position)
