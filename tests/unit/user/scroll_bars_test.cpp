@@ -2,7 +2,7 @@
 // shows the bar and narrows the client area, an empty one takes it away; the person's clicks on
 // the arrows and the shaft, and a drag of the thumb, reach the program as WM_VSCROLL; and
 // ScrollWindow moves the window's children.
-#include "machine_fixture.h"
+#include "core/machine_fixture.h"
 
 #include <windows.h>
 
