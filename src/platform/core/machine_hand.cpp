@@ -221,6 +221,26 @@ Outcome Machine::clickCheckBox(std::string_view label)
                             std::string(label));
 }
 
+std::optional<Outcome> Machine::Impl::dialogKey(Window& box, std::string_view key)
+{
+    const bool backwards = equalFolded(key, "Shift+Tab");
+    if (backwards || equalFolded(key, "Tab")) {
+        const HWND previous = box.box->focused;
+        box.box->focused = nextFocus(state, box, backwards);
+        if (previous && state.desktop.find(previous)) state.desktop.touch(previous);
+        if (box.box->focused) state.desktop.touch(box.box->focused);
+        settle();
+        return Outcome{};
+    }
+    if (!equalFolded(key, "Space")) return std::nullopt;
+    Window* focused = state.desktop.find(box.box->focused);
+    if (!focused || !focused->windowClass || !isCheckBox(*focused))
+        return Outcome::failure("Space clicks a check box, and the focus of \"" + box.caption +
+                                "\" is on none");
+    clickCheckBoxOf(box, *focused);
+    return Outcome{};
+}
+
 void Machine::Impl::clickCheckBoxOf(Window& box, Window& control)
 {
     if ((control.style & 0x0F) == BS_AUTOCHECKBOX) {

@@ -41,7 +41,7 @@ struct Machine::Impl {
     Outcome userCanReach(uint16_t hwnd, Window*& window);
     Outcome postSystemCommand(uint16_t hwnd, WPARAM command);
     // Tab and Shift+Tab move a dialog box's focus, Space clicks its focused check box; nullopt
-    // for any other key (dialog_focus.cpp).
+    // for any other key.
     std::optional<Outcome> dialogKey(Window& box, std::string_view key);
     // The user's click on a check box of a dialog box: an automatic one changes, and its box is
     // told.
