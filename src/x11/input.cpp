@@ -193,6 +193,11 @@ void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, i
             menuOpenedAt_ = lastClick_.time;
             return;
         }
+        // The thumb of a scroll bar moves with the pointer until the button is let go.
+        if (machine.scrollThumbAt(hwnd, x, y)) {
+            press_ = {Drag::ScrollThumb, hwnd, x, y, view.rect, {}, -1};
+            return;
+        }
         machine.click(hwnd, x, y, doubleClick);
         return;
     }
@@ -268,6 +273,9 @@ void Input::endPress(const Press& press, int x, int y, plat::Machine& machine)
     case Drag::Size:
         if (dx == 0 && dy == 0) return;
         machine.move(press.hwnd, resizedRect(press.startRect, press.edges, dx, dy));
+        return;
+    case Drag::ScrollThumb:
+        machine.dragScrollThumb(press.hwnd, press.startX, press.startY, x, y);
         return;
     case Drag::Button: {
         const plat::WindowView* view = frames_.viewOf(press.hwnd);

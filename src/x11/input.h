@@ -48,7 +48,7 @@ class Input {
     std::optional<SeenAction> lastAction() const { return lastAction_; }
 
   private:
-    enum class Drag { None, Move, Size, Button };
+    enum class Drag { None, Move, Size, Button, ScrollThumb };
     struct Press {
         Drag drag = Drag::None;
         uint16_t hwnd = 0;
