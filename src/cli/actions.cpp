@@ -1,5 +1,5 @@
 // The commands that change the world, drive the session and look at it.
-#include "session.h"
+#include "script_actions.h"
 
 #include "window_actions.h"
 
@@ -13,16 +13,13 @@
 #include "world.h"
 #include <chrono>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
-namespace cli {
+namespace cli::act {
 
 namespace {
-
-using Args = std::span<const Word>;
 
 StepOutcome notRunning()
 {
@@ -33,6 +30,8 @@ void showLines(std::ostream& out, const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines) out << "  " << line << '\n';
 }
+
+} // namespace
 
 StepOutcome writeProgram(SessionContext& context, Args args)
 {
@@ -76,6 +75,8 @@ StepOutcome boot(SessionContext& context, Args)
     return StepOutcome::done();
 }
 
+namespace {
+
 // The program's path, then the words after it as the line has them, so that the command tail
 // keeps its quotes for WinExec to split as Windows does: `start Z:\USR\BIN\XTERM -T "a b"`.
 // One quoted word alone is a whole command line as well.
@@ -113,6 +114,8 @@ StepOutcome startIn(SessionContext& context, std::string_view directory, Args ar
     return StepOutcome::done();
 }
 
+} // namespace
+
 StepOutcome startProgram(SessionContext& context, Args args)
 {
     return startIn(context, "", args);
@@ -138,12 +141,6 @@ StepOutcome answerBox(SessionContext& context, Args args)
     return fromOutcome(context.machine.answer(button));
 }
 
-template <plat::Outcome (plat::Machine::*act)(uint16_t)>
-StepOutcome handOnWindow(SessionContext& context, Args args)
-{
-    return onWindow(context, args, [&](uint16_t handle) { return (context.machine.*act)(handle); });
-}
-
 StepOutcome openMenu(SessionContext& context, Args args)
 {
     std::optional<std::string_view> item;
@@ -154,10 +151,7 @@ StepOutcome openMenu(SessionContext& context, Args args)
 
 StepOutcome moveWindow(SessionContext& context, Args args)
 {
-    plat::Rect rect{static_cast<int>(checkedInteger(args[1].text)),
-                    static_cast<int>(checkedInteger(args[2].text)),
-                    static_cast<int>(checkedInteger(args[3].text)),
-                    static_cast<int>(checkedInteger(args[4].text))};
+    const plat::Rect rect = rectAt(args, 1);
     return onWindow(context, args,
                     [&](uint16_t handle) { return context.machine.move(handle, rect); });
 }
@@ -211,36 +205,4 @@ StepOutcome drawPicture(SessionContext& context, Args args)
     return StepOutcome::done();
 }
 
-constexpr std::array<Action, 22> actions = {{
-    {"program", writeProgram},
-    {"remove", removeFile},
-    {"profile-write", writeProfile},
-    {"profile-delete", deleteProfile},
-    {"setting", changeSetting},
-    {"boot", boot},
-    {"start", startProgram},
-    {"start-in", startProgramIn},
-    {"end-session", endSession},
-    {"answer", answerBox},
-    {"menu", openMenu},
-    {"open", handOnWindow<&plat::Machine::openIcon>},
-    {"move", moveWindow},
-    {"minimize", handOnWindow<&plat::Machine::minimize>},
-    {"maximize", handOnWindow<&plat::Machine::maximize>},
-    {"restore", handOnWindow<&plat::Machine::restore>},
-    {"activate", handOnWindow<&plat::Machine::activate>},
-    {"close", handOnWindow<&plat::Machine::close>},
-    {"wait", waitTime},
-    {"desktop", listDesktop},
-    {"profile-print", printProfile},
-    {"picture", drawPicture},
-}};
-
-} // namespace
-
-std::span<const Action> worldAndSessionActions()
-{
-    return actions;
-}
-
-} // namespace cli
+} // namespace cli::act

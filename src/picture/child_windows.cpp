@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace picture {
 namespace {
 
@@ -33,23 +35,27 @@ void drawIcon(Canvas& canvas, const std::optional<plat::IconImage>& icon, const 
 void drawPaintedText(Canvas& canvas, const plat::PaintView& text)
 {
     const bool centred = (text.format & DT_CENTER) != 0;
+    const bool bold = !text.iconTitleFont;
+    const int size = bold ? plat::kSystemFontSize : plat::kIconTitleFontSize;
+    const int lineHeight = bold ? kLineHeight : plat::kIconTitleLineHeight;
+    const int ascent = bold ? kFontAscent : plat::kIconTitleLineHeight - 2;
     std::vector<std::string> lines;
     if (text.format & DT_WORDBREAK)
-        lines = wrapText(text.text, std::max(1, widthOf(text.rect)));
+        lines = wrapText(text.text, std::max(1, widthOf(text.rect)), size, bold);
     else
         lines.push_back(text.text);
-    TextStyle style{colourOf(text.textColour)};
+    TextStyle style{colourOf(text.textColour), size, bold};
     style.anchor = centred ? Anchor::Middle : Anchor::Start;
     const int centre = (text.rect.left + text.rect.right) / 2;
     int top = text.rect.top;
     for (const std::string& line : lines) {
-        const int width = textWidth(line);
+        const int width = textWidth(line, size, bold);
         const int left = centred ? centre - width / 2 : text.rect.left;
         if (text.opaque)
-            canvas.fill({left - 1, top, left + width + 1, top + kLineHeight},
+            canvas.fill({left - 1, top, left + width + 1, top + lineHeight},
                         colourOf(text.backColour));
-        canvas.text({centred ? centre : left, top + kFontAscent}, line, style);
-        top += kLineHeight;
+        canvas.text({centred ? centre : left, top + ascent}, line, style);
+        top += lineHeight;
     }
 }
 
@@ -81,13 +87,9 @@ void drawChildIcon(Canvas& canvas, const plat::ControlView& child)
 
 void drawChildFrame(Canvas& canvas, const plat::ControlView& child)
 {
-    plat::WindowView frame;
-    frame.caption = child.text;
-    frame.rect = child.rect;
-    frame.style = child.style;
-    frame.state = child.state;
-    frame.active = child.active;
-    const plat::Rect client = drawNonClient(canvas, frame);
+    const plat::Rect client = drawScrollBars(canvas, drawNonClient(canvas, frameOfChild(child)),
+                                             child.verticalBar, child.horizontalBar);
+    if (!canvas.shows(client)) return;
     canvas.beginClip(client);
     drawPainted(canvas, child);
     canvas.endClip();
@@ -99,6 +101,25 @@ bool isWindowInside(const plat::ControlView& child)
 }
 
 } // namespace
+
+plat::WindowView frameOfChild(const plat::ControlView& child)
+{
+    plat::WindowView frame;
+    frame.caption = child.text;
+    frame.rect = child.rect;
+    frame.style = child.style;
+    frame.state = child.state;
+    frame.active = child.active;
+    return frame;
+}
+
+plat::Rect drawnExtentOf(const plat::ControlView& child)
+{
+    if (child.state != plat::ShowState::Minimized) return child.rect;
+    const plat::Rect title = plat::layoutIconTitle(child.rect, child.text).rect;
+    return {std::min(child.rect.left, title.left), std::min(child.rect.top, title.top),
+            std::max(child.rect.right, title.right), std::max(child.rect.bottom, title.bottom)};
+}
 
 namespace {
 
@@ -155,6 +176,7 @@ void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat
     canvas.beginClip(client);
     for (const plat::ControlView& child : window.controls) {
         if (!child.visible || !isWindowInside(child)) continue;
+        if (!canvas.shows(drawnExtentOf(child))) continue;
         canvas.beginGroup("child");
         if (child.state == plat::ShowState::Minimized)
             drawChildIcon(canvas, child);

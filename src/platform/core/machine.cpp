@@ -1,9 +1,10 @@
 // The operator's door: the world, boot and the end of the session, and time.
-#include "boxes.h"
+#include "dialog_boxes.h"
+#include "end_session.h"
 #include "host_session_end.h"
 #include "loader.h"
+#include "machine_impl.h"
 #include "messaging.h"
-#include "operator.h"
 #include "windowing.h"
 
 namespace plat {
@@ -186,6 +187,7 @@ void Machine::boot()
     m.menus.reset();
     m.timers.reset();
     m.icons.clear();
+    m.fonts.clear();
     m.files.clear();
     m.searches.clear();
     m.privateProfiles.reset();

@@ -35,6 +35,15 @@ struct IconImage {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
+    friend bool operator==(const IconImage&, const IconImage&) = default;
+};
+
+// A window's own scroll bar, while it shows: its range and where its thumb stands.
+struct ScrollBarView {
+    int minimum = 0;
+    int maximum = 0;
+    int position = 0;
+    friend bool operator==(const ScrollBarView&, const ScrollBarView&) = default;
 };
 
 enum class PaintKind { Icon, Text };
@@ -50,6 +59,8 @@ struct PaintView {
     uint32_t textColour = 0x000000; // 0xRRGGBB
     uint32_t backColour = 0xFFFFFF;
     bool opaque = false;
+    bool iconTitleFont = false; // set in the icon title font, else in the system font
+    friend bool operator==(const PaintView&, const PaintView&) = default;
 };
 
 // A child window: a control of a dialog box, or a window inside a program's window (such as
@@ -72,6 +83,10 @@ struct ControlView {
     ShowState state = ShowState::Normal;
     bool active = false;
     std::vector<PaintView> painted;
+    // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
+    std::optional<ScrollBarView> verticalBar;
+    std::optional<ScrollBarView> horizontalBar;
+    friend bool operator==(const ControlView&, const ControlView&) = default;
 };
 
 struct WindowView {
@@ -108,6 +123,10 @@ struct WindowView {
     // When another program than its own last showed, hid, moved or placed it (the restore), by
     // the machine's clock; nullopt: never.
     std::optional<uint64_t> placedByAnotherAt;
+    // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
+    std::optional<ScrollBarView> verticalBar;
+    std::optional<ScrollBarView> horizontalBar;
+    friend bool operator==(const WindowView&, const WindowView&) = default;
 };
 
 struct DesktopView {

@@ -55,8 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         RoleCase{"TransientMenuIsThePrograms", kOwner, WindowType::Popup, std::nullopt, true, false,
                  false},
-        // A splash screen of its own stands framed, as before.
+        // A lone popup (a dock, a desktop) stands framed, as before; a splash screen never is.
         RoleCase{"LonePopupIsFramed", 0, WindowType::Popup, std::nullopt, false, false, false},
+        RoleCase{"SplashIsNeverFramed", 0, WindowType::Splash, std::nullopt, true, false, false},
+        RoleCase{"SplashOfAWindowIsNeverFramed", kOwner, WindowType::Splash, 0u, true, false,
+                 false},
         RoleCase{"NoDecorations", 0, WindowType::Unset, 0u, false, false, true},
         RoleCase{"BorderOnly", 0, WindowType::Unset, kBorder, false, false, true},
         RoleCase{"TitleAsked", 0, WindowType::Unset, kBorder | kTitle, false, false, false},

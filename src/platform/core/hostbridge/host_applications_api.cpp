@@ -1,6 +1,8 @@
 // The host's applications as the machine gives them to Program Manager: read once at each boot
 // from the host's desktop entries (through the source the host sets on a display), by index.
-#include "state.h"
+#include "host_bridge_state.h"
+#include "kernel_state.h"
+#include "user_state.h"
 
 #include <cstring>
 
@@ -10,7 +12,7 @@ namespace {
 
 const HostApplication* applicationAt(int index)
 {
-    const std::vector<HostApplication>& applications = machine().hostApplications;
+    const std::vector<HostApplication>& applications = hostBridgeState().hostApplications;
     return index >= 0 && std::size_t(index) < applications.size() ? &applications[index] : nullptr;
 }
 
@@ -26,7 +28,7 @@ bool copyWhole(const std::string& text, LPSTR buffer, int size)
 
 int WINAPI GetHostApplicationCount(void)
 {
-    return int(std::min<std::size_t>(machine().hostApplications.size(), 0x7fff));
+    return int(std::min<std::size_t>(hostBridgeState().hostApplications.size(), 0x7fff));
 }
 
 BOOL WINAPI GetHostApplication(int index, LPSTR title, int titleSize, LPSTR commandLine,
@@ -40,11 +42,12 @@ BOOL WINAPI GetHostApplication(int index, LPSTR title, int titleSize, LPSTR comm
 
 HICON WINAPI ExtractHostApplicationIcon(HINSTANCE, int index)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
+    UserState& user = userState();
     const HostApplication* application = applicationAt(index);
     if (!application || !application->icon) return 0;
     HICON icon = m.handles.allocate();
     if (!icon) return 0;
-    m.icons[icon] = *application->icon;
+    user.icons[icon] = *application->icon;
     return icon;
 }

@@ -11,7 +11,7 @@ using Clock = HostProcesses::Clock;
 
 // A window that cannot be asked is ended with its program: by a signal when the machine
 // started it, else by cutting its program off the display.
-void closeHostWindow(MachineState& m, const HostClient& window, Clock::time_point now)
+void closeHostWindow(HostBridgeState& m, const HostClient& window, Clock::time_point now)
 {
     HostDisplay& display = *m.hostDisplay;
     const bool started = m.hostProcesses.contains(window.pid);
@@ -24,13 +24,13 @@ void closeHostWindow(MachineState& m, const HostClient& window, Clock::time_poin
     if (started) m.hostProcesses.beginClosing(window.pid, now);
 }
 
-void requestHostClose(MachineState& m, const Window& window)
+void requestHostClose(HostBridgeState& m, const Window& window)
 {
     m.hostCloseRequests.push_back(
         {window.hostClient, window.task ? window.task->hostProcess.pid : 0});
 }
 
-std::vector<HostProcessEnd> serviceHostClosing(MachineState& m)
+std::vector<HostProcessEnd> serviceHostClosing(HostBridgeState& m)
 {
     std::vector<HostClient> requests;
     requests.swap(m.hostCloseRequests);
@@ -40,7 +40,7 @@ std::vector<HostProcessEnd> serviceHostClosing(MachineState& m)
     return m.hostProcesses.advance(now);
 }
 
-void endAllHostPrograms(MachineState& m)
+void endAllHostPrograms(HostBridgeState& m)
 {
     m.hostCloseRequests.clear();
     HostDisplay* display = m.hostDisplay;

@@ -5,7 +5,7 @@
 // Windows ends once every host program has gone.
 #pragma once
 
-#include "state.h"
+#include "machine_state.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "host_target.h"
 #include "host_window_style.h"
 #include "loader.h"
+#include "machine_state.h"
 #include "process_facts.h"
-#include "state.h"
 #include "windowing.h"
 
 #include <unistd.h>
@@ -238,9 +238,11 @@ Rect frameFor(const HostWindowInfo& info, const FrameExtents& extents, const Win
             limits);
     }
     const Rect frame = info.clientPosition
-                           ? hostFrameAt(*info.clientPosition, size, extents)
+                           ? hostFrameByGravity(*info.clientPosition, size, info.clientBorder,
+                                                info.gravity, extents)
                            : hostFrameResized(m.desktop.cascadePosition(), size, extents);
-    return Desktop::limited(frame, limits);
+    return Desktop::limited(hostWindowPlace(frame, {m.desktop.width(), m.desktop.height()}, limits),
+                            limits);
 }
 
 // A dialog shows at once, unless its owner is off the screen: it then shows with its owner.

@@ -1,12 +1,12 @@
 // The file calls of KERNEL that write: a file made by _lcreat is kept in memory and written whole
 // when it is closed, so that a program that fails halfway leaves the old file as it was.
-#include "state.h"
+#include "kernel_state.h"
 
 using namespace plat;
 
 HFILE WINAPI _lcreat(LPCSTR path, int)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     std::optional<DosPath> parsed = path ? m.disk.parse(path) : std::nullopt;
     if (!parsed || parsed->parts.empty() || m.disk.isHostDrive(parsed->drive)) return HFILE_ERROR;
     if (m.disk.isDirectory(*parsed)) return HFILE_ERROR;
@@ -21,7 +21,7 @@ HFILE WINAPI _lcreat(LPCSTR path, int)
 
 UINT WINAPI _lwrite(HFILE handle, LPCSTR buffer, UINT count)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     auto found = m.files.find(handle);
     if (found == m.files.end() || !found->second.writeTo || (!buffer && count)) return UINT(-1);
     found->second.contents.append(buffer, count);

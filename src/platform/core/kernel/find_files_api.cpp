@@ -1,7 +1,7 @@
 // MS-DOS Find First File and Find Next File (interrupt 21h, functions 4Eh and 4Fh): the names
 // in one folder that match "*.EXT" or "*.*", in sorted order. Each task has one search at a
 // time, as each DOS program has its own disk transfer area.
-#include "state.h"
+#include "kernel_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +20,7 @@ bool matches(const std::string& name, const std::string& extension)
 
 int copyNext(Task* task, LPSTR name, int size)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     auto found = m.searches.find(task);
     if (found == m.searches.end() || found->second.names.empty()) return 18; // no more files
     std::string next = found->second.names.front();
@@ -34,7 +34,7 @@ int copyNext(Task* task, LPSTR name, int size)
 
 int WINAPI DosFindFirst(LPCSTR pattern, LPSTR name, int size)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     Task* task = currentTask();
     if (!pattern || !task) return 2;
     std::string text(pattern);

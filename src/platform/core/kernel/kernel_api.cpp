@@ -1,6 +1,5 @@
 // KERNEL's calls besides WinExec, the two MS-DOS services, and the profile functions.
-#include "resources.h"
-#include "state.h"
+#include "kernel_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,14 +30,14 @@ UINT copyDirectory(const std::string& directory, LPSTR buffer, UINT size)
 
 DWORD WINAPI GetVersion(void)
 {
-    const MachineSettings& s = machine().settings;
+    const MachineSettings& s = kernelState().settings;
     // The low word is Windows' version (major in the low byte), the high word MS-DOS 5.00's.
     return DWORD(BYTE(s.versionMajor)) | (DWORD(BYTE(s.versionMinor)) << 8) | (0x0500u << 16);
 }
 
 int WINAPI GetModuleFileName(HINSTANCE module, LPSTR buffer, int size)
 {
-    Module* found = machine().modules.byHandle(module);
+    Module* found = kernelState().modules.byHandle(module);
     if (!found) {
         copyOut("", buffer, size);
         return 0;
@@ -49,7 +48,7 @@ int WINAPI GetModuleFileName(HINSTANCE module, LPSTR buffer, int size)
 HMODULE WINAPI GetModuleHandle(LPCSTR moduleName)
 {
     if (!moduleName) return 0;
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     if (Module* module = m.modules.byPath(moduleName)) return module->handle;
     // A bare module name matches the base name of a loaded module's file.
     std::string wanted = upperCased(moduleName);
@@ -65,7 +64,7 @@ HMODULE WINAPI GetModuleHandle(LPCSTR moduleName)
 
 HINSTANCE WINAPI LoadLibrary(LPCSTR fileName)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     Task* task = currentTask();
     DiskError error = DiskError::None;
     std::optional<DosPath> path = fileName ? m.disk.parse(fileName, &error) : std::nullopt;
@@ -82,7 +81,7 @@ HINSTANCE WINAPI LoadLibrary(LPCSTR fileName)
 
 void WINAPI FreeLibrary(HINSTANCE library)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     Module* module = m.modules.byHandle(library);
     if (!module || !module->library || module->libraryLoads == 0) return;
     --module->libraryLoads;
@@ -95,12 +94,12 @@ void WINAPI FreeLibrary(HINSTANCE library)
 
 UINT WINAPI GetWindowsDirectory(LPSTR buffer, UINT size)
 {
-    return copyDirectory(machine().windowsDirectory(), buffer, size);
+    return copyDirectory(kernelState().windowsDirectory(), buffer, size);
 }
 
 UINT WINAPI GetSystemDirectory(LPSTR buffer, UINT size)
 {
-    return copyDirectory(machine().systemDirectory(), buffer, size);
+    return copyDirectory(kernelState().systemDirectory(), buffer, size);
 }
 
 // The machine needs no thunks: a procedure instance is the procedure itself.
@@ -112,7 +111,7 @@ void WINAPI FreeProcInstance(FARPROC) {}
 
 HFILE WINAPI _lopen(LPCSTR path, int)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     std::optional<DosPath> parsed = path ? m.disk.parse(path) : std::nullopt;
     OpenFile file;
     if (!parsed || m.disk.readFile(*parsed, file.contents) != DiskError::None) return HFILE_ERROR;
@@ -124,7 +123,7 @@ HFILE WINAPI _lopen(LPCSTR path, int)
 
 UINT WINAPI _lread(HFILE handle, LPVOID buffer, UINT count)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     auto found = m.files.find(handle);
     if (found == m.files.end() || !buffer) return UINT(-1);
     OpenFile& file = found->second;
@@ -137,7 +136,7 @@ UINT WINAPI _lread(HFILE handle, LPVOID buffer, UINT count)
 
 HFILE WINAPI _lclose(HFILE handle)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     auto found = m.files.find(handle);
     if (found == m.files.end()) return HFILE_ERROR;
     // A file made by _lcreat reaches the disk whole now, or not at all.
@@ -151,7 +150,7 @@ HFILE WINAPI _lclose(HFILE handle)
 
 DWORD WINAPI GetTickCount(void)
 {
-    return DWORD(machine().clock);
+    return DWORD(kernelState().clock);
 }
 
 namespace {
@@ -159,14 +158,14 @@ namespace {
 // Each task keeps its own current directory, as Windows keeps it in the task's database.
 void noteTaskDirectory()
 {
-    if (Task* task = currentTask()) task->currentDirectory = machine().disk.currentDirectory();
+    if (Task* task = currentTask()) task->currentDirectory = kernelState().disk.currentDirectory();
 }
 
 } // namespace
 
 int WINAPI DosSelectDisk(int drive)
 {
-    const int drives = machine().disk.selectDisk(drive);
+    const int drives = kernelState().disk.selectDisk(drive);
     noteTaskDirectory();
     return drives;
 }
@@ -174,86 +173,22 @@ int WINAPI DosSelectDisk(int drive)
 int WINAPI DosChangeDirectory(LPCSTR path)
 {
     if (!path) return 3;
-    const int result = machine().disk.changeDirectory(path) == DiskError::None ? 0 : 3;
+    const int result = kernelState().disk.changeDirectory(path) == DiskError::None ? 0 : 3;
     noteTaskDirectory();
     return result;
 }
 
 int WINAPI GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size)
 {
-    return machine().profile.getString(section, key, defaultValue, buffer, size);
+    return kernelState().profile.getString(section, key, defaultValue, buffer, size);
 }
 
 UINT WINAPI GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue)
 {
-    return UINT(machine().profile.getInt(section, key, defaultValue));
+    return UINT(kernelState().profile.getInt(section, key, defaultValue));
 }
 
 BOOL WINAPI WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value)
 {
-    return machine().profile.writeString(section, key, value) ? TRUE : FALSE;
-}
-
-UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc)
-{
-    MachineState& m = machine();
-    Task* task = currentTask();
-    if (hwnd) {
-        Window* window = m.desktop.find(hwnd);
-        if (!window) return 0;
-        task = window->task;
-    }
-    if (!task) return 0;
-    return m.timers.set(task, hwnd, id, elapse, proc, m.clock);
-}
-
-BOOL WINAPI KillTimer(HWND hwnd, UINT id)
-{
-    return machine().timers.kill(hwnd, id);
-}
-
-HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name)
-{
-    MachineState& m = machine();
-    if (instance) return 0; // programs here bring no cursors of their own
-    if (name == IDC_ARROW) return m.arrowCursor;
-    if (name == IDC_WAIT) return m.waitCursor;
-    return 0;
-}
-
-HCURSOR WINAPI SetCursor(HCURSOR cursor)
-{
-    MachineState& m = machine();
-    HCURSOR previous = m.cursor;
-    m.cursor = cursor;
-    return previous;
-}
-
-HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name)
-{
-    MachineState& m = machine();
-    if (!instance) return name == IDI_APPLICATION ? m.applicationIcon : 0;
-    Module* module = m.modules.byHandle(instance);
-    if (!module) return 0;
-    std::optional<IconImage> image = decodeIconGroup(module->resources, name);
-    if (!image) return 0;
-    HICON icon = m.handles.allocate();
-    if (!icon) return 0;
-    m.icons[icon] = std::move(*image);
-    return icon;
-}
-
-BOOL WINAPI DestroyIcon(HICON icon)
-{
-    MachineState& m = machine();
-    if (!m.icons.erase(icon)) return FALSE;
-    m.handles.release(icon);
-    return TRUE;
-}
-
-HGDIOBJ WINAPI GetStockObject(int object)
-{
-    MachineState& m = machine();
-    if (object < 0 || object >= int(std::size(m.stockObjects))) return 0;
-    return m.stockObjects[object];
+    return kernelState().profile.writeString(section, key, value) ? TRUE : FALSE;
 }

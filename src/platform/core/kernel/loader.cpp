@@ -1,9 +1,9 @@
 #include "loader.h"
 
 #include "host_tasks.h"
+#include "machine_state.h"
 #include "messaging.h"
 #include "program_search.h"
-#include "state.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ std::optional<DosPath> findProgram(std::string_view name, UINT& error)
 
 const BuiltinProgram* builtinNamed(std::string_view name)
 {
-    for (const BuiltinProgram& program : machine().builtins)
+    for (const BuiltinProgram& program : kernelState().builtins)
         if (equalFolded(program.name, name)) return &program;
     return nullptr;
 }
@@ -198,7 +198,7 @@ UINT WINAPI WinExec(LPCSTR commandLine, UINT cmdShow)
     Task* parent = currentTask();
     UINT result = commandLine ? execProgram(commandLine, int(cmdShow), parent) : 2;
     if (result < 32 && parent && parent->module)
-        machine().say(parent->module->path + ": WinExec(\"" + (commandLine ? commandLine : "") +
-                      "\") gives " + std::to_string(result));
+        kernelState().say(parent->module->path + ": WinExec(\"" + (commandLine ? commandLine : "") +
+                          "\") gives " + std::to_string(result));
     return result;
 }

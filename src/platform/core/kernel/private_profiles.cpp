@@ -1,6 +1,6 @@
 #include "private_profiles.h"
 
-#include "state.h"
+#include "kernel_state.h"
 
 namespace plat {
 
@@ -30,7 +30,7 @@ namespace {
 // The store of a file named by a program, or null for a name that has no place on the disk.
 ProfileStore* storeNamed(LPCSTR fileName)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
     if (!fileName || !*fileName) return nullptr;
     std::string name(fileName);
     if (name.find_first_of("\\:") == std::string::npos) {

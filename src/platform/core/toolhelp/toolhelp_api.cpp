@@ -5,8 +5,8 @@
 // program in its foreground.
 #include "command_tail.h"
 #include "host_names.h"
+#include "kernel_state.h"
 #include "process_facts.h"
-#include "state.h"
 
 #include <toolhelp.h>
 
@@ -27,7 +27,7 @@ using TaskDatabase = std::array<unsigned char, kDatabaseSize>;
 
 Task* runningTask(HTASK handle)
 {
-    Task* task = handle ? machine().modules.taskOf(handle) : nullptr;
+    Task* task = handle ? kernelState().modules.taskOf(handle) : nullptr;
     return task && !task->ended && task->module ? task : nullptr;
 }
 
@@ -68,7 +68,7 @@ std::string hostDirectoryText(const std::filesystem::path& folder)
     static std::size_t next = 0;
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard<std::mutex> held(lock);
-    const Disk& disk = machine().disk;
+    const Disk& disk = kernelState().disk;
     if (!disk.hostRoot()) return {};
     for (const Answer& answer : answers)
         if (answer.folder == folder && answer.root == *disk.hostRoot() &&
@@ -101,8 +101,14 @@ TaskDatabase databaseOf(Task& task, std::size_t from, std::size_t to)
         return database;
     }
     if (tail) {
+        // A program the machine started has the tail it was given, whatever the process became
+        // since (a launcher that runs its program with options of its own); only a program from
+        // outside is known by what its process holds.
+        if (!task.hostCommandTail && !task.hostOutside)
+            task.hostCommandTail = task.commandLine.empty() ? "" : " " + task.commandLine;
         if (!task.hostCommandTail) {
-            std::optional<std::string> joined = joinCommandTail(processArguments(task.hostProcess.pid));
+            std::optional<std::string> joined =
+                joinCommandTail(processArguments(task.hostProcess.pid));
             task.hostCommandTail = joined && !joined->empty() ? " " + *joined : "";
         }
         writeTail(database, *task.hostCommandTail);

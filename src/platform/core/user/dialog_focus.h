@@ -2,7 +2,7 @@
 // among the controls that take it (edits, check boxes, buttons), in template order.
 #pragma once
 
-#include "state.h"
+#include "user_state.h"
 
 namespace plat {
 
@@ -12,9 +12,9 @@ bool isCheckBox(const Window& control);
 bool takesFocus(const Window& control);
 // The control a dialog box opens with the focus on: its first edit control, else the first
 // control that takes the focus; 0 for none.
-HWND firstFocus(MachineState& m, const Window& box);
+HWND firstFocus(UserState& m, const Window& box);
 // The control after (or before) the box's focused one that takes the focus, coming round at the
 // end; the focused one itself when no other takes it.
-HWND nextFocus(MachineState& m, const Window& box, bool backwards);
+HWND nextFocus(UserState& m, const Window& box, bool backwards);
 
 } // namespace plat

@@ -1,7 +1,8 @@
 // The end of the session as the tasks see it: the questions passed from window to window, and
 // ExitWindows, by which a program (Program Manager) asks for the end itself.
+#include "end_session.h"
+#include "machine_state.h"
 #include "messaging.h"
-#include "state.h"
 
 namespace plat {
 

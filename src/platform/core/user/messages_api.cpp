@@ -1,7 +1,8 @@
 // The message calls of USER, and the default handling of the messages that programs pass on.
-#include "boxes.h"
+#include "dialog_boxes.h"
+#include "kernel_state.h"
 #include "messaging.h"
-#include "state.h"
+#include "user_state.h"
 
 using namespace plat;
 
@@ -38,7 +39,7 @@ void WINAPI PostQuitMessage(int exitCode)
     if (Task* task = currentTask()) {
         task->quitPosted = true;
         task->quitCode = exitCode;
-        machine().scheduler->markMayRun(*task);
+        kernelState().scheduler->markMayRun(*task);
     }
 }
 
@@ -75,7 +76,7 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
     case WM_QUERYOPEN:
     case WM_QUERYENDSESSION:
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: machine().desktop.validate(hwnd); return 0;
+    case WM_PAINT: userState().desktop.validate(hwnd); return 0;
     }
     return 0;
 }

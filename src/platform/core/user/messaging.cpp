@@ -1,6 +1,7 @@
 #include "messaging.h"
 
-#include "state.h"
+#include "kernel_state.h"
+#include "user_state.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ bool matchesFilter(const Message& message, HWND filter, UINT first, UINT last)
 // A window of this task that waits to be painted.
 HWND paintPending(const Task& task, HWND filter)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     for (HWND hwnd : m.desktop.unpainted()) {
         const Window* window = m.desktop.find(hwnd);
         if (window && window->task == &task && window->visible && (!filter || filter == hwnd))
@@ -33,7 +34,7 @@ void fill(MSG* msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     msg->message = message;
     msg->wParam = wParam;
     msg->lParam = lParam;
-    msg->time = DWORD(machine().clock);
+    msg->time = DWORD(kernelState().clock);
     msg->pt = POINT{0, 0};
 }
 
@@ -41,21 +42,22 @@ void fill(MSG* msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 void answered(SentMessage& sent)
 {
     sent.done = true;
-    if (sent.sender) machine().scheduler->markMayRun(*sent.sender);
+    if (sent.sender) kernelState().scheduler->markMayRun(*sent.sender);
 }
 
 } // namespace
 
 LRESULT callWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Window* window = machine().desktop.find(hwnd);
+    Window* window = userState().desktop.find(hwnd);
     if (!window || !window->proc) return 0;
     return window->proc(hwnd, message, wParam, lParam);
 }
 
 LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Window* window = m.desktop.find(hwnd);
     Task* sender = currentTask();
     if (!window) return 0;
@@ -66,13 +68,13 @@ LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     sent->message = {hwnd, message, wParam, lParam};
     sent->sender = sender;
     window->task->incoming.push_back(sent);
-    m.scheduler->markMayRun(*window->task);
+    kernel.scheduler->markMayRun(*window->task);
     sender->awaitedReply = sent;
     while (!sent->done) {
         handleIncomingSends(*sender);
         if (sent->done) break;
         sender->awaitedReply = sent;
-        m.scheduler->block(*sender, TaskWait::Reply);
+        kernel.scheduler->block(*sender, TaskWait::Reply);
     }
     sender->awaitedReply.reset();
     return sent->result;
@@ -82,13 +84,13 @@ SentMessagePtr sendFromSystem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 {
     auto sent = std::make_shared<SentMessage>();
     sent->message = {hwnd, message, wParam, lParam};
-    Window* window = machine().desktop.find(hwnd);
+    Window* window = userState().desktop.find(hwnd);
     if (!window || !window->task) {
         sent->done = true;
         return sent;
     }
     window->task->incoming.push_back(sent);
-    machine().scheduler->markMayRun(*window->task);
+    kernelState().scheduler->markMayRun(*window->task);
     return sent;
 }
 
@@ -116,7 +118,8 @@ void abandonSends(Task& task)
 
 bool postMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Task* task = currentTask();
     if (hwnd) {
         Window* window = m.desktop.find(hwnd);
@@ -125,7 +128,7 @@ bool postMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (!task) return false;
     task->posted.push_back({hwnd, message, wParam, lParam});
-    m.scheduler->markMayRun(*task);
+    kernel.scheduler->markMayRun(*task);
     return true;
 }
 
@@ -136,12 +139,13 @@ bool hasQueuedWork(const Task& task)
             return true;
     if (task.quitPosted) return true;
     if (paintPending(task, task.filterWindow)) return true;
-    return machine().timers.pendingFor(&task, task.filterWindow) != nullptr;
+    return userState().timers.pendingFor(&task, task.filterWindow) != nullptr;
 }
 
 bool getMessage(Task& task, MSG* msg, HWND filter, UINT first, UINT last)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     for (;;) {
         handleIncomingSends(task);
         auto found = std::find_if(task.posted.begin(), task.posted.end(), [&](const Message& x) {
@@ -173,7 +177,7 @@ bool getMessage(Task& task, MSG* msg, HWND filter, UINT first, UINT last)
         task.filterWindow = filter;
         task.filterFirst = first;
         task.filterLast = last;
-        m.scheduler->block(task, TaskWait::Message);
+        kernel.scheduler->block(task, TaskWait::Message);
         task.filterWindow = 0;
         task.filterFirst = task.filterLast = 0;
     }
@@ -181,11 +185,12 @@ bool getMessage(Task& task, MSG* msg, HWND filter, UINT first, UINT last)
 
 void dispatchMessage(const MSG& msg)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     if (msg.message == WM_TIMER) {
         Timer* timer = m.timers.find(msg.hwnd, msg.wParam);
         if (timer && timer->proc) {
-            timer->proc(msg.hwnd, WM_TIMER, msg.wParam, DWORD(m.clock));
+            timer->proc(msg.hwnd, WM_TIMER, msg.wParam, DWORD(kernel.clock));
             return;
         }
     }

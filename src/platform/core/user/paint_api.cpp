@@ -1,9 +1,11 @@
 // Painting: what a window draws between BeginPaint and EndPaint is kept as its picture, which
 // the desktop's views hand to whoever draws the screen. A device context is the window itself.
 // Also the calls on a window's client area, its parent and the focus.
+#include "icon_title.h"
+#include "kernel_state.h"
 #include "messaging.h"
-#include "state.h"
 #include "text_metrics.h"
+#include "user_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +16,7 @@ namespace {
 
 Window* windowOf(HWND hwnd)
 {
-    return machine().desktop.find(hwnd);
+    return userState().desktop.find(hwnd);
 }
 
 uint32_t rgbOf(COLORREF colour)
@@ -38,7 +40,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
 {
     Window* window = windowOf(hwnd);
     if (!window || !paint) return 0;
-    machine().desktop.validate(hwnd);
+    userState().desktop.validate(hwnd);
     window->painting.clear();
     window->drawing = DrawingState{};
     std::memset(paint, 0, sizeof *paint);
@@ -54,7 +56,7 @@ void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT*)
     if (!window) return;
     window->painted = std::move(window->painting);
     window->painting.clear();
-    machine().desktop.touch(hwnd);
+    userState().desktop.touch(hwnd);
 }
 
 void WINAPI InvalidateRect(HWND hwnd, const RECT*, BOOL)
@@ -62,8 +64,8 @@ void WINAPI InvalidateRect(HWND hwnd, const RECT*, BOOL)
     Window* window = windowOf(hwnd);
     if (!window || !window->visible) return;
     // Showing a shown window again marks it for painting and changes nothing else.
-    machine().desktop.markForPainting(hwnd);
-    if (window->task) machine().scheduler->markMayRun(*window->task);
+    userState().desktop.markForPainting(hwnd);
+    if (window->task) kernelState().scheduler->markMayRun(*window->task);
 }
 
 BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon)
@@ -78,21 +80,27 @@ BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon)
     return TRUE;
 }
 
-// Lines are set in the system font: a word-broken text is wrapped to the rectangle's width.
+// Lines are set in the font the device context holds: a word-broken text is wrapped to the
+// rectangle's width.
 int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
 {
     Window* window = windowOf(dc);
     if (!window || !text || !rect) return 0;
+    const UserState& m = userState();
+    const auto font = m.fonts.find(window->drawing.font);
+    const bool iconTitle = font != m.fonts.end() && font->second;
+    const int size = iconTitle ? kIconTitleFontSize : kSystemFontSize;
+    const int lineHeight = iconTitle ? kIconTitleLineHeight : kSystemLineHeight;
     std::string_view whole(text, count < 0 ? std::strlen(text) : std::size_t(count));
     int width = std::max(1, rect->right - rect->left);
     std::vector<std::string> lines;
     if (format & DT_WORDBREAK)
-        lines = wrapText(whole, width);
+        lines = wrapText(whole, width, size, !iconTitle);
     else
         lines.push_back(std::string(whole));
-    int height = int(lines.size()) * kSystemLineHeight;
+    int height = int(lines.size()) * lineHeight;
     if (format & DT_CALCRECT) {
-        int widest = widestLine(lines);
+        int widest = widestLine(lines, size, !iconTitle);
         if (format & DT_CENTER) {
             int centre = (rect->left + rect->right) / 2;
             rect->left = int16_t(centre - widest / 2);
@@ -111,6 +119,7 @@ int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
     op.textColour = window->drawing.textColour;
     op.backColour = window->drawing.backColour;
     op.opaque = window->drawing.opaque;
+    op.iconTitleFont = iconTitle;
     window->painting.push_back(op);
     return height;
 }
@@ -164,7 +173,7 @@ void WINAPI GetClientRect(HWND hwnd, LPRECT rect)
 {
     if (!rect) return;
     Window* window = windowOf(hwnd);
-    Rect client = window ? machine().desktop.clientRect(*window) : Rect{};
+    Rect client = window ? userState().desktop.clientRect(*window) : Rect{};
     *rect = RECT{0, 0, int16_t(client.right - client.left), int16_t(client.bottom - client.top)};
 }
 
@@ -172,7 +181,7 @@ void WINAPI ClientToScreen(HWND hwnd, POINT* point)
 {
     Window* window = windowOf(hwnd);
     if (!window || !point) return;
-    Rect client = machine().desktop.clientRect(*window);
+    Rect client = userState().desktop.clientRect(*window);
     point->x = int16_t(point->x + client.left);
     point->y = int16_t(point->y + client.top);
 }
@@ -181,7 +190,7 @@ void WINAPI ScreenToClient(HWND hwnd, POINT* point)
 {
     Window* window = windowOf(hwnd);
     if (!window || !point) return;
-    Rect client = machine().desktop.clientRect(*window);
+    Rect client = userState().desktop.clientRect(*window);
     point->x = int16_t(point->x - client.left);
     point->y = int16_t(point->y - client.top);
 }
@@ -198,15 +207,15 @@ HWND WINAPI BringWindowToTop(HWND hwnd)
     Window* window = windowOf(hwnd);
     if (!window) return 0;
     if (window->parent)
-        machine().desktop.raiseChild(hwnd);
+        userState().desktop.raiseChild(hwnd);
     else
-        machine().desktop.activate(hwnd);
+        userState().desktop.activate(hwnd);
     return hwnd;
 }
 
 HWND WINAPI SetFocus(HWND hwnd)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     HWND previous = m.focus;
     if (hwnd && !windowOf(hwnd)) return 0;
     if (previous == hwnd) return previous;
@@ -218,11 +227,11 @@ HWND WINAPI SetFocus(HWND hwnd)
 
 HWND WINAPI GetFocus(void)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     return windowOf(m.focus) ? m.focus : 0;
 }
 
 int16_t WINAPI GetKeyState(int virtualKey)
 {
-    return virtualKey == VK_CONTROL && machine().controlDown ? int16_t(0x8000) : 0;
+    return virtualKey == VK_CONTROL && userState().controlDown ? int16_t(0x8000) : 0;
 }

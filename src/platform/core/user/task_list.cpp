@@ -2,9 +2,10 @@
 // or from Switch To... in a system menu: a box listing the top-level windows by their titles,
 // with Switch To, End Task, Cancel, Cascade, Tile and Arrange Icons. It runs as a modal box in
 // the task of the window that asked, as a message box does.
-#include "boxes.h"
+#include "dialog_boxes.h"
+#include "kernel_state.h"
 #include "messaging.h"
-#include "state.h"
+#include "user_state.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ constexpr int kList = 100;
 // left out; the order the list box's lines stand in.
 std::vector<HWND> listedWindows()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     std::vector<HWND> windows;
     for (HWND hwnd : m.desktop.zOrder()) {
         const Window* window = m.desktop.find(hwnd);
@@ -38,7 +39,7 @@ std::vector<HWND> listedWindows()
 // The windows Cascade and Tile arrange: those that are open, neither icons nor boxes.
 std::vector<HWND> openWindows()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     std::vector<HWND> windows;
     for (HWND hwnd : listedWindows())
         if (m.desktop.find(hwnd)->state != ShowState::Minimized) windows.push_back(hwnd);
@@ -47,7 +48,7 @@ std::vector<HWND> openWindows()
 
 void cascade()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     std::vector<HWND> windows = openWindows();
     int count = int(windows.size());
     const int step = Desktop::kCaption + Desktop::kFrame;
@@ -63,7 +64,7 @@ void cascade()
 
 void tile()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     std::vector<HWND> windows = openWindows();
     int count = int(windows.size());
     if (count == 0) return;
@@ -85,7 +86,7 @@ void tile()
 // Icons the user dragged go back to their places along the bottom of the screen.
 void arrangeIcons()
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     for (HWND hwnd : listedWindows()) {
         Window* window = m.desktop.find(hwnd);
         if (window->state == ShowState::Minimized && window->iconPlaced) {
@@ -97,7 +98,7 @@ void arrangeIcons()
 
 HWND selectedWindow(HWND box)
 {
-    Window* list = machine().desktop.find(GetDlgItem(box, kList));
+    Window* list = userState().desktop.find(GetDlgItem(box, kList));
     if (!list || list->listSelection < 0) return 0;
     std::size_t index = std::size_t(list->listSelection);
     return index < list->listWindows.size() && IsWindow(list->listWindows[index])
@@ -151,9 +152,10 @@ struct ControlPlace {
 
 int runTaskList(HWND owner)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Task* task = currentTask();
-    WindowClass* dialogClass = m.modules.findClass("#32770", m.userModule);
+    WindowClass* dialogClass = kernel.modules.findClass("#32770", m.userModule);
     if (!task || !dialogClass) return 0;
     std::vector<HWND> windows = listedWindows();
     // A box of 300 x 190 pixels of client area, centred on the screen, as Windows places it.
@@ -180,7 +182,7 @@ int runTaskList(HWND owner)
     };
     std::string line = "dialog \"Task List\":";
     for (const ControlPlace& place : controls) {
-        WindowClass* controlClass = m.modules.findClass(place.className, m.userModule);
+        WindowClass* controlClass = kernel.modules.findClass(place.className, m.userModule);
         HWND control = controlClass ? createWindowOfClass(*controlClass, place.text, place.style,
                                                           place.rect, box, place.id, task)
                                     : 0;
@@ -194,7 +196,7 @@ int runTaskList(HWND owner)
             line += " [" + std::string(place.text) + "]";
         }
     }
-    m.say(line);
+    kernel.say(line);
     (void)owner;
     return runModalBox(box);
 }

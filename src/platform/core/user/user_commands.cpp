@@ -1,6 +1,6 @@
 #include "user_commands.h"
 
-#include "state.h"
+#include "user_state.h"
 
 namespace plat {
 namespace {
@@ -24,7 +24,7 @@ bool captionOffers(const Window& window, UINT command)
 
 bool systemMenuOffers(const Window& window, UINT command)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     // The menu as the person would find it opened now, its items grayed for the window's state.
     HMENU menu = GetSystemMenu(window.handle, FALSE);
     if (!menu) return false;

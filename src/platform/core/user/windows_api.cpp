@@ -1,6 +1,7 @@
 // The window calls of USER: classes, creation, placement, show states and the window list.
+#include "kernel_state.h"
 #include "messaging.h"
-#include "state.h"
+#include "user_state.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 
 Window* windowOf(HWND hwnd)
 {
-    return machine().desktop.find(hwnd);
+    return userState().desktop.find(hwnd);
 }
 
 int16_t clamp16(int value)
@@ -23,9 +24,10 @@ int16_t clamp16(int value)
 // A window that is shown waits to be painted by its own task.
 bool showWindow(Window& window, int cmdShow)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     bool wasVisible = m.desktop.show(window.handle, cmdShow);
-    if (window.task && cmdShow != SW_HIDE) m.scheduler->markMayRun(*window.task);
+    if (window.task && cmdShow != SW_HIDE) kernel.scheduler->markMayRun(*window.task);
     return wasVisible;
 }
 
@@ -37,7 +39,7 @@ Window* placedByProgram(HWND hwnd)
     if (!window || window->parent) return window;
     window->heldSince.reset();
     if (Task* caller = currentTask(); caller && caller != window->task)
-        window->placedByAnotherAt = machine().clock;
+        window->placedByAnotherAt = kernelState().clock;
     return window;
 }
 
@@ -56,7 +58,7 @@ HWND topLevelOf(HWND hwnd)
 HWND createWindowOfClass(WindowClass& windowClass, LPCSTR caption, DWORD style, Rect rect,
                          HWND parent, int controlId, Task* task)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     bool child = (style & WS_CHILD) != 0;
     if (child && !windowOf(parent)) return 0;
     auto window = std::make_unique<Window>();
@@ -85,7 +87,7 @@ HWND createWindowOfClass(WindowClass& windowClass, LPCSTR caption, DWORD style, 
 
 void discardWindow(HWND hwnd)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     Window* window = windowOf(hwnd);
     if (!window) return;
     for (HWND child : std::vector<HWND>(window->children)) discardWindow(child);
@@ -104,26 +106,27 @@ using namespace plat;
 ATOM WINAPI RegisterClass(const WNDCLASS* wndClass)
 {
     if (!wndClass) return 0;
-    Module* module = machine().modules.byHandle(wndClass->hInstance);
+    Module* module = kernelState().modules.byHandle(wndClass->hInstance);
     if (!module) return 0;
     static ATOM nextAtom = 0xC000;
-    return machine().modules.registerClass(*wndClass, *module) ? nextAtom++ : 0;
+    return kernelState().modules.registerClass(*wndClass, *module) ? nextAtom++ : 0;
 }
 
 BOOL WINAPI UnregisterClass(LPCSTR className, HINSTANCE instance)
 {
-    Module* module = machine().modules.byHandle(instance);
-    return className && module && machine().modules.unregisterClass(className, *module);
+    Module* module = kernelState().modules.byHandle(instance);
+    return className && module && kernelState().modules.unregisterClass(className, *module);
 }
 
 HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Task* task = currentTask();
     if (!className || !task) return 0;
-    Module* module = m.modules.byHandle(instance);
-    WindowClass* windowClass = m.modules.findClass(className, module ? module : task->module);
+    Module* module = kernel.modules.byHandle(instance);
+    WindowClass* windowClass = kernel.modules.findClass(className, module ? module : task->module);
     if (!windowClass) return 0;
 
     Rect rect;
@@ -144,7 +147,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
 
 BOOL WINAPI DestroyWindow(HWND hwnd)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     Window* window = windowOf(hwnd);
     if (!window || window->destroying) return FALSE;
     window->destroying = true;
@@ -171,14 +174,15 @@ void WINAPI UpdateWindow(HWND hwnd)
 {
     Window* window = windowOf(hwnd);
     if (!window || !window->visible || !window->needsPaint) return;
-    machine().desktop.validate(hwnd);
+    userState().desktop.validate(hwnd);
     sendMessage(hwnd, WM_PAINT, 0, 0);
 }
 
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL)
 {
     if (!placedByProgram(hwnd)) return FALSE;
-    machine().desktop.move(hwnd, {clamp16(x), clamp16(y), clamp16(x + width), clamp16(y + height)});
+    userState().desktop.move(hwnd,
+                             {clamp16(x), clamp16(y), clamp16(x + width), clamp16(y + height)});
     return TRUE;
 }
 
@@ -186,7 +190,7 @@ void WINAPI GetWindowRect(HWND hwnd, LPRECT rect)
 {
     if (!rect) return;
     Window* window = windowOf(hwnd);
-    Rect found = window ? machine().desktop.windowRect(*window) : Rect{};
+    Rect found = window ? userState().desktop.windowRect(*window) : Rect{};
     *rect =
         RECT{clamp16(found.left), clamp16(found.top), clamp16(found.right), clamp16(found.bottom)};
 }
@@ -220,7 +224,7 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable)
     if (!window) return FALSE;
     BOOL wasDisabled = !window->enabled;
     window->enabled = enable != FALSE;
-    machine().desktop.touch(hwnd);
+    userState().desktop.touch(hwnd);
     return wasDisabled;
 }
 
@@ -232,24 +236,24 @@ BOOL WINAPI IsWindowEnabled(HWND hwnd)
 
 HWND WINAPI SetActiveWindow(HWND hwnd)
 {
-    HWND previous = machine().desktop.active();
-    machine().desktop.activate(hwnd);
+    HWND previous = userState().desktop.active();
+    userState().desktop.activate(hwnd);
     return previous;
 }
 
 HWND WINAPI GetActiveWindow(void)
 {
-    return machine().desktop.active();
+    return userState().desktop.active();
 }
 
 HWND WINAPI GetDesktopWindow(void)
 {
-    return machine().desktop.desktopWindow();
+    return userState().desktop.desktopWindow();
 }
 
 HWND WINAPI GetWindow(HWND hwnd, UINT relation)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
     if (hwnd && hwnd == m.desktop.desktopWindow())
         return relation == GW_CHILD ? m.desktop.top() : 0;
     Window* window = windowOf(hwnd);
@@ -304,7 +308,7 @@ void WINAPI SetWindowText(HWND hwnd, LPCSTR text)
 {
     if (Window* window = windowOf(hwnd)) {
         window->caption = text ? text : "";
-        machine().desktop.touch(hwnd);
+        userState().desktop.touch(hwnd);
     }
 }
 
@@ -323,10 +327,9 @@ HTASK WINAPI GetWindowTask(HWND hwnd)
 BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
 {
     using namespace plat;
-    if (!placement || placement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
-    Window* window = placedByProgram(hwnd);
-    if (!window) return FALSE;
-    const Rect icon = machine().desktop.windowRect(*window);
+    Window* window = windowOf(hwnd);
+    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    const Rect icon = userState().desktop.windowRect(*window);
     const bool minimized = window->state == ShowState::Minimized;
     placement->flags = minimized && window->restoreToMaximized ? WPF_RESTORETOMAXIMIZED : 0;
     placement->showCmd = minimized                               ? SW_SHOWMINIMIZED
@@ -345,16 +348,18 @@ BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
 BOOL WINAPI SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement)
 {
     using namespace plat;
-    Window* window = windowOf(hwnd);
-    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    if (!placement || placement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    Window* window = placedByProgram(hwnd);
+    if (!window) return FALSE;
     const RECT& r = placement->rcNormalPosition;
-    machine().desktop.setNormal(hwnd, {r.left, r.top, r.right, r.bottom});
+    userState().desktop.setNormal(hwnd, {r.left, r.top, r.right, r.bottom});
     showWindow(*window, int(placement->showCmd));
     if (Window* shown = windowOf(hwnd); shown && shown->state == ShowState::Minimized) {
         shown->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
         if (placement->flags & WPF_SETMINPOSITION)
-            machine().desktop.move(hwnd, {placement->ptMinPosition.x, placement->ptMinPosition.y,
-                                          placement->ptMinPosition.x, placement->ptMinPosition.y});
+            userState().desktop.move(hwnd,
+                                     {placement->ptMinPosition.x, placement->ptMinPosition.y,
+                                      placement->ptMinPosition.x, placement->ptMinPosition.y});
     }
     return TRUE;
 }
