@@ -196,7 +196,8 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
         const plat::WindowView& view = desktop.windows[i];
         Frame& frame = step.make ? make(view) : frames_.at(step.hwnd);
         if (step.changed) frame.drawn = false;
-        frame.view = view;
+        // A window's view is copied only when it changed: Program Manager's holds every icon.
+        if (!step.make && !(frame.view == view)) frame.view = view;
         place(frame, step.bounds);
         if (step.changed) describe(frame);
     }
