@@ -179,8 +179,8 @@ void FrameSet::repaint(xcb_window_t window, int x, int y, int width, int height)
     Frame& frame = frames_.at(found->second);
     if (!frame.mapped) return;
     if (!frame.drawn || !frame.pixmap) paint(frame);
+    // Sent with the rest of the burst of events, when the display flushes at its end.
     if (frame.pixmap) frame.pixmap->copyTo(frame.window, copyGc_, x, y, width, height);
-    x_.flush();
 }
 
 void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,
