@@ -183,7 +183,8 @@ Rect frameFor(const HostWindowInfo& info, const FrameExtents& extents, const Win
                            ? hostFrameByGravity(*info.clientPosition, size, info.clientBorder,
                                                 info.gravity, extents)
                            : hostFrameResized(m.desktop.cascadePosition(), size, extents);
-    return Desktop::limited(frame, limits);
+    return Desktop::limited(hostWindowPlace(frame, {m.desktop.width(), m.desktop.height()}, limits),
+                            limits);
 }
 
 // A dialog shows at once, unless its owner is off the screen: it then shows with its owner.

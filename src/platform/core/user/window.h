@@ -39,6 +39,7 @@ struct PaintOp {
     uint32_t textColour = 0x000000;
     uint32_t backColour = 0xFFFFFF;
     bool opaque = false;
+    bool iconTitleFont = false;
 };
 
 // The drawing state of a window's device context.
@@ -46,6 +47,7 @@ struct DrawingState {
     uint32_t textColour = 0x000000;
     uint32_t backColour = 0xFFFFFF;
     bool opaque = true;
+    HFONT font = 0; // 0: the system font
 };
 
 struct Window {
@@ -82,6 +84,10 @@ struct Window {
     std::vector<HWND> listWindows;
     int listSelection = -1;
     HMENU menuBar = 0;
+    // Its own scroll bars' ranges and positions, kept while a bar is hidden too; WS_VSCROLL and
+    // WS_HSCROLL in the style say which bars show.
+    ScrollBarView verticalScroll;
+    ScrollBarView horizontalScroll;
 
     // What the window painted last (between BeginPaint and EndPaint), and what it paints now.
     std::vector<PaintOp> painted;

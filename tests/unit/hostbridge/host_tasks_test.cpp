@@ -2,7 +2,7 @@
 // the machine as it would hand them. A process is known by its number and its start, the task of
 // a program started outside the machine ends with its last window, and a machine with no handle
 // left refuses what needs one instead of hanging.
-#include "machine_fixture.h"
+#include "core/machine_fixture.h"
 
 #include "host_identity.h"
 #include "host_process/host_programs.h"
