@@ -27,7 +27,7 @@ void add(std::vector<plat::Rect>& damage, const plat::Rect& rect)
 
 // Every field of the views is sorted below into what is drawn and what is not: a field added to
 // them must be sorted too, or a change of it would not be painted.
-static_assert(sizeof(plat::WindowView) == 288 && sizeof(plat::ControlView) == 200,
+static_assert(sizeof(plat::WindowView) == 320 && sizeof(plat::ControlView) == 232,
               "a field of the views is not sorted into what is drawn");
 
 // What is drawn of a window and is not told apart below: where the two views differ in any of
@@ -37,7 +37,8 @@ bool sameInWhatIsNotToldApart(const plat::WindowView& a, const plat::WindowView&
 {
     const auto drawn = [](const plat::WindowView& v) {
         return std::tie(v.handle, v.state, v.visible, v.rect, v.style, v.kind, v.waitsForUser,
-                        v.boxText, v.boxIcon, v.buttons, v.hostClient, v.hostFrame, v.fullscreen);
+                        v.boxText, v.boxIcon, v.buttons, v.hostClient, v.hostFrame, v.fullscreen,
+                        v.verticalBar, v.horizontalBar);
     };
     if (drawn(a) != drawn(b)) return false;
     // A minimized window is its icon and title; the class icon is drawn only there.
@@ -54,7 +55,8 @@ bool differsOnlyInActivation(const plat::ControlView& a, const plat::ControlView
 {
     const auto drawn = [](const plat::ControlView& c) {
         return std::tie(c.className, c.text, c.id, c.style, c.rect, c.icon, c.handle, c.visible,
-                        c.checked, c.focused, c.listItems, c.listSelection, c.state, c.painted);
+                        c.checked, c.focused, c.listItems, c.listSelection, c.state, c.painted,
+                        c.verticalBar, c.horizontalBar);
     };
     return a.active != b.active && drawn(a) == drawn(b);
 }
