@@ -23,6 +23,11 @@ std::optional<ProcessStat> parseProcessStat(std::string_view line)
         if (field == 3) {
             if (value.size() != 1) return std::nullopt;
             stat.state = value[0];
+        } else if (field == 4 || field == 5) {
+            int& number = field == 4 ? stat.parent : stat.group;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), number);
+            if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
         } else if (field == 22) {
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), stat.started);
@@ -32,9 +37,7 @@ std::optional<ProcessStat> parseProcessStat(std::string_view line)
     return stat;
 }
 
-namespace {
-
-std::optional<ProcessStat> statOf(int pid)
+std::optional<ProcessStat> runningProcessStat(int pid)
 {
     if (pid <= 0) return std::nullopt;
     std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
@@ -47,11 +50,9 @@ std::optional<ProcessStat> statOf(int pid)
     return stat;
 }
 
-} // namespace
-
 std::optional<HostProcessId> identifyHostProcess(int pid)
 {
-    std::optional<ProcessStat> stat = statOf(pid);
+    std::optional<ProcessStat> stat = runningProcessStat(pid);
     if (!stat) return std::nullopt;
     return HostProcessId{pid, stat->started};
 }

@@ -6,6 +6,7 @@
 #include "host_names.h"
 #include "host_target.h"
 #include "host_window_style.h"
+#include "launch_group.h"
 #include "loader.h"
 #include "machine_state.h"
 #include "process_facts.h"
@@ -120,6 +121,18 @@ Task* hostTaskFor(const HostWindowInfo& info)
         if (process.started == 0 || info.pidStarted == 0 || process.started == info.pidStarted)
             return task.get();
     }
+    return nullptr;
+}
+
+// The started program that the window's process belongs to, a child it runs (or one below
+// that) included: the launch's task, whose command line the window is recorded with.
+Task* launchedTaskFor(const HostWindowInfo& info)
+{
+    if (info.pid <= 0) return nullptr;
+    for (const std::unique_ptr<Task>& task : machine().scheduler->tasks())
+        if (!task->ended && !task->quitPosted && !task->hostOutside &&
+            belongsToLaunch(info.pid, task->hostProcess, runningProcessStat))
+            return task.get();
     return nullptr;
 }
 
@@ -329,6 +342,7 @@ HWND adoptHostWindowNow(const HostWindowInfo& described)
     }
     const Window* owner = info.dialog ? hostWindowOf(info.owner) : nullptr;
     Task* task = hostTaskFor(info);
+    if (!task) task = launchedTaskFor(info);
     // A dialog belongs to the program of the window it is transient for.
     if (!task && owner) task = owner->task;
     // The gone window's program, from outside and left without windows, ends as with any last
