@@ -11,28 +11,8 @@ printf '#!/bin/sh\n"$(dirname "$0")/EDITOR"\nexit $?\n' >bin/OFFICE
 chmod +x bin/EDITOR bin/OFFICE
 OFFICE=$(dos_path bin/OFFICE)
 
-end_and_answer() {
-  run 0 x11 end --display "$DISPLAY_NAME"
-  wait_window box Unsaved
-  wait_focus "$box"
-  xdotool key "$1"
-}
-
 start_display
-script setup.dvs \
-  'profile-write windows load C:\DORVALET\DORVALET.EXE' \
-  "profile-write windows run $OFFICE" \
-  'profile-write Dorvalet Autosave 1'
-run 0 run --world "$WORLD" setup.dvs
-start_dorvalet
-
-wait_window editor Editor
-# Program Manager, started last, stands over most of it: once it has come, the click gives the
-# editor the keyboard.
-wait_window progman "Program Manager"
-click "$editor" 5 5
-xdotool type "nothing is lost"
-wait_window editor "\*Editor"
+boot_with_editor "$OFFICE"
 end_and_answer Escape
 wait_transcript "the session goes on: $OFFICE stays open"
 expect_in "$WIN_INI" "Win1=$OFFICE 1 "
