@@ -23,10 +23,9 @@ std::optional<ProcessStat> parseProcessStat(std::string_view line)
         if (field == 3) {
             if (value.size() != 1) return std::nullopt;
             stat.state = value[0];
-        } else if (field == 4 || field == 5) {
-            int& number = field == 4 ? stat.parent : stat.group;
+        } else if (field == 4) {
             const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), number);
+                std::from_chars(value.data(), value.data() + value.size(), stat.parent);
             if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
         } else if (field == 22) {
             const auto [end, error] =
@@ -37,7 +36,9 @@ std::optional<ProcessStat> parseProcessStat(std::string_view line)
     return stat;
 }
 
-std::optional<ProcessStat> runningProcessStat(int pid)
+namespace {
+
+std::optional<ProcessStat> statOf(int pid)
 {
     if (pid <= 0) return std::nullopt;
     std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
@@ -50,11 +51,20 @@ std::optional<ProcessStat> runningProcessStat(int pid)
     return stat;
 }
 
+} // namespace
+
 std::optional<HostProcessId> identifyHostProcess(int pid)
 {
-    std::optional<ProcessStat> stat = runningProcessStat(pid);
+    std::optional<ProcessStat> stat = statOf(pid);
     if (!stat) return std::nullopt;
     return HostProcessId{pid, stat->started};
+}
+
+std::optional<int> hostParentOf(int pid)
+{
+    std::optional<ProcessStat> stat = statOf(pid);
+    if (!stat) return std::nullopt;
+    return stat->parent;
 }
 
 } // namespace plat

@@ -19,18 +19,17 @@ struct HostProcessId {
 // The process that has this number now; nullopt when none runs under it.
 std::optional<HostProcessId> identifyHostProcess(int pid);
 
-// The state letter, the parent, the process group and the start time of a line of
-// /proc/PID/stat; nullopt when it is not one. The program's name comes in parentheses and may
-// hold blanks and parentheses of its own, so the fields are counted from its last ")".
+// The state letter and the start time of a line of /proc/PID/stat; nullopt when it is not one.
+// The program's name comes in parentheses and may hold blanks and parentheses of its own, so the
+// fields are counted from its last ")".
 struct ProcessStat {
     char state = 0;
-    int parent = 0;
-    int group = 0;
+    int parent = 0; // the process that started it
     uint64_t started = 0;
 };
 std::optional<ProcessStat> parseProcessStat(std::string_view line);
 
-// What /proc/PID/stat says of a process that runs; nullopt for one that has ended.
-std::optional<ProcessStat> runningProcessStat(int pid);
+// The parent of the process that has this number now; nullopt when none runs under it.
+std::optional<int> hostParentOf(int pid);
 
 } // namespace plat

@@ -41,26 +41,22 @@ TEST_P(ProcessStatLines, GiveTheStateAndTheStart)
     ASSERT_EQ(stat.has_value(), GetParam().state.has_value());
     if (!stat) return;
     EXPECT_EQ(stat->state, *GetParam().state);
+    EXPECT_EQ(stat->parent, 1); // the first field after the state
     EXPECT_EQ(stat->started, GetParam().started);
-    // The parent and the group are the fields after the state.
-    EXPECT_EQ(stat->parent, 1);
-    EXPECT_EQ(stat->group, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stat, ProcessStatLines,
-    testing::Values(
-        StatCase{"Plain", "42 (xlogo) " + statFields('S', "123456"), 'S', 123456},
-        StatCase{"NameWithBlanksAndParentheses", "42 (a) b (c)) " + statFields('R', "7"), 'R', 7},
-        StatCase{"Zombie", "42 (xterm) " + statFields('Z', "99"), 'Z', 99},
-        StatCase{"NoName", "42 xlogo " + statFields('S', "1"), std::nullopt},
-        StatCase{"CutShort", "42 (xlogo) S 1 2 3", std::nullopt},
-        StatCase{"StartNoNumber", "42 (xlogo) " + statFields('S', "12x"), std::nullopt},
-        StatCase{"GroupNoNumber", "42 (xlogo) S 1 g 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 7",
-                 std::nullopt},
-        StatCase{"StateOfTwoLetters", "42 (xlogo) " + statFields('S', "1").insert(0, "S"),
-                 std::nullopt},
-        StatCase{"Empty", "", std::nullopt}),
+    testing::Values(StatCase{"Plain", "42 (xlogo) " + statFields('S', "123456"), 'S', 123456},
+                    StatCase{"NameWithBlanksAndParentheses",
+                             "42 (a) b (c)) " + statFields('R', "7"), 'R', 7},
+                    StatCase{"Zombie", "42 (xterm) " + statFields('Z', "99"), 'Z', 99},
+                    StatCase{"NoName", "42 xlogo " + statFields('S', "1"), std::nullopt},
+                    StatCase{"CutShort", "42 (xlogo) S 1 2 3", std::nullopt},
+                    StatCase{"StartNoNumber", "42 (xlogo) " + statFields('S', "12x"), std::nullopt},
+                    StatCase{"StateOfTwoLetters",
+                             "42 (xlogo) " + statFields('S', "1").insert(0, "S"), std::nullopt},
+                    StatCase{"Empty", "", std::nullopt}),
     [](const testing::TestParamInfo<StatCase>& info) { return info.param.name; });
 
 TEST(HostIdentity, ThisProcessRunsUnderItsOwnStart)
@@ -74,6 +70,8 @@ TEST(HostIdentity, ThisProcessRunsUnderItsOwnStart)
     EXPECT_NE(identifyHostProcess(::getpid()), (HostProcessId{self->pid, self->started + 1}));
     EXPECT_FALSE(identifyHostProcess(0));
     EXPECT_FALSE(identifyHostProcess(-1));
+    EXPECT_EQ(hostParentOf(::getpid()), ::getppid());
+    EXPECT_FALSE(hostParentOf(0));
 }
 
 TEST(HostIdentity, AProcessThatEndedRunsNoMoreNorDoesItsZombie)
