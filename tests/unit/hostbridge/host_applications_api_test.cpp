@@ -1,6 +1,7 @@
 // The host's applications as Program Manager gets them: read at each boot on a display only,
 // and each given whole into an item's buffers or not at all.
 #include "core/machine_fixture.h"
+#include "core/recorder_program.h"
 
 namespace plat::test {
 namespace {
@@ -114,17 +115,8 @@ int PASCAL IconDrawerMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
         HICON icon = ExtractHostApplicationIcon(instance, i);
         if (i == shown) drawnIcon = icon;
     }
-    WNDCLASS wc{};
-    wc.lpfnWndProc = IconDrawerProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "IconDrawer";
-    RegisterClass(&wc);
-    HWND hwnd = CreateWindow("IconDrawer", "Icons", WS_OVERLAPPEDWINDOW, 10, 10, 200, 200, 0, 0,
-                             instance, 0);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
-    return 0;
+    MakeTestWindow(instance, "IconDrawer", IconDrawerProc);
+    return RunLoop();
 }
 
 // Of a host with thousands of applications only the icons that are drawn are read, each once;
