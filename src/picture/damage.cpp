@@ -27,12 +27,13 @@ void add(std::vector<plat::Rect>& damage, const plat::Rect& rect)
 
 // Every field of the views is sorted below into what is drawn and what is not: a field added to
 // them must be sorted too, or a change of it would not be painted.
-static_assert(sizeof(plat::WindowView) == 320 && sizeof(plat::ControlView) == 232,
+static_assert(sizeof(plat::WindowView) == 336 && sizeof(plat::ControlView) == 232,
               "a field of the views is not sorted into what is drawn");
 
 // What is drawn of a window and is not told apart below: where the two views differ in any of
 // it, the window is painted whole. (Its module, whether it is enabled, where it goes when it is
-// restored, its owner and whether its owner waits for it are not drawn.)
+// restored, its owner, whether its owner waits for it and when another program placed it are not
+// drawn.)
 bool sameInWhatIsNotToldApart(const plat::WindowView& a, const plat::WindowView& b)
 {
     const auto drawn = [](const plat::WindowView& v) {

@@ -74,6 +74,7 @@ void describeWindow(const UserState& m, const Window& window, WindowView& view)
     view.hostFrame = window.hostFrame;
     view.fullscreen = window.fullscreen;
     view.modal = window.hostModal;
+    view.placedByAnotherAt = window.placedByAnotherAt;
     scrollBarsOf(window, view.verticalBar, view.horizontalBar);
 }
 

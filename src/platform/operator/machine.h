@@ -188,6 +188,10 @@ class Machine {
     uint16_t adoptHostWindow(const HostWindowInfo& window); // its handle; 0 when not taken
     void changeHostWindow(uint32_t client, const HostWindowChange& change);
     void hostWindowGone(uint32_t client);
+    // False while the host program started with this instance runs without a window yet; true
+    // once one came, once it ended, and for any other start: the operator's start of a program
+    // on a display waits for this, as a person waits for the window to come.
+    bool startShown(uint16_t instance);
     // Called by the display between its rounds: asks the host windows that were closed, takes in
     // the processes that ended (their tasks end with them), sends the signals now due to those
     // asked to close, and once Windows has ended ends its host programs. True when the machine

@@ -120,6 +120,9 @@ struct WindowView {
     HostFrameKind hostFrame = HostFrameKind::Sizing;
     bool fullscreen = false; // maximized over the whole screen, without its frame
     bool modal = false;      // a host dialog its owner waits for: a click on the owner comes here
+    // When another program than its own last showed, hid, moved or placed it (the restore), by
+    // the machine's clock; nullopt: never.
+    std::optional<uint64_t> placedByAnotherAt;
     // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
     std::optional<ScrollBarView> verticalBar;
     std::optional<ScrollBarView> horizontalBar;

@@ -25,7 +25,7 @@ std::string textOf(const fs::path& path)
 void complain(const std::string& words)
 {
     plat::HostStart started =
-        plat::startHostProcess({"/bin/sh", {"-c", "echo '" + words + "' >&2"}, ":99", "/"});
+        plat::startHostProcess({"/bin/sh", {"-c", "echo '" + words + "' >&2"}, ":99", "/", ""});
     ASSERT_TRUE(started.process) << started.error;
     EXPECT_EQ(started.process->wait().exitCode, 0);
 }

@@ -33,6 +33,9 @@ Window* hostWindowOf(uint32_t client);
 Task* startedHostTaskOf(int pid);
 // Ends the task of the process the machine started with this number: the display saw it end.
 void endHostTaskOfProcess(int pid, int exitCode);
+// Shows the windows of hidden starts that their starters left alone for a second after they came,
+// as their programs asked; true when there was any.
+bool showUntakenHostWindows();
 // Ends the task of a program started outside the machine once it has no window left.
 void endOutsideTaskWithoutWindows(Task* task);
 

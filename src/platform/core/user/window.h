@@ -105,6 +105,15 @@ struct Window {
     bool fullscreen = false;
     bool maximizedBeforeFullscreen = false;
     bool hostModal = false; // a host dialog its owner waits for
+    int hostPid = 0;        // the process that made a host window, 0 when unknown
+    // A window of a program started hidden that no program has shown, hidden, moved or placed
+    // since it came (at this time of the machine's clock): if nobody does within a second, the
+    // machine shows it as its program asked (heldShow), so that no window stays hidden for good.
+    std::optional<uint64_t> heldSince;
+    int heldShow = SW_SHOWNORMAL;
+    // When a program other than its own last showed, hid, moved or placed it (the restore): its
+    // own program's wishes to come to the top do not undo that placing right away.
+    std::optional<uint64_t> placedByAnotherAt;
 };
 
 } // namespace plat
