@@ -149,6 +149,13 @@ Outcome configureRequestWhileWaiting(EventContext& c, const xcb_generic_event_t&
                                                     c.serial);
 }
 
+// Taken at once in both columns: where a connection begins follows the server's order.
+Outcome createOfClient(EventContext& c, const xcb_generic_event_t& event)
+{
+    c.clients.created(as<xcb_create_notify_event_t>(event), c.serial);
+    return Outcome::Handled;
+}
+
 Outcome destroyWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
 {
     return c.clients.destroyedWhileWaiting(as<xcb_destroy_notify_event_t>(event), c.serial);
@@ -183,6 +190,7 @@ constexpr std::array<EventRoute, kEventTypes> makeTable()
     table[XCB_MOTION_NOTIFY] = {"motionToInput", motionToInput, nullptr, always};
     table[XCB_EXPOSE] = {"exposeToPainter", exposeToPainter, nullptr};
     table[XCB_UNMAP_NOTIFY] = {"unmapOfHostClient", unmapOfHostClient, nullptr};
+    table[XCB_CREATE_NOTIFY] = {"createOfClient", createOfClient, createOfClient};
     table[XCB_DESTROY_NOTIFY] = {"destroyOfHostClient", destroyOfHostClient, destroyWhileWaiting};
     table[XCB_REPARENT_NOTIFY] = {"reparentOfHostClient", reparentOfHostClient,
                                   reparentWhileWaiting};
