@@ -1,7 +1,7 @@
 #include "bench_programs.h"
 
-#include "load.h"
 #include "program_image.h"
+#include "session/load.h"
 #include "standin.h"
 
 #include <windows.h>

@@ -118,7 +118,7 @@ fs::path memoryFolder()
 
 World::World(const fs::path& under) : folder_(under)
 {
-    if (std::string error = host::createWorld(folder()); !error.empty()) fail(error);
+    if (std::string error = cli::createWorld(folder()); !error.empty()) fail(error);
     std::unique_ptr<plat::Machine> m = machine();
     auto write = [&](const std::string& path, const std::string& keys) {
         if (plat::Outcome written = m->writeFile(path, programFile(keys)); !written)
@@ -196,16 +196,16 @@ void durableReplace(const fs::path& file, std::string_view bytes)
 
 fs::path World::winIni() const
 {
-    return host::drivesOf(folder()) / "C" / "WINDOWS" / "WIN.INI";
+    return cli::drivesOf(folder()) / "C" / "WINDOWS" / "WIN.INI";
 }
 
 std::unique_ptr<plat::Machine>
 World::machine(const std::function<void(plat::MachineSettings&)>& adjust) const
 {
     plat::MachineSettings settings;
-    if (std::string error = host::loadSettings(folder(), settings); !error.empty()) fail(error);
+    if (std::string error = cli::loadSettings(folder(), settings); !error.empty()) fail(error);
     if (adjust) adjust(settings);
-    return std::make_unique<plat::Machine>(host::drivesOf(folder()), settings, benchPrograms(),
+    return std::make_unique<plat::Machine>(cli::drivesOf(folder()), settings, benchPrograms(),
                                            [](std::string_view) {});
 }
 

@@ -5,8 +5,8 @@
 // same words, and each word of a number or a window gives its value as its kind allows.
 #include "arguments.h"
 #include "grammar.h"
-#include "lexer.h"
-#include "script.h"
+#include "script_lexer.h"
+#include "session_script.h"
 
 #include <climits>
 #include <cstdint>
@@ -41,14 +41,14 @@ int countLines(std::string_view text)
 bool integerWithin(std::string_view text, long minimum, long maximum)
 {
     long value = 0;
-    return host::parseInteger(text, minimum, maximum, value).empty() && value >= minimum &&
+    return cli::parseInteger(text, minimum, maximum, value).empty() && value >= minimum &&
            value <= maximum;
 }
 
 // What the action of a step reads from each word, as the kind of its place says.
-void checkWordValue(host::ArgKind kind, const host::Word& word, const std::string& where)
+void checkWordValue(cli::ArgKind kind, const cli::Word& word, const std::string& where)
 {
-    using K = host::ArgKind;
+    using K = cli::ArgKind;
     bool fits = true;
     switch (kind) {
     case K::Coordinate: fits = integerWithin(word.text, -32768, 32767); break;
@@ -56,9 +56,9 @@ void checkWordValue(host::ArgKind kind, const host::Word& word, const std::strin
     case K::Milliseconds: fits = integerWithin(word.text, 0, UINT32_MAX); break;
     case K::ExitCode: fits = integerWithin(word.text, INT_MIN, INT_MAX); break;
     case K::Window: {
-        host::WindowName name;
-        fits = host::parseWindowName(word, name).empty() &&
-               (name.kind != host::WindowName::Kind::Handle || word.text.size() == 6);
+        cli::WindowName name;
+        fits = cli::parseWindowName(word, name).empty() &&
+               (name.kind != cli::WindowName::Kind::Handle || word.text.size() == 6);
         break;
     }
     default: break;
@@ -66,22 +66,22 @@ void checkWordValue(host::ArgKind kind, const host::Word& word, const std::strin
     require(fits, where + ": the word '" + word.text + "' passed the check but has no value");
 }
 
-void checkStep(const host::Step& step)
+void checkStep(const cli::Step& step)
 {
-    std::string where = host::placeText(step.place);
-    const host::CommandSyntax* command = step.parsed.command;
+    std::string where = cli::placeText(step.place);
+    const cli::CommandSyntax* command = step.parsed.command;
     require(command != nullptr, where + ": a step without a command");
     require(!step.text.empty(), where + ": a step without text");
 
-    host::LexedLine again = host::lexLine(step.text);
+    cli::LexedLine again = cli::lexLine(step.text);
     require(again.error.empty(), where + ": the step's own text does not read: " + again.error);
-    host::ParsedLine reparsed;
-    require(host::parseLine(again.words, reparsed).empty(),
+    cli::ParsedLine reparsed;
+    require(cli::parseLine(again.words, reparsed).empty(),
             where + ": the step's own text does not check");
     require(reparsed.command == command && reparsed.args == step.parsed.args,
             where + ": the step's own text reads as another step");
 
-    const std::vector<host::Word>& args = step.parsed.args;
+    const std::vector<cli::Word>& args = step.parsed.args;
     if (command->kinds.empty()) {
         require(args.empty(), where + ": words given to a command that takes none");
         return;
@@ -95,7 +95,7 @@ void checkStep(const host::Step& step)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    host::Script script = host::parseScript("fuzz.dvs", text);
+    cli::Script script = cli::parseScript("fuzz.dvs", text);
     int lines = countLines(text);
     int last = 0;
     std::size_t step = 0;

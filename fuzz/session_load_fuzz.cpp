@@ -44,13 +44,13 @@ class FuzzWorld {
   public:
     FuzzWorld() : folder_("session-fuzz")
     {
-        std::string error = host::createWorld(world());
+        std::string error = cli::createWorld(world());
         require(error.empty(), "cannot make the world: " + error);
-        std::string settingsError = host::loadSettings(world(), settings_);
+        std::string settingsError = cli::loadSettings(world(), settings_);
         require(settingsError.empty(), "cannot read the world's settings: " + settingsError);
     }
     std::filesystem::path world() const { return folder_.path() / "world"; }
-    std::filesystem::path drives() const { return host::drivesOf(world()); }
+    std::filesystem::path drives() const { return cli::drivesOf(world()); }
     std::filesystem::path winIni() const { return drives() / "C" / "WINDOWS" / "WIN.INI"; }
     const plat::MachineSettings& settings() const { return settings_; }
 
@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeWholeFile(world.winIni(), text);
     std::vector<std::string> warnings;
     {
-        plat::Machine machine(world.drives(), world.settings(), host::builtinPrograms(),
+        plat::Machine machine(world.drives(), world.settings(), cli::builtinPrograms(),
                               transcriptSink(warnings));
         machine.boot();
         answerBoxes(machine);

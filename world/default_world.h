@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace host {
+namespace cli {
 
 struct EmbeddedFile {
     const char* path; // relative, '/' separators
@@ -15,4 +15,4 @@ struct EmbeddedFile {
 const EmbeddedFile* defaultWorldFiles();
 std::size_t defaultWorldFileCount();
 
-} // namespace host
+} // namespace cli

@@ -37,7 +37,7 @@ endforeach()
 file(WRITE ${OUTPUT} "// Made by embed_files.cmake from the files of the default world; edit those instead.
 #include \"default_world.h\"
 
-namespace host {
+namespace cli {
 
 namespace {
 
@@ -51,5 +51,5 @@ const EmbeddedFile* defaultWorldFiles() { return kFiles; }
 
 std::size_t defaultWorldFileCount() { return sizeof kFiles / sizeof kFiles[0]; }
 
-} // namespace host
+} // namespace cli
 ")

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 bool isEmpty(const plat::Rect& rect)
@@ -143,4 +143,4 @@ void releaseFontCaches()
     FcFini();
 }
 
-} // namespace host::picture
+} // namespace picture

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 constexpr int kMenuTitleGap = 8; // on either side of a title
@@ -165,4 +165,4 @@ void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat
     canvas.endClip();
 }
 
-} // namespace host::picture
+} // namespace picture

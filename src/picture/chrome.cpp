@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace host::picture {
+namespace picture {
 
 // The machine places a host program's client inside the frame by its own geometry, so the frame
 // it counts must be the one drawn: the sizing frame, the caption bar and the line under it.
@@ -161,4 +161,4 @@ void drawPushButton(Canvas& canvas, const plat::Rect& r, std::string_view rawTex
     canvas.endGroup();
 }
 
-} // namespace host::picture
+} // namespace picture

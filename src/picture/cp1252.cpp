@@ -1,6 +1,6 @@
 #include "picture/cp1252.h"
 
-namespace host::picture {
+namespace picture {
 void appendUtf8(std::string& out, char32_t code)
 {
     if (code < 0x80) {
@@ -28,4 +28,4 @@ std::string utf8Of(std::string_view cp1252)
     return out;
 }
 
-} // namespace host::picture
+} // namespace picture

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace host {
+namespace picture {
 
 std::string renderDesktopSvg(const plat::DesktopView& desktop)
 {
@@ -14,4 +14,4 @@ std::string renderDesktopSvg(const plat::DesktopView& desktop)
     return canvas.finish();
 }
 
-} // namespace host
+} // namespace picture

@@ -10,7 +10,7 @@
 #include <array>
 #include <cctype>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 // The kinds of control that the low four bits of a STATIC or BUTTON style choose. Only some of
@@ -199,4 +199,4 @@ void drawDialogBox(Canvas& canvas, const plat::WindowView& dialog)
     canvas.endClip();
 }
 
-} // namespace host::picture
+} // namespace picture

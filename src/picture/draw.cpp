@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 struct Painter {
@@ -52,4 +52,4 @@ void drawDesktop(Canvas& canvas, const plat::DesktopView& desktop)
     }
 }
 
-} // namespace host::picture
+} // namespace picture

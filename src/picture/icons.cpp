@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 constexpr Colour kStopRed{0xFF0000};
@@ -142,4 +142,4 @@ void drawHourglass(Canvas& canvas, Point c)
     canvas.fill({c.x - 8, c.y + 9, c.x + 8, c.y + 12}, kBlack);
 }
 
-} // namespace host::picture
+} // namespace picture

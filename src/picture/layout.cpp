@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 int frameWidthOf(FrameKind kind)
@@ -66,4 +66,4 @@ std::vector<plat::Rect> layoutMessageBoxButtons(const plat::WindowView& box)
         .buttons;
 }
 
-} // namespace host::picture
+} // namespace picture

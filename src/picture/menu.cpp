@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 constexpr int kItemHeight = 18;
@@ -96,4 +96,4 @@ void drawMenu(Canvas& canvas, const std::vector<plat::MenuItemView>& items,
     }
 }
 
-} // namespace host::picture
+} // namespace picture

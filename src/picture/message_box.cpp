@@ -6,7 +6,7 @@
 
 #include "message_box_layout.h"
 
-namespace host::picture {
+namespace picture {
 
 // The machine sizes a box by the same layout, so the frame it counts must be the one drawn.
 static_assert(plat::kBoxFrame == kDialogFrame && plat::kBoxCaption == kCaptionBar + 1);
@@ -31,4 +31,4 @@ void drawMessageBox(Canvas& canvas, const plat::WindowView& box)
     canvas.endClip();
 }
 
-} // namespace host::picture
+} // namespace picture

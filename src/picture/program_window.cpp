@@ -7,7 +7,7 @@
 
 #include "icon_title.h"
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 void drawIconTitle(Canvas& canvas, const plat::WindowView& window)
@@ -44,4 +44,4 @@ void drawIconicWindow(Canvas& canvas, const plat::WindowView& window)
     drawIconTitle(canvas, window);
 }
 
-} // namespace host::picture
+} // namespace picture

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstdio>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 void appendInt(std::string& out, int value)
@@ -214,4 +214,4 @@ std::string SvgCanvas::finish()
     return std::move(out_);
 }
 
-} // namespace host::picture
+} // namespace picture

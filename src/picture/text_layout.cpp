@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace host::picture {
+namespace picture {
 
 Label parseMnemonic(std::string_view raw)
 {
@@ -25,4 +25,4 @@ bool isMnemonicLetter(std::string_view text, int underline, char letter)
            folded(text[std::size_t(underline)]) == folded(letter);
 }
 
-} // namespace host::picture
+} // namespace picture

@@ -4,18 +4,13 @@
 #ifndef DORVALET_PROGMAN_PROGMAN_STATE_H
 #define DORVALET_PROGMAN_PROGMAN_STATE_H
 
-#include "group_format.h"
+#include "group_list.h"
 
 #include <windows.h>
 
 #define PROGMAN_NAME "Program Manager"
 #define PROGMAN_CLASS "Progman"
 #define GROUP_CLASS "PMGroup"
-#define PROGMAN_INI "PROGMAN.INI"
-#define STARTUP_GROUP_NAME "StartUp"
-
-const int MAX_GROUPS = 16;
-const int GROUP_PATH_SIZE = 80;
 
 // Menu commands. The groups of the Window menu follow IDM_FIRSTGROUP.
 const WORD IDM_NEW = 101;

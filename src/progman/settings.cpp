@@ -18,20 +18,6 @@ void ReadSettings()
     saveSettings = ReadOption("SaveSettings", TRUE);
 }
 
-// A key GroupN with N from 1: a number, so that the keys can be written back by it.
-static int GroupKeyNumber(const char* key)
-{
-    if (strncmp(key, "Group", 5) != 0 && strncmp(key, "GROUP", 5) != 0) return 0;
-    int number = 0;
-    const char* digit = key + 5;
-    if (*digit == '\0') return 0;
-    for (; *digit; ++digit) {
-        if (*digit < '0' || *digit > '9' || number > 999) return 0;
-        number = number * 10 + (*digit - '0');
-    }
-    return number;
-}
-
 static void TellBrokenGroup(const char* path, const char* why)
 {
     snprintf(textBuffer, sizeof(textBuffer),
@@ -44,7 +30,7 @@ static void LoadGroup(const char* key, int number)
 {
     char path[GROUP_PATH_SIZE + 1];
     char error[ERROR_TEXT_SIZE];
-    int length = GetPrivateProfileString("Groups", key, "", path, sizeof(path), PROGMAN_INI);
+    int length = ReadGroupPath(key, path);
     if (length == 0) return;
     if (length >= GROUP_PATH_SIZE) {
         TellBrokenGroup(path, "its name is longer than 79 characters");
@@ -70,8 +56,8 @@ static void LoadGroup(const char* key, int number)
 
 void LoadGroups()
 {
-    static thread_local char keys[1024];
-    GetPrivateProfileString("Groups", NULL, "", keys, sizeof(keys), PROGMAN_INI);
+    static thread_local char keys[GROUP_KEYS_SIZE];
+    ReadGroupKeys(keys, sizeof(keys));
     for (const char* key = keys; *key; key += strlen(key) + 1) {
         int number = GroupKeyNumber(key);
         if (number > 0) LoadGroup(key, number);

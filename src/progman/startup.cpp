@@ -1,23 +1,17 @@
 // The StartUp group: its items are started when Windows starts, after the programs of load= and
-// run=, which the machine starts before the shell.
+// run=, which the machine starts before the shell. It is found in PROGMAN.INI's list by the same
+// rules by which Dorvalet leaves its programs out of the restore.
 #include "progman.h"
 
-#include <string.h>
-#include <strings.h>
+// Too large to be copied into every task's thread-local data; Program Manager is a
+// single-instance program, and the group is read and used at once.
+static PROGRAMGROUP startupGroup;
 
 void RunStartupGroup()
 {
-    char name[GROUP_NAME_SIZE];
-    GetPrivateProfileString("Settings", "Startup", STARTUP_GROUP_NAME, name, sizeof(name),
-                            PROGMAN_INI);
-    for (int i = 0; i < groupCount; ++i) {
-        GROUPWINDOW* group = &groupWindows[i];
-        if (strcasecmp(group->group.name, name) != 0) continue;
-        for (int item = 0; item < group->group.itemCount; ++item) {
-            const PROGRAMITEM* entry = &group->group.items[item];
-            StartCommand(hwndProgman, entry->commandLine, entry->workingDirectory,
-                         entry->runMinimized);
-        }
-        return;
+    if (!FindStartupGroup(&startupGroup)) return;
+    for (int item = 0; item < startupGroup.itemCount; ++item) {
+        const PROGRAMITEM* entry = &startupGroup.items[item];
+        StartCommand(hwndProgman, entry->commandLine, entry->workingDirectory, entry->runMinimized);
     }
 }

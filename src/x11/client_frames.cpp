@@ -95,6 +95,11 @@ void ClientFrames::show(xcb_window_t client, const plat::Rect& bounds, const pla
     if (!found) return;
     Framed& framed = *found;
     const bool shown = view.visible && view.state != plat::ShowState::Minimized;
+    const bool icon = view.visible && view.state == plat::ShowState::Minimized;
+    // The server tells every event made after it carried out this request by a sequence number
+    // as late, so that a client's request made before the icon is told from one made after.
+    if (icon && !framed.icon) framed.iconSince = xcb_no_operation(x_.xcb()).sequence;
+    framed.icon = icon;
     if (shown && !framed.mapped) {
         place(client, bounds, view);
         xcb_map_window(x_.xcb(), client);
@@ -128,6 +133,13 @@ uint16_t ClientFrames::handleOf(xcb_window_t client) const
 {
     auto found = clients_.find(client);
     return found == clients_.end() ? 0 : found->second.hwnd;
+}
+
+bool ClientFrames::iconAfter(xcb_window_t client, uint32_t eventSequence) const
+{
+    auto found = clients_.find(client);
+    return found != clients_.end() && found->second.icon &&
+           int32_t(eventSequence - found->second.iconSince) < 0;
 }
 
 bool ClientFrames::mapped(xcb_window_t client) const

@@ -43,6 +43,9 @@ class ClientFrames {
 
     uint16_t handleOf(xcb_window_t client) const; // 0 for a client framed by none
     bool mapped(xcb_window_t client) const;
+    // True when the client's window is an icon that it became only after the server had made an
+    // event of that sequence number: a map the client asked for then was no answer to the icon.
+    bool iconAfter(xcb_window_t client, uint32_t eventSequence) const;
     // True once for each unmapping of the client that the machine made itself.
     bool consumeExpectedUnmap(xcb_window_t client);
     // The client left its frame: destroyed, or taken away by another parent. Nothing more is
@@ -59,6 +62,8 @@ class ClientFrames {
         bool mapped = false;
         plat::FrameExtents invisible; // its _GTK_FRAME_EXTENTS
         plat::FrameExtents offsets;   // its X window in the frame (host_frame.h)
+        bool icon = false;            // its window is an icon
+        uint32_t iconSince = 0;       // the sequence number of a request made when it became one
     };
 
     // The client as framed for hwnd, or nullptr when it is framed for none (or another).

@@ -1,8 +1,8 @@
 #include "client_info.h"
 
+#include "client_properties.h"
 #include "client_role.h"
 #include "geometry.h"
-#include "text.h"
 
 #include <xcb/res.h>
 #include <xcb/xcb_icccm.h>
@@ -104,6 +104,8 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
         info.clientHeight = seen.height;
         info.clientPosition = askedPosition(hinted ? &hints : nullptr, geometry->x + invisible.left,
                                             geometry->y + invisible.top);
+        info.gravity = gravityOf(hinted ? &hints : nullptr);
+        info.clientBorder = geometry->border_width;
     }
     xcb_icccm_wm_hints_t wmHints{};
     if (xcb_icccm_get_wm_hints_reply(x.xcb(), wmHintsAsked, &wmHints, nullptr))

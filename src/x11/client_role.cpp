@@ -20,12 +20,13 @@ WindowType typeOf(xcb_ewmh_connection_t* ewmh, const xcb_ewmh_get_atoms_reply_t&
         if (type == ewmh->_NET_WM_WINDOW_TYPE_DIALOG || type == ewmh->_NET_WM_WINDOW_TYPE_UTILITY)
             return WindowType::Dialog;
         if (type == ewmh->_NET_WM_WINDOW_TYPE_NORMAL) return WindowType::Unset;
+        if (type == ewmh->_NET_WM_WINDOW_TYPE_SPLASH) return WindowType::Splash;
         for (xcb_atom_t popup :
              {ewmh->_NET_WM_WINDOW_TYPE_MENU, ewmh->_NET_WM_WINDOW_TYPE_DROPDOWN_MENU,
               ewmh->_NET_WM_WINDOW_TYPE_POPUP_MENU, ewmh->_NET_WM_WINDOW_TYPE_TOOLTIP,
               ewmh->_NET_WM_WINDOW_TYPE_NOTIFICATION, ewmh->_NET_WM_WINDOW_TYPE_COMBO,
-              ewmh->_NET_WM_WINDOW_TYPE_DND, ewmh->_NET_WM_WINDOW_TYPE_SPLASH,
-              ewmh->_NET_WM_WINDOW_TYPE_DOCK, ewmh->_NET_WM_WINDOW_TYPE_DESKTOP})
+              ewmh->_NET_WM_WINDOW_TYPE_DND, ewmh->_NET_WM_WINDOW_TYPE_DOCK,
+              ewmh->_NET_WM_WINDOW_TYPE_DESKTOP})
             if (type == popup) return WindowType::Popup;
     }
     return WindowType::Unset;
@@ -38,9 +39,11 @@ ClientRole decideRole(xcb_window_t transientFor, WindowType type,
 {
     ClientRole role;
     // A popup that belongs to another window is that program's own business; one that stands
-    // alone (a splash screen) is framed as before, as a main window.
-    if (type == WindowType::Popup && transientFor) {
+    // alone is framed as before, as a main window. A splash screen only tells that its program
+    // starts: it stands as it asks, and the program's window is the one that follows it.
+    if ((type == WindowType::Popup && transientFor) || type == WindowType::Splash) {
         role.popup = true;
+        role.splash = type == WindowType::Splash;
         return role;
     }
     role.dialog = transientFor != 0 || type == WindowType::Dialog;

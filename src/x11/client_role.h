@@ -15,11 +15,13 @@ namespace x11 {
 enum class WindowType {
     Unset,  // none said, or only types the window manager frames as main windows
     Dialog, // a dialog, or a utility window of another one
-    Popup,  // a menu, tooltip, notification, splash, drag icon, combo list, dock or desktop
+    Popup,  // a menu, tooltip, notification, drag icon, combo list, dock or desktop
+    Splash, // a splash screen, shown while its program starts
 };
 
 struct ClientRole {
     bool popup = false;       // a program's own popup: never framed
+    bool splash = false;      // a splash screen (a popup too): never a program's window
     bool dialog = false;      // framed as a dialog, over its owner when it has one
     xcb_window_t owner = 0;   // the window it is transient for, 0 for none
     bool undecorated = false; // no caption of ours: it draws its own

@@ -1,6 +1,6 @@
 #include "closing_questions.h"
 
-#include "text.h"
+#include "client_properties.h"
 
 #include <algorithm>
 

@@ -21,6 +21,9 @@ namespace x11 {
 namespace {
 
 constexpr auto kFirstWindowWait = std::chrono::seconds(5);
+// A program that shows a splash screen as it starts (GIMP) is waited for longer: its window comes
+// once it has loaded what the splash screen tells of.
+constexpr auto kWaitAfterSplash = std::chrono::seconds(30);
 
 // SIGTERM, SIGINT and SIGHUP end the session: the handler only wakes the display's loop.
 int signalPipe[2] = {-1, -1};
@@ -262,8 +265,11 @@ std::vector<plat::HostWindowInfo>
 LiveDisplay::awaitFirstWindow(int pid, const std::function<bool()>& processEnded)
 {
     FirstWindowWait wait{pid, {}, false};
-    const auto deadline = std::chrono::steady_clock::now() + kFirstWindowWait;
-    while (!wait.came && std::chrono::steady_clock::now() < deadline && !x_->broken()) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = [&wait, started] {
+        return started + (wait.splashShown ? kWaitAfterSplash : kFirstWindowWait);
+    };
+    while (!wait.came && std::chrono::steady_clock::now() < deadline() && !x_->broken()) {
         ReadEvent read = nextEvent();
         if (!read.event) {
             if (processEnded()) break;

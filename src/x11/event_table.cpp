@@ -103,7 +103,7 @@ Outcome mapRequestOfClient(EventContext& c, const xcb_generic_event_t& event)
 {
     const auto& request = as<xcb_map_request_event_t>(event);
     if (c.frames.handleOf(request.window)) return Outcome::Handled;
-    return c.clients.mapRequested(request, c.serial, *c.machine);
+    return c.clients.mapRequested(request, c.serial, event.full_sequence, *c.machine);
 }
 
 // A tool that configures one of the machine's own windows moves it as the user would.

@@ -16,7 +16,7 @@ uint32_t wmStateOf(const plat::WindowView& view)
 
 void EwmhPublisher::nameOwnWindow(xcb_window_t window, const plat::WindowView& view)
 {
-    const std::string title = host::picture::utf8Of(view.caption);
+    const std::string title = picture::utf8Of(view.caption);
     xcb_ewmh_set_wm_name(x_.ewmh(), window, uint32_t(title.size()), title.data());
     xcb_icccm_set_wm_name(x_.xcb(), window, x_.atoms().utf8String, 8, uint32_t(title.size()),
                           title.data());

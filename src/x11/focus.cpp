@@ -1,6 +1,6 @@
 #include "focus.h"
 
-#include "text.h"
+#include "client_properties.h"
 
 #include <xcb/xcb_icccm.h>
 

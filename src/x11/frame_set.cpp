@@ -1,8 +1,8 @@
 #include "frame_set.h"
 
+#include "client_properties.h"
 #include "focus.h"
 #include "reconcile_plan.h"
-#include "text.h"
 #include "window_canvas.h"
 
 #include "picture/child_windows.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr uint16_t kArrowGlyph = 68;
 constexpr uint16_t kWatchGlyph = 150;
 
-constexpr uint32_t kTeal = host::picture::kDesktop.rgb;
+constexpr uint32_t kTeal = picture::kDesktop.rgb;
 
 xcb_cursor_t glyphCursor(xcb_connection_t* c, xcb_font_t font, uint16_t glyph)
 {
@@ -136,10 +136,10 @@ void FrameSet::paint(Frame& frame)
     frame.drawnAt = xcb_no_operation(x_.xcb()).sequence;
     WindowCanvas window(x_, frame.window, frame.bounds);
     if (frame.view.state == plat::ShowState::Minimized)
-        window.canvas().fill(frame.bounds, host::picture::kDesktop);
-    host::picture::drawWindowView(window.canvas(), frame.view);
+        window.canvas().fill(frame.bounds, picture::kDesktop);
+    picture::drawWindowView(window.canvas(), frame.view);
     if (frame.litMenuTitle)
-        host::picture::drawLitMenuTitle(window.canvas(), frame.view, *frame.litMenuTitle);
+        picture::drawLitMenuTitle(window.canvas(), frame.view, *frame.litMenuTitle);
 }
 
 void FrameSet::lightMenuTitle(uint16_t hwnd, std::optional<std::size_t> title)

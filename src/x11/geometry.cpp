@@ -62,7 +62,24 @@ plat::ClientSizeHints sizeHintsOf(const xcb_size_hints_t& hints)
         hints.max_height > 0)
         sizes.max = plat::ClientSize{clampedClientSide(hints.max_width),
                                      clampedClientSide(hints.max_height)};
+    // A step of 1 is any size; one of a side's whole length or more is none either.
+    if ((hints.flags & XCB_ICCCM_SIZE_HINT_P_RESIZE_INC) &&
+        (hints.width_inc > 1 || hints.height_inc > 1) && hints.width_inc > 0 &&
+        hints.height_inc > 0 && hints.width_inc < kLargestClient &&
+        hints.height_inc < kLargestClient)
+        sizes.step = plat::ClientSize{hints.width_inc, hints.height_inc};
+    if (hints.flags & XCB_ICCCM_SIZE_HINT_BASE_SIZE)
+        sizes.base = plat::ClientSize{std::clamp(hints.base_width, 0, kLargestClient),
+                                      std::clamp(hints.base_height, 0, kLargestClient)};
     return sizes;
+}
+
+plat::HostGravity gravityOf(const xcb_size_hints_t* hints)
+{
+    if (!hints || !(hints->flags & XCB_ICCCM_SIZE_HINT_P_WIN_GRAVITY) || hints->win_gravity < 1 ||
+        hints->win_gravity > 10)
+        return plat::HostGravity::NorthWest;
+    return plat::HostGravity(hints->win_gravity);
 }
 
 std::optional<plat::ScreenPoint> askedPosition(const xcb_size_hints_t* hints, int x, int y)

@@ -41,9 +41,12 @@ int clampedClientSide(int side);
 // The client's new size when it asks for a width or a height: what it did not ask stays.
 plat::ClientSize askedClientSize(plat::ClientSize current, const ConfigureAsk& ask);
 
-// WM_NORMAL_HINTS' minimum and maximum size, each within kLargestClient; a maximum needs both
-// sides above 0 to count.
+// WM_NORMAL_HINTS' minimum and maximum size, each within kLargestClient (a maximum needs both
+// sides above 0 to count), and its resize steps (both above 0, one above 1) and base size.
 plat::ClientSizeHints sizeHintsOf(const xcb_size_hints_t& hints);
+
+// The gravity its position is meant by; NorthWest unless the hints say another.
+plat::HostGravity gravityOf(const xcb_size_hints_t* hints);
 
 // Where the client asked to stand: only a position that the user or the program set counts.
 std::optional<plat::ScreenPoint> askedPosition(const xcb_size_hints_t* hints, int x, int y);

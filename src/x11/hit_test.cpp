@@ -30,7 +30,7 @@ bool inside(const plat::Rect& r, int x, int y)
 HitResult boxButtonAt(const plat::WindowView& window, int x, int y)
 {
     if (window.kind == plat::WindowKind::MessageBox) {
-        const std::vector<plat::Rect> buttons = host::picture::layoutMessageBoxButtons(window);
+        const std::vector<plat::Rect> buttons = picture::layoutMessageBoxButtons(window);
         for (std::size_t i = 0; i < buttons.size(); ++i)
             if (inside(buttons[i], x, y)) return only(Hit::BoxButton, int(i));
     }
@@ -48,7 +48,7 @@ HitResult hitTest(const plat::WindowView& window, const plat::Rect& bounds, int 
 {
     if (!inside(bounds, x, y)) return {};
     if (window.state == plat::ShowState::Minimized) return only(Hit::Icon);
-    const host::picture::NonClientLayout layout = host::picture::layoutNonClient(window);
+    const picture::NonClientLayout layout = picture::layoutNonClient(window);
     const auto in = [&](const std::optional<plat::Rect>& r) { return r && inside(*r, x, y); };
     if (in(layout.systemBox)) return only(Hit::SystemBox);
     if (in(layout.minimizeButton)) return only(Hit::MinimizeButton);
@@ -56,8 +56,7 @@ HitResult hitTest(const plat::WindowView& window, const plat::Rect& bounds, int 
     if (in(layout.caption)) return only(Hit::Caption);
     if (inside(layout.client, x, y)) return boxButtonAt(window, x, y);
     const plat::Rect& r = window.rect;
-    if (layout.frame == host::picture::FrameKind::Sizing &&
-        window.state == plat::ShowState::Normal) {
+    if (layout.frame == picture::FrameKind::Sizing && window.state == plat::ShowState::Normal) {
         const int f = layout.frameWidth;
         const bool onLeft = x < r.left + f, onRight = x >= r.right - f;
         const bool onTop = y < r.top + f, onBottom = y >= r.bottom - f;

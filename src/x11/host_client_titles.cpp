@@ -3,7 +3,7 @@
 // burst, asked for every renamed window together, not two waits for each change.
 #include "host_clients.h"
 
-#include "text.h"
+#include "client_properties.h"
 
 #include <utility>
 #include <vector>

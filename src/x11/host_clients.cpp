@@ -1,15 +1,15 @@
 #include "host_clients.h"
 
 #include "client_info.h"
+#include "client_properties.h"
 #include "client_role.h"
 #include "frame_set.h"
 #include "geometry.h"
-#include "text.h"
 
 namespace x11 {
 
 Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
-                                  plat::Machine& machine)
+                                  uint32_t sequence, plat::Machine& machine)
 {
     const xcb_window_t client = request.window;
     if (const Adopted* adopted = current(client, serial); adopted && !adopted->gone) {
@@ -17,6 +17,9 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
         // A client maps its window again to leave the icon, or to come back from the withdrawn
         // state, as an icon when its WM_HINTS ask for one.
         const plat::WindowView* view = frames_.viewOfClient(client);
+        // A program that shows its window twice as it starts (a GApplication's activate presents
+        // the window it has just shown) asked before the restore made it an icon: it stays one.
+        if (frames_.clients().iconAfter(client, sequence)) return Outcome::Handled;
         if (view && view->visible && view->state == plat::ShowState::Minimized) {
             machine.openIcon(view->handle);
             return Outcome::Changed;
@@ -52,6 +55,13 @@ Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& req
     const Adopted* adopted = current(request.window, serial);
     if (request.parent != x_.root() || (adopted && !adopted->gone)) return Outcome::Kept;
     const ClientRole role = clientRole(x_, request.window);
+    if (role.splash) {
+        // A splash screen shows at once, as its program asks, while its start goes on.
+        xcb_map_window(x_.xcb(), request.window);
+        xcb_flush(x_.xcb());
+        wait.splashShown = true;
+        return Outcome::Handled;
+    }
     if (role.popup || role.dialog) return Outcome::Kept;
     const plat::HostWindowInfo info = describe(request.window);
     if (info.clientWidth == 0) return Outcome::Handled; // gone already

@@ -35,6 +35,7 @@ struct FirstWindowWait {
     int pid = 0;
     std::vector<plat::HostWindowInfo> windows; // every host window that asked meanwhile
     bool came = false;                         // the process's own first window
+    bool splashShown = false; // a splash screen came: the window that follows it is waited for
 };
 
 class HostClients {
@@ -49,8 +50,9 @@ class HostClients {
     // server's order.
     void created(const xcb_create_notify_event_t& created, uint64_t serial);
 
-    // `serial` is the event's place in the server's order of events (EventContext::serial).
-    Outcome mapRequested(const xcb_map_request_event_t& request, uint64_t serial,
+    // `serial` is the event's place in the server's order of events (EventContext::serial),
+    // `sequence` the last of the machine's requests the server had carried out when it made it.
+    Outcome mapRequested(const xcb_map_request_event_t& request, uint64_t serial, uint32_t sequence,
                          plat::Machine& machine);
     // A framed client's request is noted and answered at the end of the burst, the last size
     // asked for each client once (host_client_configures.cpp).

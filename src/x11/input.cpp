@@ -44,9 +44,9 @@ bool isBox(const plat::WindowView& view)
 std::optional<std::size_t> buttonForLetter(const std::vector<std::string>& buttons, char letter)
 {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const host::picture::Label label = host::picture::parseMnemonic(buttons[i]);
+        const picture::Label label = picture::parseMnemonic(buttons[i]);
         const int at = label.underline >= 0 ? label.underline : 0;
-        if (host::picture::isMnemonicLetter(label.text, at, letter)) return i;
+        if (picture::isMnemonicLetter(label.text, at, letter)) return i;
     }
     return std::nullopt;
 }
@@ -346,10 +346,10 @@ void Input::openSystemMenu(uint16_t hwnd, plat::Machine& machine)
     int y = view->rect.bottom;
     if (view->state == plat::ShowState::Minimized) {
         // An icon's menu opens above it.
-        const host::picture::MenuLayout layout =
-            host::picture::layoutMenu(*items, {x, 0}, desktop.width, desktop.height);
+        const picture::MenuLayout layout =
+            picture::layoutMenu(*items, {x, 0}, desktop.width, desktop.height);
         y = view->rect.top - (layout.bounds.bottom - layout.bounds.top);
-    } else if (const auto layout = host::picture::layoutNonClient(*view); layout.systemBox) {
+    } else if (const auto layout = picture::layoutNonClient(*view); layout.systemBox) {
         x = layout.systemBox->left;
         y = layout.systemBox->bottom + 1;
     }

@@ -27,8 +27,8 @@ bool hasMenuBar(const plat::WindowView& window)
 std::vector<plat::Rect> menuBarTitles(const plat::WindowView& window)
 {
     if (!hasMenuBar(window)) return {};
-    const plat::Rect client = host::picture::layoutNonClient(window).client;
-    return host::picture::layoutMenuBar(client, window.menuBar);
+    const plat::Rect client = picture::layoutNonClient(window).client;
+    return picture::layoutMenuBar(client, window.menuBar);
 }
 
 std::optional<std::size_t> menuBarTitleAt(const plat::WindowView& window, int x, int y)
@@ -45,8 +45,8 @@ std::optional<std::size_t> menuBarTitleForLetter(const std::vector<std::string>&
                                                  char letter)
 {
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        const host::picture::Label label = host::picture::parseMnemonic(titles[i]);
-        if (host::picture::isMnemonicLetter(label.text, label.underline, letter)) return i;
+        const picture::Label label = picture::parseMnemonic(titles[i]);
+        if (picture::isMnemonicLetter(label.text, label.underline, letter)) return i;
     }
     return std::nullopt;
 }
@@ -121,7 +121,7 @@ void MenuBar::choose(std::size_t item, plat::Machine& machine)
     popup_.close();
     window_ = 0;
     if (!window || title_ >= window->menuBar.size()) return;
-    const std::string title = host::picture::parseMnemonic(window->menuBar[title_]).text;
+    const std::string title = picture::parseMnemonic(window->menuBar[title_]).text;
     // A program that went meanwhile, or a window a box disabled, takes nothing: Windows only
     // beeps there.
     machine.chooseMenu(owner, title, label);
@@ -135,7 +135,7 @@ bool MenuBar::open(uint16_t hwnd, std::size_t title, bool byKeyboard, plat::Mach
     const plat::WindowView* window = findWindow(desktop, hwnd);
     if (!window || !window->enabled || title >= window->menuBar.size()) return false;
     if (!window->active) machine.activate(hwnd);
-    const std::string name = host::picture::parseMnemonic(window->menuBar[title]).text;
+    const std::string name = picture::parseMnemonic(window->menuBar[title]).text;
     if (!machine.chooseMenu(hwnd, name, std::nullopt)) return false;
     std::optional<std::vector<plat::MenuItemView>> items = machine.lastShownMenu(hwnd);
     desktop = machine.desktop();

@@ -17,11 +17,11 @@ void MenuPopup::open(uint16_t owner, std::vector<plat::MenuItemView> items, int 
     close();
     owner_ = owner;
     items_ = std::move(items);
-    layout_ = host::picture::layoutMenu(items_, {x, y}, screenWidth, screenHeight);
+    layout_ = picture::layoutMenu(items_, {x, y}, screenWidth, screenHeight);
     highlighted_ = -1;
     window_ = xcb_generate_id(x_.xcb());
     const plat::Rect& b = layout_.bounds;
-    const uint32_t values[] = {host::picture::kWhite.rgb, 1,
+    const uint32_t values[] = {picture::kWhite.rgb, 1,
                                XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
                                    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
                                    XCB_EVENT_MASK_KEY_PRESS};
@@ -113,15 +113,15 @@ std::optional<std::size_t> MenuPopup::itemForLetter(char letter) const
 {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].separator || items_[i].grayed) continue;
-        const host::picture::MenuLabel label = host::picture::menuLabelOf(items_[i].text);
-        if (host::picture::isMnemonicLetter(label.text, label.underline, letter)) return i;
+        const picture::MenuLabel label = picture::menuLabelOf(items_[i].text);
+        if (picture::isMnemonicLetter(label.text, label.underline, letter)) return i;
     }
     return std::nullopt;
 }
 
 std::string MenuPopup::labelOf(std::size_t index) const
 {
-    return index < items_.size() ? host::picture::menuLabelOf(items_[index].text).text : "";
+    return index < items_.size() ? picture::menuLabelOf(items_[index].text).text : "";
 }
 
 uint16_t MenuPopup::idOf(std::size_t index) const
@@ -134,7 +134,7 @@ void MenuPopup::paint()
     if (!window_) return;
     {
         WindowCanvas window(x_, window_, layout_.bounds);
-        host::picture::drawMenu(window.canvas(), items_, layout_, highlighted_);
+        picture::drawMenu(window.canvas(), items_, layout_, highlighted_);
     }
     x_.flush();
 }

@@ -52,7 +52,7 @@ class MenuPopup {
     xcb_window_t window_ = 0;
     uint16_t owner_ = 0;
     std::vector<plat::MenuItemView> items_;
-    host::picture::MenuLayout layout_;
+    picture::MenuLayout layout_;
     int highlighted_ = -1;
     std::function<void()> closed_;
 };

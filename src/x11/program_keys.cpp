@@ -91,8 +91,8 @@ std::optional<DialogControlChoice> dialogControlForLetter(const plat::WindowView
     if (box.kind != plat::WindowKind::Dialog) return std::nullopt;
     for (const plat::ControlView& control : box.controls) {
         if (!control.visible || strcasecmp(control.className.c_str(), "BUTTON") != 0) continue;
-        const host::picture::Label label = host::picture::parseMnemonic(control.text);
-        if (!host::picture::isMnemonicLetter(label.text, label.underline, letter)) continue;
+        const picture::Label label = picture::parseMnemonic(control.text);
+        if (!picture::isMnemonicLetter(label.text, label.underline, letter)) continue;
         const uint32_t kind = control.style & 0x0F;
         return DialogControlChoice{label.text, kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX};
     }

@@ -12,7 +12,7 @@ WindowCanvas::WindowCanvas(const Connection& x, xcb_window_t window, const plat:
                                         std::max(1, bounds.bottom - bounds.top))),
       context_(cairo_create(surface_))
 {
-    canvas_.emplace(context_, host::picture::Point{bounds.left, bounds.top});
+    canvas_.emplace(context_, picture::Point{bounds.left, bounds.top});
 }
 
 WindowCanvas::~WindowCanvas()

@@ -20,12 +20,12 @@ class WindowCanvas {
     WindowCanvas(const WindowCanvas&) = delete;
     WindowCanvas& operator=(const WindowCanvas&) = delete;
 
-    host::picture::Canvas& canvas() { return *canvas_; }
+    picture::Canvas& canvas() { return *canvas_; }
 
   private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* context_ = nullptr;
-    std::optional<host::picture::CairoCanvas> canvas_;
+    std::optional<picture::CairoCanvas> canvas_;
 };
 
 // cairo keeps what it learned of a connection until it is told that the connection goes: a

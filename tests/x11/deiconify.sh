@@ -11,7 +11,7 @@ script session.dvs \
   "start $module" \
   "await window $module minimized" \
   'desktop' \
-  "await window $module normal 96 77 504 404" \
+  "await window $module normal 100 100 508 427" \
   'end-session'
 start_dorvalet session.dvs
 wait_desktop 1

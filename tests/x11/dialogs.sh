@@ -14,12 +14,12 @@ logged() { grep -qx "$2" "$1" 2>/dev/null; }
 start_display
 
 # toolkit program title words frame: the dialog the program asks for and the frame it gets, as
-# L T R B. The owner's client is 400 x 300 at 100,100, so its frame is 96 77 504 404.
+# L T R B. The owner asks for 400 x 300 at 100,100, where its frame stands: 100 100 508 427.
 cases=(
   # wider than the screen, above and left of it, as mousepad's Open dialog is
-  "gtk gtk_app.py GTK dialog=1096x200+-148+-128 0 127 640 354"
+  "gtk gtk_app.py GTK dialog=1096x200+-148+-128 0 150 640 377"
   # a small dialog, placed nowhere: centred on its owner
-  "tk tk_app.tcl Tk dialog=200x100 196 177 404 304"
+  "tk tk_app.tcl Tk dialog=200x100 200 200 408 327"
 )
 
 for row in "${cases[@]}"; do
@@ -36,7 +36,7 @@ for row in "${cases[@]}"; do
     'wait' \
     "start $module" \
     "await window $DIALOG_MODULE normal $left $top $right $bottom" \
-    "expect window $module normal 96 77 504 404" \
+    "expect window $module normal 100 100 508 427" \
     'desktop' \
     "await window $module minimized" \
     "expect window $DIALOG_MODULE hidden" \
@@ -47,7 +47,7 @@ for row in "${cases[@]}"; do
     'desktop' \
     "await windows $DIALOG_MODULE 0" \
     'end-session' \
-    "expect profile Dorvalet Win1 \"$module 1 96 77 504 404\"" \
+    "expect profile Dorvalet Win1 \"$module 1 100 100 508 427\"" \
     'expect keys Dorvalet Autosave Autoload Win0 Win1'
   APP_WORDS=$words start_dorvalet "$toolkit.dvs"
   wait_desktop 1

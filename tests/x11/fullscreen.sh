@@ -19,11 +19,11 @@ script session.dvs \
   "start $module" \
   'desktop' \
   "await window $module maximized 0 0 640 480" \
-  "await window $module normal 96 77 504 404" \
+  "await window $module normal 100 100 508 427" \
   "await window $module maximized 0 0 640 480" \
   "$AWAIT_PERSON" \
   'end-session' \
-  "expect profile Dorvalet Win1 \"$module 3 0 0 640 480 normal=96,77,504,404\""
+  "expect profile Dorvalet Win1 \"$module 3 0 0 640 480 normal=100,100,508,427\""
 start_dorvalet session.dvs
 wait_desktop 1
 wait_window main "GTK Main"
@@ -37,7 +37,7 @@ for round in 1 2; do
     fail "the window keeps a frame on the whole screen: $(xprop -id "$main" _NET_FRAME_EXTENTS)"
   [ "$round" -eq 2 ] && break
   xdotool key F11
-  until_true "F11 again did not bring the window back" place_is "$main" "100 100 400 300"
+  until_true "F11 again did not bring the window back" place_is "$main" "104 123 400 300"
 done
 person_done
 expect_exit 0

@@ -15,12 +15,12 @@ script session.dvs \
   'start C:\DORVALET\DORVALET.EXE' \
   'wait' \
   "start $module" \
-  "await window $module normal 96 77 604 454" \
+  "await window $module normal 100 100 608 477" \
   'desktop' \
   "$AWAIT_PERSON" \
-  "expect window $module normal 96 77 604 454" \
+  "expect window $module normal 100 100 608 477" \
   'end-session' \
-  "expect profile Dorvalet Win1 \"$module 1 96 77 604 454\""
+  "expect profile Dorvalet Win1 \"$module 1 100 100 608 477\""
 start_dorvalet session.dvs
 wait_desktop 1
 wait_window main "GTK Main"

@@ -26,7 +26,8 @@ extents=$(xprop -id "$main" _NET_FRAME_EXTENTS)
 [ "$extents" = '_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 1, 1' ] ||
   fail "the window has a frame of its own and ours: $extents"
 read -r x y width height <<<"$(client_place "$main")"
-[ "$x $y" = "100 100" ] || fail "the window does not stand where it asked: at $x $y"
+# It asked for 100,100: its frame, the thin border, stands there.
+[ "$x $y" = "101 101" ] || fail "the window does not stand where it asked: its client at $x $y"
 
 drag "$main" 100 15 40 20
 until_true "a drag on the header bar did not move the window" \

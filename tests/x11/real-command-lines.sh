@@ -23,7 +23,7 @@ script day1.dvs \
   'start C:\DORVALET\DORVALET.EXE' \
   'wait' \
   'start Z:\USR\BIN\XTERM -T "two words" -e top' \
-  'move "two words" 20 20 420 260' \
+  'move "two words" 20 20 416 259' \
   "start Z:\\USR\\BIN\\XMESSAGE -file \"$notes\"" \
   'start Z:\USR\BIN\XLOGO' \
   'move Z:\USR\BIN\XLOGO 20 300 220 460' \
@@ -40,7 +40,7 @@ expect_exit 0
 record_has() { # the WIN.INI line of a window key with this value
   grep -qxF -- "$1" <(sed -n 's/^Win[0-9]*=//p' "$WIN_INI" | tr -d '\r')
 }
-record_has 'Z:\USR\BIN\XTERM 1 20 20 420 260 args=-T "two words" -e top' ||
+record_has 'Z:\USR\BIN\XTERM 1 20 20 416 259 args=-T "two words" -e top' ||
   fail "the xterm is not recorded with its command tail: $(cat "$WIN_INI")"
 grep -q "^Win[0-9]*=Z:\\\\USR\\\\BIN\\\\XMESSAGE 1 [-0-9 ]* args=-file \"$(printf '%s' "$notes" | sed 's/[.]/\\./g')\"" "$WIN_INI" ||
   fail "xmessage is not recorded with its file: $(cat "$WIN_INI")"
@@ -53,7 +53,7 @@ script day2.dvs \
   'boot' \
   'start C:\DORVALET\DORVALET.EXE' \
   'wait' \
-  'expect window "two words" normal 20 20 420 260' \
+  'expect window "two words" normal 20 20 416 259' \
   'expect window Z:\USR\BIN\XLOGO maximized -4 -4 644 484' \
   'restore Z:\USR\BIN\XLOGO' \
   'expect window Z:\USR\BIN\XLOGO normal 20 300 220 460' \

@@ -17,9 +17,9 @@ script day1.dvs \
   'start Z:\USR\BIN\XEYES' \
   'move Z:\USR\BIN\XEYES 240 20 420 170' \
   'start Z:\USR\BIN\XTERM' \
-  'move Z:\USR\BIN\XTERM 20 240 400 420' \
+  'move Z:\USR\BIN\XTERM 20 240 398 414' \
   'start Z:\USR\BIN\XTERM' \
-  'move Z:\USR\BIN\XTERM 60 260 440 440' \
+  'move Z:\USR\BIN\XTERM 60 260 438 434' \
   'start Z:\USR\BIN\XCLOCK' \
   'minimize Z:\USR\BIN\XCLOCK' \
   'start Z:\USR\BIN\XCALC' \
@@ -31,9 +31,9 @@ script day1.dvs \
   'expect profile Dorvalet Win0 "C:\DORVALET\DORVALET.EXE 7 21 405 53 437"' \
   'expect profile Dorvalet Win1 "Z:\USR\BIN\XLOGO 1 20 20 220 220"' \
   'expect profile Dorvalet Win2 "Z:\USR\BIN\XEYES 1 240 20 420 170"' \
-  'expect profile Dorvalet Win3 "Z:\USR\BIN\XTERM 1 20 240 400 420"' \
+  'expect profile Dorvalet Win3 "Z:\USR\BIN\XTERM 1 20 240 398 414"' \
   'expect profile Dorvalet Win4 "Z:\USR\BIN\XCLOCK 7 96 405 128 437 normal=130,130,302,321"' \
-  'expect profile Dorvalet Win5 "Z:\USR\BIN\XTERM 1 60 260 440 440"' \
+  'expect profile Dorvalet Win5 "Z:\USR\BIN\XTERM 1 60 260 438 434"' \
   'expect profile Dorvalet Win6 "Z:\USR\BIN\XCALC 3 -4 -4 644 484 normal=150,150,384,571"' \
   'expect keys Dorvalet Autosave Autoload Win0 Win1 Win2 Win3 Win4 Win5 Win6'
 run 0 x11 --display "$DISPLAY_NAME" --world "$WORLD" day1.dvs

@@ -18,7 +18,7 @@ script day1.dvs \
   'start C:\DORVALET\DORVALET.EXE' \
   'wait' \
   'start Z:\USR\BIN\XTERM -T worker' \
-  'move Z:\USR\BIN\XTERM 40 40 440 300' \
+  'move Z:\USR\BIN\XTERM 40 40 436 292' \
   'desktop' \
   'await window Z:\USR\BIN\XTERM minimized' \
   'end-session'
@@ -41,7 +41,7 @@ until_true "the shell did not change its folder" shell_in "$xterm_pid" "$project
 xdotool windowminimize "$worker"
 expect_exit 0
 grep -qF "=Z:\\USR\\BIN\\XTERM 7 " "$WIN_INI" &&
-  grep -qF " normal=40,40,440,300 dir=$project_folder args=-T worker" "$WIN_INI" ||
+  grep -qF " normal=40,40,436,292 dir=$project_folder args=-T worker" "$WIN_INI" ||
   fail "the xterm is not recorded with its shell's folder: $(cat "$WIN_INI")"
 
 script day2.dvs \
@@ -51,7 +51,7 @@ script day2.dvs \
   'expect window Z:\USR\BIN\XTERM minimized' \
   "expect started-in Z:\\USR\\BIN\\XTERM $project_folder" \
   'open Z:\USR\BIN\XTERM' \
-  'expect window Z:\USR\BIN\XTERM normal 40 40 440 300' \
+  'expect window Z:\USR\BIN\XTERM normal 40 40 436 292' \
   'desktop' \
   'await window Z:\USR\BIN\XTERM minimized'
 start_dorvalet day2.dvs

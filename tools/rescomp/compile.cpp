@@ -1,7 +1,7 @@
 #include "compile.h"
 
 #include "error.h"
-#include "script.h"
+#include "resource_script.h"
 
 #include <fstream>
 #include <sstream>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "pixels.h"
-#include "script.h"
+#include "resource_script.h"
 
 #include <cstdint>
 #include <vector>

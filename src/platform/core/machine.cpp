@@ -1,9 +1,10 @@
 // The operator's door: the world, boot and the end of the session, and time.
-#include "boxes.h"
+#include "dialog_boxes.h"
+#include "end_session.h"
 #include "host_session_end.h"
 #include "loader.h"
+#include "machine_impl.h"
 #include "messaging.h"
-#include "operator.h"
 #include "windowing.h"
 
 namespace plat {

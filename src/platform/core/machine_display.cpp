@@ -1,8 +1,9 @@
 // The operator's door for a real display: the real clock and the desktop's observer.
+#include "end_session.h"
 #include "host_ends.h"
 #include "host_session_end.h"
 #include "host_tasks.h"
-#include "operator.h"
+#include "machine_impl.h"
 #include "user_commands.h"
 #include "windowing.h"
 

@@ -1,8 +1,8 @@
 // The operator's door: the user's mouse and keys inside a program's window and in a box.
 #include "dialog_focus.h"
+#include "machine_impl.h"
 #include "menus.h"
 #include "messaging.h"
-#include "operator.h"
 #include "windowing.h"
 
 #include <algorithm>

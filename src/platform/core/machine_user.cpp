@@ -1,8 +1,8 @@
 // The operator's door: the user's hand on windows and boxes.
-#include "boxes.h"
+#include "dialog_boxes.h"
+#include "machine_impl.h"
 #include "menus.h"
 #include "messaging.h"
-#include "operator.h"
 #include "user_commands.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 // The operator's door: looking at the desktop and at what the programs did.
-#include "boxes.h"
-#include "operator.h"
+#include "dialog_boxes.h"
+#include "machine_impl.h"
 
 namespace plat {
 

@@ -33,9 +33,12 @@ struct HostWindowInfo {
     // Its program, for the platform's own tests; empty: the machine reads it off the process.
     std::filesystem::path executable;
     std::string title; // in Windows-1252
-    // Where its program asked its client to stand on the screen; nullopt: anywhere.
+    // Where its program asked its client to stand on the screen (its X window's outer top-left
+    // corner), and the gravity that position is meant by; nullopt: anywhere.
     std::optional<ScreenPoint> clientPosition;
-    int clientWidth = 0; // the client area the program asked for; 0 when the window has gone
+    HostGravity gravity = HostGravity::NorthWest;
+    int clientBorder = 0; // the border of its X window, which the frame takes the place of
+    int clientWidth = 0;  // the client area the program asked for; 0 when the window has gone
     int clientHeight = 0;
     ClientSizeHints sizeHints;
     bool iconic = false;           // the program asked to start as an icon
@@ -67,7 +70,8 @@ class HostDisplay {
     // True once the display has gone away: nothing can be asked there any more.
     virtual bool lost() const = 0;
     // Inside WinExec, with the machine held: waits until the process's first top-level window
-    // asks to be shown, processEnded says it has ended, or 5 seconds pass. Gives back every new
+    // asks to be shown, processEnded says it has ended, or 5 seconds pass (30 once a splash
+    // screen showed: its program's window follows it, however slowly). Gives back every new
     // top-level window of any host program that asked meanwhile, for the machine to take in at
     // once.
     virtual std::vector<HostWindowInfo>

@@ -39,20 +39,43 @@ struct ScreenPoint {
     friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
-// A program's own size hints for its client (the minimum and maximum of WM_NORMAL_HINTS).
+// A program's own size hints for its client (WM_NORMAL_HINTS): its minimum and maximum, and the
+// steps it grows by (a terminal's or an editor's character cell) from its base size.
 struct ClientSizeHints {
     std::optional<ClientSize> min; // nullopt: none given
     std::optional<ClientSize> max;
+    std::optional<ClientSize> step; // both sides at least 1
+    std::optional<ClientSize> base; // nullopt: the minimum is the base, as ICCCM says
     friend bool operator==(const ClientSizeHints&, const ClientSizeHints&) = default;
 };
 
-// The smallest and largest frame a host window takes, from its program's size hints.
+// The smallest and largest frame a host window takes, from its program's size hints, and the
+// sizes between them that it takes: its base and a whole number of steps.
 struct SizeLimits {
     int minWidth = 0;
     int minHeight = 0;
     int maxWidth = 0; // 0: no limit
     int maxHeight = 0;
+    int baseWidth = 0; // the frame around the client's base size
+    int baseHeight = 0;
+    int stepWidth = 0; // 0: any size
+    int stepHeight = 0;
     friend bool operator==(const SizeLimits&, const SizeLimits&) = default;
+};
+
+// The gravity a program's own position is meant by (ICCCM's win_gravity): the point of the frame
+// that stands where its client's same point asked to; Static keeps the client itself there.
+enum class HostGravity {
+    NorthWest = 1,
+    North,
+    NorthEast,
+    West,
+    Center,
+    East,
+    SouthWest,
+    South,
+    SouthEast,
+    Static,
 };
 
 constexpr int kHostBorder = 1; // the thin border of a window without our caption
@@ -139,11 +162,41 @@ inline constexpr Rect hostFrameAt(ScreenPoint client, ClientSize size,
     return hostFrameAround({client.x, client.y, client.x + size.width, client.y + size.height}, e);
 }
 
+// The frame of a client of that size whose program asked it to stand at `client` (its X window's
+// outer top-left corner, within a border `border` wide), placed by the gravity it asked with: for
+// NorthWest the frame's top-left corner stands there, for SouthEast the frame's bottom-right
+// corner stands where the client's would, for Center its middle, and so on.
+inline constexpr Rect hostFrameByGravity(ScreenPoint client, ClientSize size, int border,
+                                         HostGravity gravity, const FrameExtents& e = kHostFrame)
+{
+    const int frameWidth = size.width + e.left + e.right;
+    const int frameHeight = size.height + e.top + e.bottom;
+    if (gravity == HostGravity::Static)
+        return hostFrameAt({client.x + border, client.y + border}, size, e);
+    const int outerWidth = size.width + 2 * border;
+    const int outerHeight = size.height + 2 * border;
+    const int column = (int(gravity) - 1) % 3; // 0 west, 1 the middle, 2 east
+    const int row = (int(gravity) - 1) / 3;    // 0 north, 1 the middle, 2 south
+    const auto side = [](int at, int outer, int frame, int third) {
+        return third == 0 ? at : third == 2 ? at + outer - frame : at + outer / 2 - frame / 2;
+    };
+    const int left = side(client.x, outerWidth, frameWidth, column);
+    const int top = side(client.y, outerHeight, frameHeight, row);
+    return {left, top, left + frameWidth, top + frameHeight};
+}
+
 // The smallest and largest frame, from the client's own size hints.
 inline constexpr SizeLimits hostFrameLimits(const ClientSizeHints& hints,
                                             const FrameExtents& e = kHostFrame)
 {
     SizeLimits limits;
+    if (hints.step) {
+        const ClientSize base = hints.base ? *hints.base : hints.min.value_or(ClientSize{});
+        limits.baseWidth = base.width + e.left + e.right;
+        limits.baseHeight = base.height + e.top + e.bottom;
+        limits.stepWidth = hints.step->width;
+        limits.stepHeight = hints.step->height;
+    }
     if (hints.min) {
         limits.minWidth = hints.min->width + e.left + e.right;
         limits.minHeight = hints.min->height + e.top + e.bottom;

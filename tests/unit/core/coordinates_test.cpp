@@ -1,7 +1,7 @@
 // Every edge of a window within a 16-bit coordinate, left <= right and top <= bottom, as X and
 // the session record hold them: the rule itself, and the machine taking a host window's
 // geometry by it, so that the display and the record give the same rectangle.
-#include "core/desktop.h"
+#include "desktop.h"
 #include "machine_fixture.h"
 
 #include <climits>
@@ -44,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
             "ExtremesOfInt", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {-32768, -32768, 32767, 32767}}),
     [](const testing::TestParamInfo<EdgesCase>& info) { return info.param.name; });
 
-// A host window as a display hands it to the machine: its client where its program asked, and
+// A host window as a display hands it to the machine: its frame where its program asked, and
 // the client size that a ConfigureRequest asks for later.
 struct HostEdgesCase {
     const char* name;
-    ScreenPoint client;                // where the program put its client area
+    ScreenPoint client;                // where the program put its window (its frame's corner)
     ClientSize size;                   // the client area asked at the start
     std::optional<ClientSize> resized; // the client area its program asks for afterwards
     Rect kept;
@@ -91,8 +91,8 @@ TEST_P(HostEdges, AreKeptAsTheRecordHoldsThem)
 INSTANTIATE_TEST_SUITE_P(
     Frames, HostEdges,
     testing::Values(
-        HostEdgesCase{"PlacedInside", {14, 33}, {100, 80}, std::nullopt, {10, 10, 118, 117}},
-        // A program at x = -32768 has its frame's edge 4 pixels further left, past the range.
+        HostEdgesCase{"PlacedInside", {10, 10}, {100, 80}, std::nullopt, {10, 10, 118, 117}},
+        // The frame stands within the range of coordinates, at its edges too.
         HostEdgesCase{"PlacedAtTheLeftmostPixel",
                       {-32768, -32768},
                       {100, 80},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::nullopt,
                       {32659, 32660, 32767, 32767}},
         HostEdgesCase{"GrownPastTheRight",
-                      {32004, 33},
+                      {32000, 10},
                       {100, 80},
                       ClientSize{7992, 80},
                       {24767, 10, 32767, 117}}),

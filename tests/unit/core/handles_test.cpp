@@ -1,6 +1,6 @@
 // The handle table: every handle dealt out once, none 0 or 0xFFFF, and a full table an answer
 // of 0 rather than an endless search, told once a session.
-#include "core/handles.h"
+#include "handles.h"
 
 #include <gtest/gtest.h>
 

@@ -58,13 +58,49 @@ TEST_P(HostFrames, FitTheirKindAndAskForTheWholeScreenAsThePersonWould)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HostFrames,
     testing::Values(
-        // A sizing frame and the caption around the client where its program put it.
-        HostFrameCase{"AMainWindow", false, false, {96, 77, 304, 204}, true},
+        // A sizing frame and the caption around the client, the frame where its program put it.
+        HostFrameCase{"AMainWindow", false, false, {100, 100, 308, 227}, true},
         // A thin border only, and it still maximizes through its own buttons.
-        HostFrameCase{"OwnTitleBar", false, true, {99, 99, 301, 201}, true},
+        HostFrameCase{"OwnTitleBar", false, true, {100, 100, 302, 202}, true},
         // Centred on the screen, with no owner; no maximize for a dialog, nor the whole screen.
         HostFrameCase{"ADialog", true, false, {216, 176, 424, 303}, false}),
     [](const testing::TestParamInfo<HostFrameCase>& info) { return info.param.name; });
+
+// A program that grows by steps (a terminal's character cell, an editor's line) is sized to a
+// whole number of them, rounded down, so that the size it is recorded with is the size it keeps
+// when it is given that size again the next day.
+TEST_F(MachineTest, AHostWindowTakesWholeStepsOfItsResizeIncrements)
+{
+    Machine& m = boot();
+    HostWindowInfo info;
+    info.client = 7;
+    info.title = "stepped";
+    info.clientPosition = ScreenPoint{0, 0};
+    info.clientWidth = 4 + 80 * 6; // 80 columns of 6 and 24 lines of 13 over a base of 4 x 4
+    info.clientHeight = 4 + 24 * 13;
+    info.sizeHints.step = ClientSize{6, 13};
+    info.sizeHints.base = ClientSize{4, 4};
+    info.sizeHints.min = ClientSize{11, 20}; // between two steps
+    const uint16_t hwnd = m.adoptHostWindow(info);
+    ASSERT_NE(hwnd, 0);
+    const auto rect = [&] {
+        for (const WindowView& window : m.desktop().windows)
+            if (window.handle == hwnd) return window.rect;
+        return Rect{};
+    };
+    // The frame of 4 round the client, 23 above it.
+    EXPECT_EQ(rect(), (Rect{0, 0, 492, 343}));
+    struct Asked {
+        Rect asked, given;
+    };
+    for (const Asked& c : {Asked{{10, 20, 510, 320}, {10, 20, 508, 311}},
+                           Asked{{10, 20, 508, 311}, {10, 20, 508, 311}},
+                           // Below the least size: the step just above it.
+                           Asked{{10, 20, 11, 21}, {10, 20, 34, 77}}}) {
+        ASSERT_TRUE(m.move(hwnd, c.asked)) << c.asked.right;
+        EXPECT_EQ(rect(), c.given) << c.asked.right;
+    }
+}
 
 } // namespace
 } // namespace plat::test

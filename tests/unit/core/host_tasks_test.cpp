@@ -6,7 +6,7 @@
 // hanging.
 #include "machine_fixture.h"
 
-#include "host/process_proof.h"
+#include "process_proof.h"
 #include "host_process/host_programs.h"
 
 #include <unistd.h>

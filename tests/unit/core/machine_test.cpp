@@ -3,8 +3,8 @@
 #include "icon_title.h"
 #include "machine_fixture.h"
 
-#include "disk/host_names.h"
 #include "disk/temp_folder.h"
+#include "host_names.h"
 
 #include <windows.h>
 

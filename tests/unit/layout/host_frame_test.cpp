@@ -82,15 +82,68 @@ TEST_P(FrameLimits, ComeFromTheClientsOwnHints)
     EXPECT_EQ(plat::hostFrameLimits(GetParam().hints), GetParam().limits);
 }
 
+// The hints: minimum, maximum, steps, base; the limits: least, most, base and steps of the frame.
 INSTANTIATE_TEST_SUITE_P(
     Hints, FrameLimits,
-    testing::Values(LimitsCase{"None", {}, {0, 0, 0, 0}},
-                    LimitsCase{"AMinimum", {ClientSize{100, 50}, {}}, {108, 77, 0, 0}},
-                    LimitsCase{
-                        "AZeroMinimumStillHoldsTheFrame", {ClientSize{0, 0}, {}}, {8, 27, 0, 0}},
-                    LimitsCase{"AMaximum", {{}, ClientSize{300, 200}}, {0, 0, 308, 227}},
-                    LimitsCase{"Both", {ClientSize{10, 10}, ClientSize{10, 10}}, {18, 37, 18, 37}}),
+    testing::Values(
+        LimitsCase{"None", {}, {}},
+        LimitsCase{"AMinimum", {ClientSize{100, 50}, {}, {}, {}}, {108, 77, 0, 0, 0, 0, 0, 0}},
+        LimitsCase{"AZeroMinimumStillHoldsTheFrame",
+                   {ClientSize{0, 0}, {}, {}, {}},
+                   {8, 27, 0, 0, 0, 0, 0, 0}},
+        LimitsCase{"AMaximum", {{}, ClientSize{300, 200}, {}, {}}, {0, 0, 308, 227, 0, 0, 0, 0}},
+        LimitsCase{
+            "Both", {ClientSize{10, 10}, ClientSize{10, 10}, {}, {}}, {18, 37, 18, 37, 0, 0, 0, 0}},
+        // A terminal's character cell over its own base size, in the frame's terms.
+        LimitsCase{"StepsOverABase",
+                   {{}, {}, ClientSize{6, 13}, ClientSize{4, 4}},
+                   {0, 0, 0, 0, 12, 31, 6, 13}},
+        // Without a base size the minimum is the base.
+        LimitsCase{"StepsOverTheMinimum",
+                   {ClientSize{20, 10}, {}, ClientSize{9, 22}, {}},
+                   {28, 37, 0, 0, 28, 37, 9, 22}},
+        LimitsCase{"ABaseWithoutStepsIsNoLimit", {{}, {}, {}, ClientSize{4, 4}}, {}}),
     [](const testing::TestParamInfo<LimitsCase>& info) { return std::string(info.param.name); });
+
+struct GravityCase {
+    const char* name;
+    plat::HostGravity gravity;
+    plat::ScreenPoint client; // where the client asked to stand, its border outside it
+    int border;
+    Rect frame;
+};
+
+std::ostream& operator<<(std::ostream& out, const GravityCase& c)
+{
+    return out << c.name;
+}
+
+class FrameGravity : public testing::TestWithParam<GravityCase> {};
+
+// A client of 200 x 100 on a screen of 640 x 480.
+TEST_P(FrameGravity, PutsTheFramesPointWhereTheClientsWouldStand)
+{
+    const GravityCase& c = GetParam();
+    EXPECT_EQ(plat::hostFrameByGravity(c.client, {200, 100}, c.border, c.gravity), c.frame);
+}
+
+using G = plat::HostGravity;
+INSTANTIATE_TEST_SUITE_P(
+    Gravities, FrameGravity,
+    testing::Values(
+        // `-geometry +0+0`: the frame's top-left corner at the screen's, its caption on it.
+        GravityCase{"NorthWestAtTheCorner", G::NorthWest, {0, 0}, 0, {0, 0, 208, 127}},
+        GravityCase{"NorthWestWithABorder", G::NorthWest, {10, 20}, 2, {10, 20, 218, 147}},
+        // `-geometry -0-0`: the client's outer corner at the screen's, and so the frame's.
+        GravityCase{"SouthEastAtTheCorner", G::SouthEast, {436, 376}, 2, {432, 353, 640, 480}},
+        GravityCase{"NorthEast", G::NorthEast, {440, 0}, 0, {432, 0, 640, 127}},
+        GravityCase{"SouthWest", G::SouthWest, {0, 380}, 0, {0, 353, 208, 480}},
+        GravityCase{"CenterKeepsTheMiddle", G::Center, {220, 190}, 0, {216, 177, 424, 304}},
+        GravityCase{"North", G::North, {220, 0}, 0, {216, 0, 424, 127}},
+        GravityCase{"East", G::East, {440, 190}, 0, {432, 177, 640, 304}},
+        // Static: the client itself stays where it is, the frame around it.
+        GravityCase{"StaticKeepsTheClient", G::Static, {100, 100}, 2, {98, 79, 306, 206}}),
+    [](const testing::TestParamInfo<GravityCase>& info) { return std::string(info.param.name); });
 
 struct KindCase {
     const char* name;
@@ -144,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HostFrame, LimitsOfAThinBorderHoldOnlyTheBorder)
 {
-    EXPECT_EQ(plat::hostFrameLimits({ClientSize{100, 50}, {}}, plat::kHostBorderFrame),
-              (SizeLimits{102, 52, 0, 0}));
+    EXPECT_EQ(plat::hostFrameLimits({ClientSize{100, 50}, {}, {}, {}}, plat::kHostBorderFrame),
+              (SizeLimits{102, 52, 0, 0, 0, 0, 0, 0}));
 }
 
 struct PlacementCase {
@@ -195,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"NeverBelowItsMinimumSize",
                       {1104, 883},
                       Rect{100, 100, 500, 400},
-                      SizeLimits{700, 500, 0, 0},
+                      SizeLimits{700, 500, 0, 0, 0, 0, 0, 0},
                       {0, 0, 700, 500}},
         PlacementCase{"WiderThanTheScreenKeepsItsHeight",
                       {1104, 227},

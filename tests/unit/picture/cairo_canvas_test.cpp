@@ -13,12 +13,12 @@
 
 namespace {
 
-using namespace host::testing;
-using host::picture::Anchor;
-using host::picture::CairoCanvas;
-using host::picture::Colour;
-using host::picture::Point;
-using host::picture::TextStyle;
+using namespace picture::testing;
+using picture::Anchor;
+using picture::CairoCanvas;
+using picture::Colour;
+using picture::Point;
+using picture::TextStyle;
 
 constexpr uint32_t kTeal = 0x008080;
 constexpr uint32_t kDarkBlue = 0x000080;
@@ -89,7 +89,7 @@ TEST(CairoCanvas, DrawsTheDesktopInTheColoursOfWindows)
     Screen screen(640, 480);
     {
         CairoCanvas canvas(screen.context(), {0, 0});
-        host::picture::drawDesktop(canvas, desktop);
+        picture::drawDesktop(canvas, desktop);
     }
     const plat::WindowView& box = desktop.windows[0];
     const plat::Rect client = plat::messageBoxClient(box.rect);
@@ -118,7 +118,7 @@ TEST(CairoCanvas, DrawsOneWindowFromItsOwnTopLeftCorner)
     Screen screen(r.right - r.left, r.bottom - r.top);
     {
         CairoCanvas canvas(screen.context(), {r.left, r.top});
-        host::picture::drawWindowView(canvas, box);
+        picture::drawWindowView(canvas, box);
     }
     const plat::Rect client = plat::messageBoxClient(r);
     const plat::Rect yes =
@@ -134,7 +134,7 @@ TEST(CairoCanvas, GivesTheContextBackAsItFoundIt)
     Screen screen(40, 40);
     {
         CairoCanvas cairo(screen.context(), {100, 100});
-        host::picture::Canvas& canvas = cairo;
+        picture::Canvas& canvas = cairo;
         canvas.beginClip({100, 100, 110, 110});
         canvas.fill({100, 100, 140, 140}, Colour{kWhite});
         canvas.endClip();
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Anchors, CairoText,
 // cairo and fontconfig keep the fonts they loaded until they are told to let them go.
 class FontCaches : public ::testing::Environment {
   public:
-    void TearDown() override { host::picture::releaseFontCaches(); }
+    void TearDown() override { picture::releaseFontCaches(); }
 };
 const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace host::picture {
+namespace picture {
 namespace {
 
 std::vector<plat::MenuItemView> systemMenu()
@@ -47,4 +47,4 @@ TEST(MenuLabel, TakesOutTheMnemonicAndSetsTheAcceleratorApart)
 }
 
 } // namespace
-} // namespace host::picture
+} // namespace picture

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace host::testing {
+namespace picture::testing {
 
 constexpr uint32_t kOverlappedWindow = 0x00CF0000; // caption, system menu, sizing frame, boxes
 constexpr uint32_t kModalBoxStyle = 0x80C80080;    // popup, caption, system menu, modal frame
@@ -80,4 +80,4 @@ inline plat::WindowView aboutBox(uint16_t handle)
     return dialog;
 }
 
-} // namespace host::testing
+} // namespace picture::testing

@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace host::testing;
+using namespace picture::testing;
 
 // A parsed picture, asked questions in XPath with the prefix s for the SVG namespace.
 class Svg {
@@ -87,7 +87,7 @@ plat::DesktopView busyDesktop()
 
 TEST(Picture, IsWellFormedSvgOfTheScreenSize)
 {
-    const Svg svg(host::renderDesktopSvg(busyDesktop()));
+    const Svg svg(picture::renderDesktopSvg(busyDesktop()));
     ASSERT_TRUE(svg.wellFormed());
     EXPECT_EQ(svg.strings("/s:svg/@width"), std::vector<std::string>{"640"});
     EXPECT_EQ(svg.strings("/s:svg/@height"), std::vector<std::string>{"480"});
@@ -95,7 +95,7 @@ TEST(Picture, IsWellFormedSvgOfTheScreenSize)
 
 TEST(Picture, DrawsOneGroupForEachVisibleWindowOfItsKind)
 {
-    const Svg svg(host::renderDesktopSvg(busyDesktop()));
+    const Svg svg(picture::renderDesktopSvg(busyDesktop()));
     EXPECT_EQ(svg.count("//s:g[@class='window']"), 6u);
     EXPECT_EQ(svg.count("//s:g[@data-kind='icon']"), 2u);
     EXPECT_EQ(svg.count("//s:g[@data-kind='program']"), 2u);
@@ -105,14 +105,14 @@ TEST(Picture, DrawsOneGroupForEachVisibleWindowOfItsKind)
 
 TEST(Picture, LeavesHiddenWindowsOut)
 {
-    const std::string text = host::renderDesktopSvg(busyDesktop());
+    const std::string text = picture::renderDesktopSvg(busyDesktop());
     EXPECT_EQ(Svg(text).count(windowPath("0x0A40")), 0u);
     EXPECT_EQ(text.find("Invisible Helper"), std::string::npos);
 }
 
 TEST(Picture, PaintsTheBottomMostWindowFirst)
 {
-    const Svg svg(host::renderDesktopSvg(busyDesktop()));
+    const Svg svg(picture::renderDesktopSvg(busyDesktop()));
     const std::vector<std::string> expected = {"0x0A10", "0x0A30", "0x0A20",
                                                "0x0A2C", "0x0B10", "0x0B00"};
     EXPECT_EQ(svg.strings("//s:g[@class='window']/@data-handle"), expected);
@@ -120,7 +120,7 @@ TEST(Picture, PaintsTheBottomMostWindowFirst)
 
 TEST(Picture, TitlesEachWindowWithItsCaption)
 {
-    const Svg svg(host::renderDesktopSvg(busyDesktop()));
+    const Svg svg(picture::renderDesktopSvg(busyDesktop()));
     EXPECT_EQ(svg.strings(windowPath("0x0A2C") + "/s:title"),
               std::vector<std::string>{"Edit - README.TXT"});
     EXPECT_EQ(svg.strings(windowPath("0x0A20") + "/s:title"),
@@ -130,7 +130,7 @@ TEST(Picture, TitlesEachWindowWithItsCaption)
 
 TEST(Picture, DrawsAMinimizedWindowFromItsClassIconElseTheGenericOne)
 {
-    const Svg svg(host::renderDesktopSvg(busyDesktop()));
+    const Svg svg(picture::renderDesktopSvg(busyDesktop()));
     EXPECT_GT(svg.count(windowPath("0x0A30") + "//s:rect[@fill='#00FF00']"), 0u);
     EXPECT_EQ(svg.count(windowPath("0x0A20") + "//s:rect[@fill='#00FF00']"), 0u);
     EXPECT_GT(svg.count(windowPath("0x0A20") + "//s:rect"), 0u);
@@ -145,7 +145,7 @@ TEST(Picture, DrawsAnIconOneRectForEachRunOfEqualPixels)
     window.classIcon = icon;
     plat::DesktopView desktop;
     desktop.windows = {window};
-    const Svg svg(host::renderDesktopSvg(desktop));
+    const Svg svg(picture::renderDesktopSvg(desktop));
     EXPECT_EQ(svg.count(windowPath("0x0A30") + "//s:rect[@fill='#654321']"), 32u);
     EXPECT_EQ(svg.strings(windowPath("0x0A30") + "//s:rect[@fill='#654321']/@width"),
               std::vector<std::string>(32, "8"));
@@ -155,7 +155,7 @@ TEST(Picture, ShowsTheBoxTextAndItsButtonsInOrderTheFirstTheDefault)
 {
     plat::DesktopView desktop;
     desktop.windows = {messageBox(0x0B00, "Save this session?", 0x20, {"Yes", "No", "Cancel"})};
-    const Svg svg(host::renderDesktopSvg(desktop));
+    const Svg svg(picture::renderDesktopSvg(desktop));
     const std::string box = windowPath("0x0B00");
     const std::vector<std::string> buttons = {"Yes", "No", "Cancel"};
     EXPECT_EQ(svg.strings(box + "//s:g[starts-with(@class,'button')]/s:text"), buttons);
@@ -170,7 +170,7 @@ TEST(Picture, WrapsLongBoxTextOverSeveralLinesLosingNoWord)
                              "session section was missing from the disk.";
     plat::DesktopView desktop;
     desktop.windows = {messageBox(0x0B00, text, 0x30, {"OK"})};
-    const Svg svg(host::renderDesktopSvg(desktop));
+    const Svg svg(picture::renderDesktopSvg(desktop));
     // In document order the caption comes first; it is not part of the text.
     const std::vector<std::string> lines =
         svg.strings("(" + windowPath("0x0B00") +
@@ -217,7 +217,7 @@ TEST_P(PictureOfABox, SetsTheTextOnTheLinesItWasSizedForAboveTheButtons)
     plat::DesktopView desktop;
     const plat::WindowView box = messageBox(0x0B00, GetParam().text, 0x30, {"OK"});
     desktop.windows = {box};
-    const Svg svg(host::renderDesktopSvg(desktop));
+    const Svg svg(picture::renderDesktopSvg(desktop));
     const DrawnLines lines = boxLines(svg, "0x0B00");
     EXPECT_EQ(lines.text, GetParam().lines);
     const std::vector<std::string> buttonTops =
@@ -246,7 +246,7 @@ TEST(Picture, ShowsAnIconTitleWholeUnderTheBottomRowOfIcons)
 {
     plat::DesktopView desktop;
     desktop.windows = {iconWindow(0x0A74, "Session Saver", 0)};
-    const Svg svg(host::renderDesktopSvg(desktop));
+    const Svg svg(picture::renderDesktopSvg(desktop));
     const std::string title = windowPath("0x0A74") + "//s:text";
     EXPECT_EQ(svg.strings(title), (std::vector<std::string>{"Session", "Saver"}));
     for (const std::string& y : svg.strings(title + "/@y"))
@@ -257,7 +257,7 @@ TEST(Picture, DrawsTheDialogsControlsFromTheirTemplate)
 {
     plat::DesktopView desktop;
     desktop.windows = {aboutBox(0x0B10)};
-    const Svg svg(host::renderDesktopSvg(desktop));
+    const Svg svg(picture::renderDesktopSvg(desktop));
     const std::string dialog = windowPath("0x0B10");
     const std::vector<std::string> expected = {"About Dorvalet", "Dorvalet", "Version 1.0", "OK"};
     EXPECT_EQ(svg.strings(dialog + "//s:text"), expected);
@@ -272,9 +272,9 @@ TEST(Picture, ShowsTheHourglassOnlyWhileTheCursorWaits)
 {
     plat::DesktopView desktop;
     desktop.windows = {programWindow(0x0A2C, "Edit")};
-    EXPECT_EQ(Svg(host::renderDesktopSvg(desktop)).count("//s:g[@class='cursor wait']"), 0u);
+    EXPECT_EQ(Svg(picture::renderDesktopSvg(desktop)).count("//s:g[@class='cursor wait']"), 0u);
     desktop.cursor = plat::CursorShape::Wait;
-    EXPECT_EQ(Svg(host::renderDesktopSvg(desktop)).count("//s:g[@class='cursor wait']"), 1u);
+    EXPECT_EQ(Svg(picture::renderDesktopSvg(desktop)).count("//s:g[@class='cursor wait']"), 1u);
 }
 
 TEST(Picture, DrawsNoNegativeSizeForAnInsideOutWindow)
@@ -284,7 +284,7 @@ TEST(Picture, DrawsNoNegativeSizeForAnInsideOutWindow)
     plat::DesktopView desktop;
     desktop.windows = {window, messageBox(0x0B00, "", 0, {})};
     desktop.windows[1].rect = {0, 0, 8, 8};
-    const Svg svg(host::renderDesktopSvg(desktop));
+    const Svg svg(picture::renderDesktopSvg(desktop));
     ASSERT_TRUE(svg.wellFormed());
     EXPECT_EQ(svg.count("//*[starts-with(@width,'-') or starts-with(@height,'-')]"), 0u);
 }
@@ -308,7 +308,7 @@ TEST_P(PictureEscaping, KeepsTheDocumentWellFormedAndTheTextReadable)
     box.caption = GetParam().cp1252;
     desktop.windows = {box, iconWindow(0x0A20, GetParam().cp1252, 0),
                        programWindow(0x0A2C, GetParam().cp1252)};
-    const Svg svg(host::renderDesktopSvg(desktop));
+    const Svg svg(picture::renderDesktopSvg(desktop));
     ASSERT_TRUE(svg.wellFormed());
     const std::vector<std::string> expected(3, GetParam().utf8);
     EXPECT_EQ(svg.strings("//s:g[@class='window']/s:title"), expected);
@@ -345,7 +345,7 @@ TEST(PictureRendering, RsvgConvertTurnsItIntoAPng)
                         control("STATIC", "", 0x7, {310, 236, 420, 256}),
                         control("SCROLLBAR", "", 0x0, {200, 262, 440, 270})};
     desktop.windows.push_back(options);
-    std::ofstream(folder / "desktop.svg") << host::renderDesktopSvg(desktop);
+    std::ofstream(folder / "desktop.svg") << picture::renderDesktopSvg(desktop);
     const std::string command = "rsvg-convert -o '" + (folder / "desktop.png").string() + "' '" +
                                 (folder / "desktop.svg").string() + "'";
     const int status = std::system(command.c_str());

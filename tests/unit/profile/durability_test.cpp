@@ -2,7 +2,7 @@
 // the old file or the new one, never a mix, and a failed flush can be made again.
 #include "profile_fixture.h"
 
-#include "profile/profile_file_ops.h"
+#include "profile_file_ops.h"
 
 #include <cerrno>
 #include <csignal>

@@ -2,7 +2,7 @@
 // wrote. The store never makes matters worse: it never replaces a file it could not read.
 #include "profile_fixture.h"
 
-#include "profile/profile_file_ops.h"
+#include "profile_file_ops.h"
 
 #include <cerrno>
 

@@ -2,7 +2,7 @@
 // machine would, and a store on it whose reports are collected.
 #pragma once
 
-#include "profile/profile_store.h"
+#include "profile_store.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@ class DorvaletWorld {
     }
     ~DorvaletWorld() { dropMachine(); }
 
-    std::filesystem::path drives() const { return host::drivesOf(world_.path()); }
+    std::filesystem::path drives() const { return cli::drivesOf(world_.path()); }
     std::filesystem::path winIni() const { return drives() / "C" / "WINDOWS" / "WIN.INI"; }
     // A folder beside the world, outside every drive, that goes with it.
     std::filesystem::path outsideFolder() const { return world_.path().parent_path() / "outside"; }
@@ -60,7 +60,7 @@ class DorvaletWorld {
     {
         if (!machine_)
             machine_ = std::make_unique<plat::Machine>(
-                drives(), plat::MachineSettings{}, host::builtinPrograms(),
+                drives(), plat::MachineSettings{}, cli::builtinPrograms(),
                 [this](std::string_view line) { transcript.emplace_back(line); });
         return *machine_;
     }
@@ -117,7 +117,7 @@ class DorvaletWorld {
     std::vector<std::string> boxes;
 
   private:
-    host::TemporaryWorld world_;
+    cli::TemporaryWorld world_;
     std::unique_ptr<plat::Machine> machine_;
 };
 

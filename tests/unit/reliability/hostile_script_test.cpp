@@ -2,7 +2,7 @@
 // name, the line's number and what was wrong with it; the good lines around it are kept.
 #include "exit_codes.h"
 #include "run_scripts.h"
-#include "script.h"
+#include "session_script.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +102,9 @@ class MalformedLine : public ::testing::TestWithParam<BadLine> {};
 TEST_P(MalformedLine, IsRefusedWithItsPlaceAndReason)
 {
     std::string text = "boot\n" + GetParam().line + "\r\n# a comment\nwait 10\n";
-    host::Script script = host::parseScript("story.dvs", text);
+    cli::Script script = cli::parseScript("story.dvs", text);
     ASSERT_EQ(script.errors.size(), 1u);
-    EXPECT_EQ(host::placeText(script.errors[0].place), "story.dvs:2");
+    EXPECT_EQ(cli::placeText(script.errors[0].place), "story.dvs:2");
     EXPECT_EQ(script.errors[0].reason, GetParam().reason);
     ASSERT_EQ(script.steps.size(), 2u) << "the good lines around it";
     EXPECT_EQ(script.steps[0].place.line, 1);
@@ -132,7 +132,7 @@ TEST(MalformedScript, StopsTheRunBeforeAnyOfItsLinesRuns)
         std::filesystem::temp_directory_path() / ("bad-" + std::to_string(::getpid()) + ".dvs");
     std::ofstream(script) << "boot\nstart C:\\APPS\\CALC.EXE\nmove C:\\APPS\\CALC.EXE 1 2 3\n"
                           << "answer Maybe\n";
-    host::RunOptions options;
+    cli::RunOptions options;
     options.scripts = {script.string()};
     int status = 0;
     std::string out;
@@ -140,12 +140,12 @@ TEST(MalformedScript, StopsTheRunBeforeAnyOfItsLinesRuns)
     {
         Captured capturedOut(std::cout);
         Captured capturedErr(std::cerr);
-        status = host::runScripts(options);
+        status = cli::runScripts(options);
         out = capturedOut.text();
         err = capturedErr.text();
     }
     std::filesystem::remove(script);
-    EXPECT_EQ(status, host::kExitBadCall);
+    EXPECT_EQ(status, cli::kExitBadCall);
     EXPECT_EQ(out, "") << "no step ran";
     EXPECT_NE(err.find(script.string() + ":3: "), std::string::npos) << err;
     EXPECT_NE(err.find(script.string() + ":4: "), std::string::npos) << "every bad line is told";

@@ -55,8 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         RoleCase{"TransientMenuIsThePrograms", kOwner, WindowType::Popup, std::nullopt, true, false,
                  false},
-        // A splash screen of its own stands framed, as before.
+        // A lone popup (a dock, a desktop) stands framed, as before; a splash screen never is.
         RoleCase{"LonePopupIsFramed", 0, WindowType::Popup, std::nullopt, false, false, false},
+        RoleCase{"SplashIsNeverFramed", 0, WindowType::Splash, std::nullopt, true, false, false},
+        RoleCase{"SplashOfAWindowIsNeverFramed", kOwner, WindowType::Splash, 0u, true, false,
+                 false},
         RoleCase{"NoDecorations", 0, WindowType::Unset, 0u, false, false, true},
         RoleCase{"BorderOnly", 0, WindowType::Unset, kBorder, false, false, true},
         RoleCase{"TitleAsked", 0, WindowType::Unset, kBorder | kTitle, false, false, false},
@@ -74,7 +77,7 @@ TEST(HostFrame, ExtentsAreWhatTheFrameIsDrawnWith)
             view.hostClient = 1;
             view.style = plat::hostWindowStyle(dialog, undecorated);
             view.rect = {100, 100, 400, 300};
-            const plat::Rect client = host::picture::layoutNonClient(view).client;
+            const plat::Rect client = picture::layoutNonClient(view).client;
             const plat::FrameExtents e =
                 plat::hostFrameOf(plat::hostFrameKindFor(dialog, undecorated));
             EXPECT_EQ((plat::Rect{client.left - 100, client.top - 100, 400 - client.right,

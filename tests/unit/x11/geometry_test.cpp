@@ -144,10 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
     Hints, SizeHints,
     testing::Values(
         HintsCase{"NoneFlagged", 0, 10, 10, 20, 20, {}},
-        HintsCase{"AMinimum", kMin, 100, 50, 0, 0, {plat::ClientSize{100, 50}, {}}},
-        HintsCase{"ANegativeMinimumIsNone", kMin, -5, -1, 0, 0, {plat::ClientSize{0, 0}, {}}},
-        HintsCase{"AHugeMinimum", kMin, 1 << 20, 9000, 0, 0, {plat::ClientSize{8192, 8192}, {}}},
-        HintsCase{"AMaximum", kMax, 0, 0, 640, 480, {{}, plat::ClientSize{640, 480}}},
+        HintsCase{"AMinimum", kMin, 100, 50, 0, 0, {plat::ClientSize{100, 50}, {}, {}, {}}},
+        HintsCase{
+            "ANegativeMinimumIsNone", kMin, -5, -1, 0, 0, {plat::ClientSize{0, 0}, {}, {}, {}}},
+        HintsCase{
+            "AHugeMinimum", kMin, 1 << 20, 9000, 0, 0, {plat::ClientSize{8192, 8192}, {}, {}, {}}},
+        HintsCase{"AMaximum", kMax, 0, 0, 640, 480, {{}, plat::ClientSize{640, 480}, {}, {}}},
         HintsCase{"AMaximumWithAZeroSideIsNone", kMax, 0, 0, 640, 0, {}},
         HintsCase{"Both",
                   kMin | kMax,
@@ -155,8 +157,70 @@ INSTANTIATE_TEST_SUITE_P(
                   60,
                   80,
                   60,
-                  {plat::ClientSize{80, 60}, plat::ClientSize{80, 60}}}),
+                  {plat::ClientSize{80, 60}, plat::ClientSize{80, 60}, {}, {}}}),
     [](const testing::TestParamInfo<HintsCase>& info) { return std::string(info.param.name); });
+
+struct StepsCase {
+    const char* name;
+    uint32_t flags;
+    int32_t widthStep, heightStep, baseWidth, baseHeight;
+    std::optional<plat::ClientSize> step;
+    std::optional<plat::ClientSize> base;
+};
+
+std::ostream& operator<<(std::ostream& out, const StepsCase& c)
+{
+    return out << c.name;
+}
+
+class ResizeSteps : public testing::TestWithParam<StepsCase> {};
+
+TEST_P(ResizeSteps, AreReadWhereTheyMeanSomething)
+{
+    const StepsCase& c = GetParam();
+    xcb_size_hints_t hints{};
+    hints.flags = c.flags;
+    hints.width_inc = c.widthStep;
+    hints.height_inc = c.heightStep;
+    hints.base_width = c.baseWidth;
+    hints.base_height = c.baseHeight;
+    const plat::ClientSizeHints read = sizeHintsOf(hints);
+    EXPECT_EQ(read.step, c.step);
+    EXPECT_EQ(read.base, c.base);
+}
+
+constexpr uint32_t kSteps = XCB_ICCCM_SIZE_HINT_P_RESIZE_INC, kBase = XCB_ICCCM_SIZE_HINT_BASE_SIZE;
+using Size = plat::ClientSize;
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, ResizeSteps,
+    testing::Values(
+        StepsCase{"ATerminalsCell", kSteps | kBase, 6, 13, 4, 4, Size{6, 13}, Size{4, 4}},
+        StepsCase{"NotFlagged", 0, 6, 13, 4, 4, std::nullopt, std::nullopt},
+        StepsCase{"OneByOneIsAnySize", kSteps, 1, 1, 0, 0, std::nullopt, std::nullopt},
+        StepsCase{"OneSideOfOne", kSteps, 1, 22, 0, 0, Size{1, 22}, std::nullopt},
+        StepsCase{"AZeroStepIsNone", kSteps, 0, 13, 0, 0, std::nullopt, std::nullopt},
+        StepsCase{"ANegativeStepIsNone", kSteps, -6, 13, 0, 0, std::nullopt, std::nullopt},
+        StepsCase{"AHugeStepIsNone", kSteps, 6, 1 << 20, 0, 0, std::nullopt, std::nullopt},
+        StepsCase{"ANegativeBaseIsZero", kBase, 0, 0, -4, 4, std::nullopt, Size{0, 4}}),
+    [](const testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
+
+TEST(Gravity, IsNorthWestUnlessTheHintsSayAnother)
+{
+    xcb_size_hints_t hints{};
+    EXPECT_EQ(gravityOf(nullptr), plat::HostGravity::NorthWest);
+    hints.win_gravity = XCB_GRAVITY_SOUTH_EAST;
+    EXPECT_EQ(gravityOf(&hints), plat::HostGravity::NorthWest);
+    hints.flags = XCB_ICCCM_SIZE_HINT_P_WIN_GRAVITY;
+    EXPECT_EQ(gravityOf(&hints), plat::HostGravity::SouthEast);
+    hints.win_gravity = XCB_GRAVITY_STATIC;
+    EXPECT_EQ(gravityOf(&hints), plat::HostGravity::Static);
+    // Unmap (0) and numbers past Static name no place.
+    for (uint32_t gravity : {0u, 11u, 0xffffffffu}) {
+        hints.win_gravity = gravity;
+        EXPECT_EQ(gravityOf(&hints), plat::HostGravity::NorthWest) << gravity;
+    }
+}
 
 TEST(AskedPosition, CountsOnlyWhenTheUserOrTheProgramSetIt)
 {

@@ -14,6 +14,12 @@
 #                   top (_NET_ACTIVE_WINDOW, as featherpad and gnome-calculator do once shown),
 #                   then opens a dialog "GTK Insisted"; Enter in that dialog's text field asks
 #                   for the main window to come to the top again, this time at the person's word
+#   splash=MS       a splash screen "GTK Splash" (_NET_WM_WINDOW_TYPE_SPLASH, 200 x 100 at
+#                   220,190) shows first; the main window follows MS milliseconds later, and
+#                   the splash screen goes once it is shown
+#   steps           the main window grows by steps of 9 x 22 over a base of 20 x 20 (its
+#                   WM_NORMAL_HINTS, as an editor's lines), and, as Emacs does, when it is given a
+#                   size between two steps it asks for the next step up
 # F11 takes the main window to the whole screen and back, as browsers and editors do.
 # What the person types in a text field, then Enter, is written to gtk.log next to the program,
 # "typed TEXT in TITLE", one line each, and the field is emptied.
@@ -25,7 +31,7 @@ import gi
 
 gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
-from gi.repository import Gdk, Gtk  # noqa: E402
+from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
 LOG = os.path.join(os.path.dirname(os.path.realpath(sys.argv[0])), "gtk.log")
 
@@ -118,8 +124,53 @@ def main():
         insist(window)
 
     window.connect("focus-in-event", focused)
-    window.show_all()
+    if "steps" in words:
+        grow_by_steps(window)
+    splashes = [int(w[len("splash="):]) for w in words if w.startswith("splash=")]
+    if splashes:
+        splash_then(window, splashes[0])
+    else:
+        window.show_all()
     Gtk.main()
+
+
+STEP = (9, 22)
+BASE = (20, 20)
+
+
+def grow_by_steps(window):
+    hints = Gdk.Geometry()
+    hints.base_width, hints.base_height = BASE
+    hints.width_inc, hints.height_inc = STEP
+    hints.min_width, hints.min_height = BASE[0] + 10 * STEP[0], BASE[1] + 5 * STEP[1]
+    window.set_geometry_hints(
+        None, hints,
+        Gdk.WindowHints.BASE_SIZE | Gdk.WindowHints.RESIZE_INC | Gdk.WindowHints.MIN_SIZE)
+
+    def configured(_, event):
+        steps = [(side - base) // step for side, base, step in
+                 zip((event.width, event.height), BASE, STEP)]
+        whole = [base + n * step for base, n, step in zip(BASE, steps, STEP)]
+        if whole != [event.width, event.height]:
+            window.resize(*[base + (n + 1) * step for base, n, step in zip(BASE, steps, STEP)])
+        return False
+
+    window.connect("configure-event", configured)
+
+
+def splash_then(window, delay):
+    splash = Gtk.Window(title="GTK Splash")
+    splash.set_type_hint(Gdk.WindowTypeHint.SPLASHSCREEN)
+    splash.set_default_size(200, 100)
+    splash.move(220, 190)
+    splash.show_all()
+
+    def follow():
+        window.show_all()
+        window.connect("map-event", lambda *a: splash.destroy())
+        return False
+
+    GLib.timeout_add(delay, follow)
 
 
 main()

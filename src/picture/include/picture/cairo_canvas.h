@@ -7,7 +7,7 @@
 
 #include <cairo.h>
 
-namespace host::picture {
+namespace picture {
 
 class CairoCanvas final : public Canvas {
   public:
@@ -42,4 +42,4 @@ class CairoCanvas final : public Canvas {
 // the process's exit finds none.
 void releaseFontCaches();
 
-} // namespace host::picture
+} // namespace picture

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace host::picture {
+namespace picture {
 
 struct Colour {
     uint32_t rgb = 0; // 0xRRGGBB
@@ -64,4 +64,4 @@ class Canvas {
     virtual void endClip() = 0;
 };
 
-} // namespace host::picture
+} // namespace picture

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace host::picture {
+namespace picture {
 
 constexpr int kMenuBarHeight = 18; // without the line under it
 
@@ -32,4 +32,4 @@ plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
 // title along the bottom of the client area, and each with what it painted.
 void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat::Rect& client);
 
-} // namespace host::picture
+} // namespace picture

@@ -7,7 +7,7 @@
 
 #include "views.h"
 
-namespace host::picture {
+namespace picture {
 
 // Draws the frame and caption of the window and returns its client rectangle.
 plat::Rect drawNonClient(Canvas& canvas, const plat::WindowView& window);
@@ -15,4 +15,4 @@ plat::Rect drawNonClient(Canvas& canvas, const plat::WindowView& window);
 void drawPushButton(Canvas& canvas, const plat::Rect& rect, std::string_view rawText,
                     bool isDefault);
 
-} // namespace host::picture
+} // namespace picture

@@ -11,8 +11,8 @@
 
 #include <string>
 
-namespace host {
+namespace picture {
 
 std::string renderDesktopSvg(const plat::DesktopView& desktop);
 
-} // namespace host
+} // namespace picture

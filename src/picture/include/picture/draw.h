@@ -6,7 +6,7 @@
 
 #include "views.h"
 
-namespace host::picture {
+namespace picture {
 
 // The teal desktop, every visible window bottom-most first, and the hourglass while it is set.
 void drawDesktop(Canvas& canvas, const plat::DesktopView& desktop);
@@ -15,4 +15,4 @@ void drawDesktop(Canvas& canvas, const plat::DesktopView& desktop);
 // title when it is minimized. The caller leaves out the windows that are not visible.
 void drawWindowView(Canvas& canvas, const plat::WindowView& window);
 
-} // namespace host::picture
+} // namespace picture

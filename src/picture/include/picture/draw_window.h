@@ -6,7 +6,7 @@
 
 #include "views.h"
 
-namespace host::picture {
+namespace picture {
 
 void drawProgramWindow(Canvas& canvas, const plat::WindowView& window);
 // A minimized window: its icon at its rectangle and its caption under it.
@@ -14,4 +14,4 @@ void drawIconicWindow(Canvas& canvas, const plat::WindowView& window);
 void drawMessageBox(Canvas& canvas, const plat::WindowView& window);
 void drawDialogBox(Canvas& canvas, const plat::WindowView& window);
 
-} // namespace host::picture
+} // namespace picture

@@ -6,7 +6,7 @@
 
 #include "views.h"
 
-namespace host::picture {
+namespace picture {
 
 constexpr int kIconSize = 32;
 
@@ -19,4 +19,4 @@ void drawBoxIcon(Canvas& canvas, int boxIcon, Point topLeft);
 bool isKnownBoxIcon(int boxIcon);
 void drawHourglass(Canvas& canvas, Point centre);
 
-} // namespace host::picture
+} // namespace picture

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace host::picture {
+namespace picture {
 
 enum class FrameKind { None, Thin, Dialog, Sizing };
 
@@ -31,4 +31,4 @@ NonClientLayout layoutNonClient(const plat::WindowView& window);
 // first the default one; in the order of window.buttons.
 std::vector<plat::Rect> layoutMessageBoxButtons(const plat::WindowView& box);
 
-} // namespace host::picture
+} // namespace picture

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace host::picture {
+namespace picture {
 
 struct MenuLayout {
     plat::Rect bounds;             // the whole menu on the screen
@@ -30,4 +30,4 @@ struct MenuLabel {
 };
 MenuLabel menuLabelOf(const std::string& raw);
 
-} // namespace host::picture
+} // namespace picture

@@ -3,7 +3,7 @@
 
 #include "picture/canvas.h"
 
-namespace host::picture {
+namespace picture {
 
 constexpr Colour kDesktop{0x008080};
 constexpr Colour kBlack{0x000000};
@@ -24,4 +24,4 @@ constexpr int kCaptionBar = 18; // the caption bar, without the line under it
 constexpr int kCaptionButton = 18;
 constexpr int kFontAscent = 12; // from the top of a line of text to its base line
 
-} // namespace host::picture
+} // namespace picture

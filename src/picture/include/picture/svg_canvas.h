@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace host::picture {
+namespace picture {
 
 class SvgCanvas final : public Canvas {
   public:
@@ -39,4 +39,4 @@ class SvgCanvas final : public Canvas {
 // escaped, control characters and the unassigned code points are left out.
 void appendXmlText(std::string& out, std::string_view cp1252);
 
-} // namespace host::picture
+} // namespace picture

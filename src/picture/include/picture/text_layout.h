@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace host::picture {
+namespace picture {
 
 constexpr int kLineHeight = plat::kSystemLineHeight;
 
@@ -25,4 +25,4 @@ Label parseMnemonic(std::string_view raw);
 // key that chooses a button, a menu title or an item whose mnemonic it is.
 bool isMnemonicLetter(std::string_view text, int underline, char letter);
 
-} // namespace host::picture
+} // namespace picture

@@ -1,0 +1,3 @@
+#include "dorvalet_globals.h"
+
+thread_local DORVALETGLOBALS Globals;

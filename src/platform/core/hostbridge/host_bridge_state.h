@@ -1,0 +1,26 @@
+// The state of the bridge to host processes: the real display the machine manages, the host
+// programs' processes, the closes asked for, and the host's applications read at boot.
+#pragma once
+
+#include "host_display.h"
+#include "host_processes.h"
+#include "machine.h"
+
+#include <vector>
+
+namespace plat {
+
+struct HostBridgeState {
+    HostDisplay* hostDisplay = nullptr;
+    HostProcesses hostProcesses;
+    // Host windows closed on the tasks' threads, asked on the display's.
+    std::vector<HostClient> hostCloseRequests;
+    bool hostSessionRan = false; // Windows ran at the last service of the host programs
+    Machine::HostApplicationSource hostApplicationSource;
+    std::vector<HostApplication> hostApplications; // read at boot, on a display only
+};
+
+// The host bridge's part of the machine of this process.
+HostBridgeState& hostBridgeState();
+
+} // namespace plat

@@ -1,0 +1,477 @@
+#include "host_tasks.h"
+
+#include "display_connections.h"
+#include "host_activity.h"
+#include "host_command.h"
+#include "host_ends.h"
+#include "host_names.h"
+#include "host_target.h"
+#include "host_window_style.h"
+#include "loader.h"
+#include "machine_state.h"
+#include "process_facts.h"
+#include "process_proof.h"
+#include "windowing.h"
+
+#include <chrono>
+#include <thread>
+
+namespace plat {
+namespace {
+
+constexpr const char* kHostClass = "HostWindow";
+// A host program's dialogs are of USER's class, as a Windows program's dialog boxes are.
+constexpr const char* kHostDialogClass = "HostDialog";
+
+LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MachineState& m = machine();
+    switch (message) {
+    case WM_CLOSE:
+        // The window goes when its program lets it go.
+        if (Window* window = m.desktop.find(hwnd); window && m.hostDisplay)
+            requestHostClose(m, *window);
+        return 0;
+    case WM_QUERYENDSESSION:
+        // A host program cannot be asked, so it agrees; the display closes it at the end.
+        return TRUE;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+int PASCAL HostTaskMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+    return int(msg.wParam);
+}
+
+// The module of a host program, with the class of its windows; nullptr when no handle is free.
+Module* hostModule(const std::string& path)
+{
+    MachineState& m = machine();
+    Module* module = m.modules.load(path, nullptr, false, false);
+    if (!module) return nullptr;
+    if (!m.modules.findClass(kHostClass, module) ||
+        m.modules.findClass(kHostClass, module)->module != module) {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = HostWindowProc;
+        wc.hInstance = module->handle;
+        wc.lpszClassName = kHostClass;
+        m.modules.registerClass(wc, *module);
+    }
+    return module;
+}
+
+WindowClass* hostDialogClass()
+{
+    MachineState& m = machine();
+    if (WindowClass* found = m.modules.findClass(kHostDialogClass, m.userModule)) return found;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = HostWindowProc;
+    wc.hInstance = m.userModule->libraryInstance;
+    wc.lpszClassName = kHostDialogClass;
+    m.modules.registerClass(wc, *m.userModule);
+    return m.modules.findClass(kHostDialogClass, m.userModule);
+}
+
+// A task for a host program, with its instance, not yet running; nullptr when no handle is free
+// for its module or its instance.
+std::unique_ptr<Task> prepareHostTask(const std::string& modulePath, int cmdShow,
+                                      std::string_view arguments)
+{
+    MachineState& m = machine();
+    Module* module = hostModule(modulePath);
+    if (!module) return nullptr;
+    auto task = std::make_unique<Task>();
+    task->module = module;
+    task->entry = HostTaskMain;
+    task->commandLine = std::string(arguments);
+    task->cmdShow = cmdShow;
+    task->prevInstance = module->tasks.empty() ? 0 : module->tasks.back()->instance;
+    task->instance = m.modules.addTaskInstance(*module, *task);
+    if (!task->instance) {
+        m.modules.releaseIfUnused(*module);
+        return nullptr;
+    }
+    task->startedIn = m.disk.currentDirectory();
+    return task;
+}
+
+Task& spawnHostTask(std::unique_ptr<Task> task, const HostProcessId& process, bool outside)
+{
+    MachineState& m = machine();
+    task->serial = m.scheduler->nextSerial();
+    task->hostProcess = process;
+    task->hostOutside = outside;
+    ModuleRecord& record = m.record(task->module->path);
+    ++record.started;
+    ++record.running;
+    record.lastStartedIn = task->startedIn;
+    return m.scheduler->spawn(std::move(task), kTaskStackBytes);
+}
+
+bool runs(const Task& task)
+{
+    return !task.ended && !task.quitPosted;
+}
+
+// The task of another window of the same connection: the server says they are of one client.
+Task* taskOfConnection(uint64_t connection)
+{
+    if (connection == 0) return nullptr;
+    MachineState& m = machine();
+    for (HWND hwnd : m.desktop.zOrder())
+        if (Window* window = m.desktop.find(hwnd);
+            window && window->hostConnection == connection && window->task && runs(*window->task))
+            return window->task;
+    return nullptr;
+}
+
+// The task of a proven process. A start that the machine could not read when it started the
+// process does not tell two processes apart: the number alone decides then.
+Task* taskOfProcess(const HostProcessId& process)
+{
+    for (const std::unique_ptr<Task>& task : machine().scheduler->tasks()) {
+        const HostProcessId& own = task->hostProcess;
+        if (!runs(*task) || task->hostProcessGone || own.pid != process.pid) continue;
+        if (own.started == 0 || own.started == process.started) return task.get();
+    }
+    return nullptr;
+}
+
+void endHostTask(Task& task, int exitCode)
+{
+    MachineState& m = machine();
+    // Its windows go with it; its task ends with the process's exit code.
+    for (HWND hwnd : m.desktop.windowsOf(&task)) discardWindow(hwnd);
+    task.quitPosted = true;
+    task.quitCode = exitCode;
+    m.scheduler->markMayRun(task);
+}
+
+} // namespace
+
+Task* startedHostTaskOf(int pid)
+{
+    if (pid <= 0) return nullptr;
+    for (const std::unique_ptr<Task>& task : machine().scheduler->tasks())
+        if (task->hostProcess.pid == pid && !task->hostOutside && !task->hostProcessGone &&
+            runs(*task))
+            return task.get();
+    return nullptr;
+}
+
+int signallableProcessOf(const Task* task)
+{
+    if (!task || task->hostOutside || task->hostProcessGone) return 0;
+    return task->hostProcess.pid;
+}
+
+void endHostTaskOfProcess(int pid, int exitCode)
+{
+    Task* task = startedHostTaskOf(pid);
+    if (!task) return;
+    // A child it forked may hold its connection and its windows: the task lives while they do,
+    // and ends with the last of them, with its process's exit code.
+    if (!machine().desktop.windowsOf(task).empty()) {
+        task->hostProcessGone = true;
+        task->quitCode = exitCode;
+        machine().say(
+            "process " + std::to_string(pid) + " of " +
+            (task->module->path.empty() ? std::string("a host program") : task->module->path) +
+            " ended; its task lives on with the windows of its connection");
+        return;
+    }
+    endHostTask(*task, exitCode);
+}
+
+void endOutsideTaskWithoutWindows(Task* task)
+{
+    if (!task || !(task->hostOutside || task->hostProcessGone) || !runs(*task)) return;
+    if (machine().desktop.windowsOf(task).empty())
+        endHostTask(*task, task->hostProcessGone ? task->quitCode : 0);
+}
+
+namespace {
+
+// The machine counts a window's frame and caption by the same metrics as a host window's frame.
+static_assert(kHostFrame.left == Desktop::kFrame && kHostFrame.right == Desktop::kFrame &&
+              kHostFrame.bottom == Desktop::kFrame &&
+              kHostFrame.top == Desktop::kFrame + Desktop::kCaption - 1);
+
+// The frame around the client area the program asked for: a dialog centred on its owner, any
+// other window where the program asked or cascaded.
+Rect frameFor(const HostWindowInfo& info, const FrameExtents& extents, const Window* owner)
+{
+    MachineState& m = machine();
+    const ClientSize size{info.clientWidth, info.clientHeight};
+    const SizeLimits limits = hostFrameLimits(info.sizeHints, extents);
+    if (info.dialog) {
+        std::optional<Rect> around;
+        if (owner && owner->visible && owner->state != ShowState::Minimized)
+            around = m.desktop.windowRect(*owner);
+        const Rect frame = hostFrameAt({}, size, extents);
+        return Desktop::limited(
+            hostDialogPlace({frame.right - frame.left, frame.bottom - frame.top}, around,
+                            {m.desktop.width(), m.desktop.height()}, limits),
+            limits);
+    }
+    const Rect frame = info.clientPosition
+                           ? hostFrameByGravity(*info.clientPosition, size, info.clientBorder,
+                                                info.gravity, extents)
+                           : hostFrameResized(m.desktop.cascadePosition(), size, extents);
+    return Desktop::limited(frame, limits);
+}
+
+// A dialog shows at once, unless its owner is off the screen: it then shows with its owner.
+void showHostDialog(Window& dialog, const Window* owner)
+{
+    MachineState& m = machine();
+    if (owner && (!owner->visible || owner->state == ShowState::Minimized)) {
+        dialog.hiddenWithOwner = true;
+        return;
+    }
+    m.desktop.show(dialog.handle, SW_SHOWNORMAL);
+    m.scheduler->markMayRun(*dialog.task);
+}
+
+// A program's start lasts until it first waits for input, as a Windows program's lasts until its
+// first yield: every window it shows until then is taken in before WinExec returns, however late
+// after the first it comes, so that its starter finds them all and starts it no second time.
+constexpr auto kLongestStart = std::chrono::seconds(5);
+
+// True when the display's server waited through a short pause: it holds no request of any client
+// that it has not carried out. A server not on this machine cannot be asked, and counts as idle.
+bool serverIdle(int server)
+{
+    if (server <= 0) return true;
+    const HostActivity before = sampleHostActivity(server);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return stayedIdle(before, sampleHostActivity(server));
+}
+
+void takeInTheWholeStart(MachineState& m, int pid, std::chrono::steady_clock::time_point deadline)
+{
+    const int server = m.hostDisplay->serverProcess();
+    HostActivity before = sampleHostActivity(pid);
+    // Two quiet rounds in a row: a busy server may carry out the last requests the program sent
+    // before it went to sleep only after the first round trip. Before the second, the server
+    // itself must have gone idle: one short of CPU may carry out a client's requests one a round,
+    // so that a program asleep still has windows to come.
+    int quietRounds = 0;
+    for (;;) {
+        const bool serverQuiet = quietRounds == 0 || serverIdle(server);
+        const std::vector<HostWindowInfo> windows = m.hostDisplay->collectWindows();
+        for (const HostWindowInfo& window : windows) adoptHostWindowNow(window);
+        const HostActivity after = sampleHostActivity(pid);
+        quietRounds =
+            windows.empty() && stayedIdle(before, after) && serverQuiet ? quietRounds + 1 : 0;
+        if (quietRounds == 2 || m.hostDisplay->lost() ||
+            std::chrono::steady_clock::now() >= deadline)
+            return;
+        before = after;
+        if (quietRounds == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+} // namespace
+
+UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdShow, Task* parent)
+{
+    MachineState& m = machine();
+    DiskError error = DiskError::None;
+    std::optional<std::filesystem::path> hostPath = m.disk.locate(path, &error);
+    if (!hostPath) return error == DiskError::PathNotFound ? 3 : 2;
+    if (HostTarget target = classifyHostTarget(*hostPath); target != HostTarget::Program)
+        return winExecCodeOf(target);
+    const std::string modulePath = path.text();
+    // A name that Dorvalet could not record whole is started, but its module has no file name.
+    const std::string moduleName =
+        modulePath.size() <= kLongestModuleFileName && modulePath.find(' ') == std::string::npos
+            ? modulePath
+            : std::string();
+
+    HostProgramStart start;
+    start.program = *hostPath;
+    start.arguments =
+        splitHostCommandLine(std::string(path.text()) + " " + std::string(arguments)).arguments;
+    start.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
+    // The task's handles are taken first: a program the machine has no room for is not started.
+    std::unique_ptr<Task> prepared = prepareHostTask(moduleName, cmdShow, arguments);
+    if (!prepared) return 0;
+    std::string why;
+    const int pid = m.hostProcesses.start(start, m.hostDisplay->name(), why);
+    if (pid <= 0) {
+        m.modules.removeTaskInstance(prepared->instance);
+        m.say("cannot start " + modulePath + ": " + why);
+        return 0;
+    }
+    // The process is this machine's child, so its number is not given again before the display
+    // reaps it; its start is read all the same, so that its windows are told from a later one's.
+    const HostProcessId process = identifyHostProcess(pid).value_or(HostProcessId{pid, 0});
+    Task& task = spawnHostTask(std::move(prepared), process, false);
+    const HINSTANCE instance = task.instance;
+    m.say("started " + modulePath + " on the host, process " + std::to_string(pid));
+    if (parent) {
+        parent->awaitedChild = &task;
+        while (!task.firstYielded && !task.ended) m.scheduler->block(*parent, TaskWait::Exec);
+        parent->awaitedChild = nullptr;
+    }
+    // WinExec returns once the program's first window is there to be found.
+    // The machine hears of the end on the display's round, with every other end: the process
+    // keeps how it ended.
+    const auto ended = [&m, pid] { return !m.hostProcesses.running(pid); };
+    const auto startedAt = std::chrono::steady_clock::now();
+    for (const HostWindowInfo& window : m.hostDisplay->awaitFirstWindow(pid, ended))
+        adoptHostWindowNow(window);
+    if (Task* started = startedHostTaskOf(pid); started && started->hostWindowSeen)
+        takeInTheWholeStart(m, pid, startedAt + kLongestStart);
+    // WinExec stopped waiting before the program showed anything: no ShowWindow of its starter
+    // can reach a window that comes later, so that window is shown as its program asks instead
+    // of staying hidden for good.
+    if (Task* started = startedHostTaskOf(pid);
+        started && !started->hostWindowSeen && started->cmdShow == SW_HIDE)
+        started->cmdShow = SW_SHOWNORMAL;
+    return instance;
+}
+
+Window* hostWindowOf(uint32_t client)
+{
+    if (!client) return nullptr;
+    MachineState& m = machine();
+    for (HWND hwnd : m.desktop.zOrder())
+        if (Window* window = m.desktop.find(hwnd); window && window->hostClient == client)
+            return window;
+    return nullptr;
+}
+
+namespace {
+
+// Who a window's process is: the one the server names for its connection, once the host proves
+// it; none for an outside client, whose window names no local program.
+struct WindowProcess {
+    std::optional<HostProcessId> process;
+    std::filesystem::path program;
+};
+
+WindowProcess processOfWindow(const HostWindowInfo& info)
+{
+    MachineState& m = machine();
+    std::optional<std::vector<std::string>> sockets;
+    if (m.hostDisplay) sockets = displaySocketNames(m.hostDisplay->name());
+    WindowProcess found;
+    found.process = provenHostProcess({info.pid, info.connectionSince}, sockets);
+    if (!found.process) return found;
+    // The program is what the process runs, a "#!" script rather than its interpreter.
+    found.program =
+        info.executable.empty() ? processProgram(found.process->pid).program : info.executable;
+    return found;
+}
+
+// The display hands over only a window new to it: one the machine still knows by the same X id
+// has gone (the server gives a gone window's id to the next one made), its end untold. Gives
+// the gone window's task.
+Task* dropStaleWindow(uint32_t client)
+{
+    Window* stale = hostWindowOf(client);
+    if (!stale) return nullptr;
+    Task* task = stale->task;
+    discardWindow(stale->handle);
+    return task;
+}
+
+// The task of the window's connection, else of its proven process, else a new one: a program
+// started outside the machine, from a terminal on the display, or an outside client of its own.
+// nullptr when no handle is free for a new one.
+Task* taskForWindow(const HostWindowInfo& info, const WindowProcess& process, bool& made)
+{
+    MachineState& m = machine();
+    made = false;
+    if (Task* task = taskOfConnection(info.connection)) return task;
+    if (process.process)
+        if (Task* task = taskOfProcess(*process.process)) return task;
+    const std::string name =
+        process.program.empty() ? std::string() : hostModuleFileName(m.disk, process.program);
+    std::unique_ptr<Task> prepared = prepareHostTask(name, SW_SHOWNORMAL, "");
+    if (!prepared) return nullptr;
+    made = true;
+    m.say("a host program came: " + (name.empty() ? std::string("(no file name)") : name));
+    return &spawnHostTask(std::move(prepared), process.process.value_or(HostProcessId{}), true);
+}
+
+// The machine's window for the client, hidden; nullptr when no handle is free.
+Window* makeHostWindow(const HostWindowInfo& info, Task& task, const Window* owner)
+{
+    MachineState& m = machine();
+    WindowClass* windowClass =
+        info.dialog ? hostDialogClass() : m.modules.findClass(kHostClass, task.module);
+    if (!windowClass) return nullptr;
+    auto window = std::make_unique<Window>();
+    window->task = &task;
+    window->windowClass = windowClass;
+    window->proc = windowClass->wc.lpfnWndProc;
+    window->style = hostWindowStyle(info.dialog, info.undecorated);
+    window->hostFrame = hostFrameKindFor(info.dialog, info.undecorated);
+    window->owner = owner ? owner->handle : 0;
+    window->caption = info.title;
+    window->hostClient = info.client;
+    window->hostConnection = info.connection;
+    const FrameExtents extents = hostFrameOf(window->hostFrame);
+    window->limits = hostFrameLimits(info.sizeHints, extents);
+    window->hostIcon = info.icon;
+    window->normal = frameFor(info, extents, owner);
+    window->hostModal = info.dialog && info.modal;
+    return m.desktop.create(std::move(window));
+}
+
+// The first window takes the show command the program was started with; a program started
+// hidden stays unseen until it is shown. A window that asks to be maximized, or for the whole
+// screen, is so when it shows normal.
+void showHostWindow(Window& window, const HostWindowInfo& info)
+{
+    MachineState& m = machine();
+    Task& task = *window.task;
+    window.fullscreen = info.fullscreen;
+    int cmdShow = info.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
+    if (!task.hostWindowSeen) {
+        task.hostWindowSeen = true;
+        cmdShow = info.iconic && task.cmdShow != SW_HIDE ? SW_SHOWMINNOACTIVE : task.cmdShow;
+    }
+    if (cmdShow == SW_SHOWNORMAL && (info.maximized || info.fullscreen)) cmdShow = SW_SHOWMAXIMIZED;
+    if (cmdShow != SW_HIDE) {
+        m.desktop.show(window.handle, cmdShow);
+        m.scheduler->markMayRun(task); // a window shown waits for its task to paint it
+    }
+}
+
+} // namespace
+
+HWND adoptHostWindowNow(const HostWindowInfo& info)
+{
+    if (!info.client) return 0;
+    // Proved as soon as the window comes, so that a later process given the same number is
+    // never taken for it.
+    const WindowProcess process = processOfWindow(info);
+    Task* staleTask = dropStaleWindow(info.client);
+    const Window* owner = info.dialog ? hostWindowOf(info.owner) : nullptr;
+    bool madeTask = false;
+    Task* task = taskForWindow(info, process, madeTask);
+    // The gone window's program, left without windows, ends as with any last window; the new
+    // window's own task stays.
+    if (staleTask != task) endOutsideTaskWithoutWindows(staleTask);
+    if (!task) return 0;
+    Window* made = makeHostWindow(info, *task, owner);
+    if (!made) {
+        // No handle for the window: a task made for it alone goes again.
+        if (madeTask) endOutsideTaskWithoutWindows(task);
+        return 0;
+    }
+    if (info.dialog)
+        showHostDialog(*made, owner);
+    else
+        showHostWindow(*made, info);
+    return made->handle;
+}
+
+} // namespace plat

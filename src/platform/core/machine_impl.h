@@ -1,0 +1,51 @@
+// The operator's side of the machine, shared by the files that implement class Machine.
+#pragma once
+
+#include "machine.h"
+#include "machine_state.h"
+
+namespace plat {
+
+struct Machine::Impl {
+    MachineState state;
+
+    Impl(std::filesystem::path drivesRoot, MachineSettings settings,
+         std::vector<BuiltinProgram> builtins, TranscriptSink transcript)
+        : state(std::move(drivesRoot), std::move(settings), std::move(builtins),
+                std::move(transcript))
+    {
+        setMachine(&state);
+    }
+    ~Impl()
+    {
+        if (machineOrNull() == &state) {
+            // The machine is switched off: the tasks end without a word in the transcript.
+            state.transcript = nullptr;
+            state.scheduler->killAll();
+            setMachine(nullptr);
+        }
+    }
+
+    // Runs the machine until it is idle, going on with an end of session in progress, then
+    // makes the profile's changes durable.
+    void settle();
+    bool advanceEndSession();
+    // Every task agreed and every host program has gone: WM_ENDSESSION, and Windows ends.
+    void endTheSession();
+    // On the display's rounds while the host programs close; true when the session ended or
+    // goes on.
+    bool followClosingHostPrograms();
+    void finishSession();
+    void startFromList(const char* key, int cmdShow);
+    Window* topLevel(uint16_t hwnd);
+    Outcome userCanReach(uint16_t hwnd, Window*& window);
+    Outcome postSystemCommand(uint16_t hwnd, WPARAM command);
+    // Tab and Shift+Tab move a dialog box's focus, Space clicks its focused check box; nullopt
+    // for any other key (dialog_focus.cpp).
+    std::optional<Outcome> dialogKey(Window& box, std::string_view key);
+    // The user's click on a check box of a dialog box: an automatic one changes, and its box is
+    // told.
+    void clickCheckBoxOf(Window& box, Window& control);
+};
+
+} // namespace plat

@@ -1,9 +1,0 @@
-// The main window procedure: a table of cases, each calling the function that does its work.
-#ifndef DORVALET_SHELL_MAINWND_H
-#define DORVALET_SHELL_MAINWND_H
-
-#include <windows.h>
-
-LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-#endif
