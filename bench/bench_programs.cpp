@@ -1,5 +1,6 @@
 #include "bench_programs.h"
 
+#include "progman.h"
 #include "program_image.h"
 #include "session/load.h"
 #include "standin.h"
@@ -45,9 +46,8 @@ int PASCAL LoaderMain(HINSTANCE, HINSTANCE, LPSTR, int)
 std::vector<plat::BuiltinProgram> benchPrograms()
 {
     return {
-        {"DORVALET", WinMain, dorvaletResources},
-        {"STANDIN", StandInMain, nullptr},
-        {"FLOOR", FloorMain, nullptr},
+        {"DORVALET", WinMain, dorvaletResources}, {"PROGMAN", ProgmanMain, progmanResources},
+        {"STANDIN", StandInMain, nullptr},        {"FLOOR", FloorMain, nullptr},
         {"LOADER", LoaderMain, nullptr},
     };
 }

@@ -15,7 +15,9 @@
 
 namespace bench {
 
-std::vector<plat::BuiltinProgram> benchPrograms(); // Dorvalet, the stand-in, FLOOR and LOADER
+// Dorvalet, Program Manager (which a world of the stand-in shell does not start), the stand-in,
+// FLOOR and LOADER.
+std::vector<plat::BuiltinProgram> benchPrograms();
 
 // What FLOOR starts and places; set before it is started.
 void setFloorPlan(std::vector<RecordedWindow> plan);

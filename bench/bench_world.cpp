@@ -116,7 +116,7 @@ fs::path memoryFolder()
     return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
-World::World(const fs::path& under) : folder_(under)
+World::World(const fs::path& under, Shell shell) : folder_(under)
 {
     if (std::string error = cli::createWorld(folder()); !error.empty()) fail(error);
     std::unique_ptr<plat::Machine> m = machine();
@@ -128,7 +128,8 @@ World::World(const fs::path& under) : folder_(under)
     write(kStandIn, "title=Stand-in\r\n");
     // The benchmarks start Dorvalet themselves, and measure it beside the stand-in shell that
     // their figures were first taken with: Windows starts neither Dorvalet nor Program Manager.
-    write("C:\\WINDOWS\\PROGMAN.EXE", "title=Program Manager\r\nshell=yes\r\n");
+    if (shell == Shell::StandIn)
+        write("C:\\WINDOWS\\PROGMAN.EXE", "title=Program Manager\r\nshell=yes\r\n");
     m->profileWrite("windows", "load", "");
     m->profileWrite("Dorvalet", std::nullopt, std::nullopt);
     write(kFloor, "builtin=FLOOR\r\n");

@@ -64,10 +64,17 @@ std::unique_ptr<plat::Machine> desktopToEnd(const World& world, const char* seco
 // A folder on a RAM disk (/dev/shm), where a durable write costs little; else the temporary one.
 std::filesystem::path memoryFolder();
 
+// The shell that Windows starts on a benchmark's world.
+enum class Shell {
+    StandIn,        // a stand-in of one window, as the benchmarks' figures were first taken with
+    ProgramManager, // the real Program Manager, as people get it
+};
+
 class World {
   public:
     // The default world, and the benchmarks' program files on its disk, in a folder under `under`.
-    explicit World(const std::filesystem::path& under = std::filesystem::temp_directory_path());
+    explicit World(const std::filesystem::path& under = std::filesystem::temp_directory_path(),
+                   Shell shell = Shell::StandIn);
     ~World();
 
     const std::filesystem::path& folder() const { return folder_.path(); }

@@ -9,17 +9,17 @@
 // probe_ms is the probe's own wait, from its map to its frame.
 //
 // The client is a second connection of the benchmark's process, so its windows belong to one
-// program started from outside the machine. Every iteration boots a fresh session on the
-// display, out of the timing, and the client's windows go at the end of it, out of the timing too.
+// program started from outside the machine. Each storm falls on the stand-in shell and on
+// Program Manager showing the applications of the benchmark's own, with their icons. Every
+// iteration boots a fresh session on the display, out of the timing, and the client's windows go at
+// the end of it, out of the timing too.
+#include "x11_client.h"
+#include "x11_desktop.h"
 #include "x11_screen.h"
 
 #include <benchmark/benchmark.h>
 
-#include <xcb/xcb.h>
-
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,146 +31,53 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kConfiguredWindows = 50;
 
-class StormClient {
-  public:
-    explicit StormClient(const std::string& displayName)
-        : c_(xcb_connect(displayName.c_str(), nullptr))
-    {
-        if (xcb_connection_has_error(c_)) fail("the storm client cannot open " + displayName);
-        screen_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-        netName_ = atom("_NET_WM_NAME");
-        utf8_ = atom("UTF8_STRING");
-    }
-    ~StormClient() { xcb_disconnect(c_); }
-    StormClient(const StormClient&) = delete;
-    StormClient& operator=(const StormClient&) = delete;
-
-    xcb_window_t map(const std::string& title)
-    {
-        const xcb_window_t window = xcb_generate_id(c_);
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, screen_->root, 0, 0, 120, 80, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual, 0, nullptr);
-        setTitle(window, title);
-        xcb_map_window(c_, window);
-        windows_.push_back(window);
-        return window;
-    }
-    void setTitle(xcb_window_t window, const std::string& title)
-    {
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, netName_, utf8_, 8,
-                            uint32_t(title.size()), title.data());
-    }
-    void resize(xcb_window_t window, int width, int height)
-    {
-        const uint32_t size[] = {uint32_t(width), uint32_t(height)};
-        xcb_configure_window(c_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
-    }
-    void flush() { xcb_flush(c_); }
-    // True once the window manager has put the window into a frame.
-    bool framed(xcb_window_t window)
-    {
-        xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr);
-        const bool inFrame = tree && tree->parent != screen_->root;
-        std::free(tree);
-        return inFrame;
-    }
-    void destroy(xcb_window_t window)
-    {
-        xcb_destroy_window(c_, window);
-        std::erase(windows_, window);
-    }
-    void destroyAll()
-    {
-        for (xcb_window_t window : windows_) xcb_destroy_window(c_, window);
-        windows_.clear();
-        flush();
-    }
-
-  private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
-
-    xcb_connection_t* c_;
-    xcb_screen_t* screen_ = nullptr;
-    xcb_atom_t netName_ = 0;
-    xcb_atom_t utf8_ = 0;
-    std::vector<xcb_window_t> windows_;
-};
-
-// Runs the display until the window is framed; gives up after a minute.
-void pumpUntilFramed(x11::LiveDisplay& display, StormClient& client, xcb_window_t window)
-{
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    while (!client.framed(window)) {
-        if (Clock::now() > deadline) fail("a window was not framed within a minute");
-        display.pump(1);
-        if (display.broken()) fail("the X display " + display.displayName() + " went away");
-    }
-}
-
-// Runs the display until the machine has heard that the client's windows went.
-void untilNoHostWindow(x11::LiveDisplay& display, const plat::Machine& machine)
-{
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    const auto hostWindows = [&machine] {
-        int count = 0;
-        for (const plat::WindowView& window : machine.desktop().windows)
-            if (window.hostClient) ++count;
-        return count;
-    };
-    while (hostWindows() > 0) {
-        if (Clock::now() > deadline) fail("the client's windows did not go within a minute");
-        display.pump(5);
-    }
-}
-
 // What a storm does before the probe, given the windows framed for it beforehand.
-using Storm = void (*)(StormClient&, const std::vector<xcb_window_t>&, int n);
+using Storm = void (*)(OutsideClient&, const std::vector<xcb_window_t>&, int n);
 
-void mapFlood(StormClient& client, const std::vector<xcb_window_t>&, int n)
+void mapFlood(OutsideClient& client, const std::vector<xcb_window_t>&, int n)
 {
     for (int i = 0; i < n; ++i) client.map("Flood " + std::to_string(i));
 }
 
-void titleStorm(StormClient& client, const std::vector<xcb_window_t>& framed, int n)
+void titleStorm(OutsideClient& client, const std::vector<xcb_window_t>& framed, int n)
 {
     for (int i = 0; i < n; ++i) client.setTitle(framed.front(), "Title " + std::to_string(i));
 }
 
-void configureStorm(StormClient& client, const std::vector<xcb_window_t>& framed, int n)
+void configureStorm(OutsideClient& client, const std::vector<xcb_window_t>& framed, int n)
 {
     for (int i = 0; i < n; ++i)
         client.resize(framed[std::size_t(i) % framed.size()], 100 + i % 200, 60 + i % 100);
 }
 
-void destroyFlood(StormClient& client, const std::vector<xcb_window_t>& framed, int)
+void destroyFlood(OutsideClient& client, const std::vector<xcb_window_t>& framed, int)
 {
     for (xcb_window_t window : framed) client.destroy(window);
 }
 
+// The desktop a storm falls on: the stand-in shell, or Program Manager with the applications.
+enum class Desktop { StandIn, Applications };
+
 // framedBefore < 0: as many as the storm is long.
-void measureStorm(benchmark::State& state, int framedBefore, Storm storm)
+void measureStorm(benchmark::State& state, int framedBefore, Storm storm, Desktop desktop)
 {
     const int n = int(state.range(0));
     if (framedBefore < 0) framedBefore = n;
-    World world;
+    const bool applications = desktop == Desktop::Applications;
+    World world(std::filesystem::temp_directory_path(),
+                applications ? Shell::ProgramManager : Shell::StandIn);
+    ApplicationsFolder folder(applications ? kDesktopApplications : 0);
     Xvfb server;
     std::unique_ptr<x11::LiveDisplay> display = openDisplay(server);
     double probeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<plat::Machine> machine = world.machine(onDisplay);
+        std::unique_ptr<plat::Machine> machine =
+            applications ? desktopMachine(world, folder) : world.machine(onDisplay);
         display->attach(*machine);
         machine->boot();
         settle(*display);
-        StormClient client(server.displayName());
+        OutsideClient client(server.displayName());
         std::vector<xcb_window_t> framed;
         for (int i = 0; i < framedBefore; ++i) framed.push_back(client.map("Framed"));
         client.flush();
@@ -193,24 +100,24 @@ void measureStorm(benchmark::State& state, int framedBefore, Storm storm)
     state.SetComplexityN(n);
 }
 
-void X11MapFlood(benchmark::State& state)
+void X11MapFlood(benchmark::State& state, Desktop desktop)
 {
-    measureStorm(state, 0, mapFlood);
+    measureStorm(state, 0, mapFlood, desktop);
 }
 
-void X11DestroyFlood(benchmark::State& state)
+void X11DestroyFlood(benchmark::State& state, Desktop desktop)
 {
-    measureStorm(state, -1, destroyFlood);
+    measureStorm(state, -1, destroyFlood, desktop);
 }
 
-void X11TitleStorm(benchmark::State& state)
+void X11TitleStorm(benchmark::State& state, Desktop desktop)
 {
-    measureStorm(state, 1, titleStorm);
+    measureStorm(state, 1, titleStorm, desktop);
 }
 
-void X11ConfigureStorm(benchmark::State& state)
+void X11ConfigureStorm(benchmark::State& state, Desktop desktop)
 {
-    measureStorm(state, kConfiguredWindows, configureStorm);
+    measureStorm(state, kConfiguredWindows, configureStorm, desktop);
 }
 
 // Four sizes of storm, each twice the one before, so that the growth shows; a storm is long
@@ -223,9 +130,19 @@ void stormSizes(benchmark::internal::Benchmark* storm, int smallest)
 
 } // namespace
 
-BENCHMARK(X11MapFlood)->ArgName("windows")->Apply([](auto* b) { stormSizes(b, 250); });
-BENCHMARK(X11DestroyFlood)->ArgName("windows")->Apply([](auto* b) { stormSizes(b, 250); });
-BENCHMARK(X11TitleStorm)->ArgName("titles")->Apply([](auto* b) { stormSizes(b, 2500); });
-BENCHMARK(X11ConfigureStorm)->ArgName("requests")->Apply([](auto* b) { stormSizes(b, 2500); });
+// Each storm on the stand-in shell, and on the desktop people get: Program Manager showing the
+// applications with their icons.
+#define STORM_ON_BOTH(storm, argName, smallest)                                                    \
+    BENCHMARK_CAPTURE(storm, standin, Desktop::StandIn)->ArgName(argName)->Apply([](auto* b) {     \
+        stormSizes(b, smallest);                                                                   \
+    });                                                                                            \
+    BENCHMARK_CAPTURE(storm, applications, Desktop::Applications)                                  \
+        ->ArgName(argName)                                                                         \
+        ->Apply([](auto* b) { stormSizes(b, smallest); })
+
+STORM_ON_BOTH(X11MapFlood, "windows", 250);
+STORM_ON_BOTH(X11DestroyFlood, "windows", 250);
+STORM_ON_BOTH(X11TitleStorm, "titles", 2500);
+STORM_ON_BOTH(X11ConfigureStorm, "requests", 2500);
 
 } // namespace bench

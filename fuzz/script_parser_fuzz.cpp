@@ -69,7 +69,7 @@ void checkWordValue(cli::ArgKind kind, const cli::Word& word, const std::string&
 void checkStep(const cli::Step& step)
 {
     std::string where = cli::placeText(step.place);
-    const cli::CommandSyntax* command = step.parsed.command;
+    const cli::ScriptCommand* command = step.parsed.command;
     require(command != nullptr, where + ": a step without a command");
     require(!step.text.empty(), where + ": a step without text");
 

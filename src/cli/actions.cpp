@@ -1,5 +1,5 @@
 // The commands that change the world, drive the session and look at it.
-#include "session.h"
+#include "script_actions.h"
 
 #include "window_actions.h"
 
@@ -12,16 +12,13 @@
 #include "winexec_errors.h"
 #include "world.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
-namespace cli {
+namespace cli::act {
 
 namespace {
-
-using Args = std::span<const Word>;
 
 StepOutcome notRunning()
 {
@@ -32,6 +29,8 @@ void showLines(std::ostream& out, const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines) out << "  " << line << '\n';
 }
+
+} // namespace
 
 StepOutcome writeProgram(SessionContext& context, Args args)
 {
@@ -75,6 +74,8 @@ StepOutcome boot(SessionContext& context, Args)
     return StepOutcome::done();
 }
 
+namespace {
+
 // The program's path, then the words after it as the line has them, so that the command tail
 // keeps its quotes for WinExec to split as Windows does: `start Z:\USR\BIN\XTERM -T "a b"`.
 // One quoted word alone is a whole command line as well.
@@ -97,6 +98,8 @@ StepOutcome startIn(SessionContext& context, std::string_view directory, Args ar
     if (!failure.empty()) context.out << "  " << failure << '\n';
     return StepOutcome::done();
 }
+
+} // namespace
 
 StepOutcome startProgram(SessionContext& context, Args args)
 {
@@ -123,10 +126,44 @@ StepOutcome answerBox(SessionContext& context, Args args)
     return fromOutcome(context.machine.answer(button));
 }
 
+namespace {
+
 template <plat::Outcome (plat::Machine::*act)(uint16_t)>
 StepOutcome handOnWindow(SessionContext& context, Args args)
 {
     return onWindow(context, args, [&](uint16_t handle) { return (context.machine.*act)(handle); });
+}
+
+} // namespace
+
+StepOutcome openIcon(SessionContext& context, Args args)
+{
+    return handOnWindow<&plat::Machine::openIcon>(context, args);
+}
+
+StepOutcome minimizeWindow(SessionContext& context, Args args)
+{
+    return handOnWindow<&plat::Machine::minimize>(context, args);
+}
+
+StepOutcome maximizeWindow(SessionContext& context, Args args)
+{
+    return handOnWindow<&plat::Machine::maximize>(context, args);
+}
+
+StepOutcome restoreWindow(SessionContext& context, Args args)
+{
+    return handOnWindow<&plat::Machine::restore>(context, args);
+}
+
+StepOutcome activateWindow(SessionContext& context, Args args)
+{
+    return handOnWindow<&plat::Machine::activate>(context, args);
+}
+
+StepOutcome closeWindow(SessionContext& context, Args args)
+{
+    return handOnWindow<&plat::Machine::close>(context, args);
 }
 
 StepOutcome openMenu(SessionContext& context, Args args)
@@ -196,36 +233,4 @@ StepOutcome drawPicture(SessionContext& context, Args args)
     return StepOutcome::done();
 }
 
-constexpr std::array<Action, 22> actions = {{
-    {"program", writeProgram},
-    {"remove", removeFile},
-    {"profile-write", writeProfile},
-    {"profile-delete", deleteProfile},
-    {"setting", changeSetting},
-    {"boot", boot},
-    {"start", startProgram},
-    {"start-in", startProgramIn},
-    {"end-session", endSession},
-    {"answer", answerBox},
-    {"menu", openMenu},
-    {"open", handOnWindow<&plat::Machine::openIcon>},
-    {"move", moveWindow},
-    {"minimize", handOnWindow<&plat::Machine::minimize>},
-    {"maximize", handOnWindow<&plat::Machine::maximize>},
-    {"restore", handOnWindow<&plat::Machine::restore>},
-    {"activate", handOnWindow<&plat::Machine::activate>},
-    {"close", handOnWindow<&plat::Machine::close>},
-    {"wait", waitTime},
-    {"desktop", listDesktop},
-    {"profile-print", printProfile},
-    {"picture", drawPicture},
-}};
-
-} // namespace
-
-std::span<const Action> worldAndSessionActions()
-{
-    return actions;
-}
-
-} // namespace cli
+} // namespace cli::act

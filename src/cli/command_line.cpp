@@ -272,7 +272,7 @@ std::string helpText()
         "Script lines, one command a line ('#' begins a comment; \"double quotes\" make one\n"
         "word; a WINDOW is a module's full file name, a caption in double quotes or a handle\n"
         "0xNNNN):\n";
-    for (const CommandSyntax& command : commandSyntaxes()) text += "  " + usageOf(command) + "\n";
+    for (const ScriptCommand& command : scriptCommands()) text += "  " + usageOf(command) + "\n";
     return text;
 }
 

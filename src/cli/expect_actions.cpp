@@ -1,23 +1,21 @@
 // The expectations: each reads what the machine shows and hands it to its comparison.
-#include "session.h"
+#include "script_actions.h"
 
 #include "arguments.h"
 #include "expectations.h"
 #include "window_names.h"
 
-#include <array>
-
-namespace cli {
+namespace cli::expect {
 
 namespace {
-
-using Args = std::span<const Word>;
 
 StepOutcome judged(const Verdict& verdict)
 {
     if (!verdict) return StepOutcome::done();
     return StepOutcome::failed("expected " + verdict->expected + ", found " + verdict->found);
 }
+
+} // namespace
 
 StepOutcome box(SessionContext& context, Args args)
 {
@@ -89,6 +87,8 @@ StepOutcome cursor(SessionContext& context, Args args)
     return judged(expectCursor(context.machine.cursor(), expected));
 }
 
+namespace {
+
 StepOutcome menuCheck(SessionContext& context, Args args, bool checked)
 {
     WindowName name = checkedWindowName(args[0]);
@@ -97,6 +97,8 @@ StepOutcome menuCheck(SessionContext& context, Args args, bool checked)
         return judged(Mismatch{args[1].text + (checked ? " checked" : " unchecked"), missing});
     return judged(expectMenuCheck(context.machine.lastShownMenu(handle), args[1].text, checked));
 }
+
+} // namespace
 
 StepOutcome checkedItem(SessionContext& context, Args args)
 {
@@ -139,30 +141,4 @@ StepOutcome startedIn(SessionContext& context, Args args)
     return judged(expectDirectory(found, args[1].text));
 }
 
-constexpr std::array<Action, 16> actions = {{
-    {"expect box", box},
-    {"expect no-box", noBox},
-    {"expect window", window},
-    {"expect windows", windows},
-    {"expect order", order},
-    {"expect profile", profile},
-    {"expect no-profile", noProfile},
-    {"expect keys", keys},
-    {"expect cursor", cursor},
-    {"expect checked", checkedItem},
-    {"expect unchecked", uncheckedItem},
-    {"expect running", running},
-    {"expect exit", exitCode},
-    {"expect started", started},
-    {"expect directory", directory},
-    {"expect started-in", startedIn},
-}};
-
-} // namespace
-
-std::span<const Action> expectationActions()
-{
-    return actions;
-}
-
-} // namespace cli
+} // namespace cli::expect

@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "program_file.h"
+#include "script_actions.h"
 #include "world.h"
 
 #include <climits>
@@ -64,21 +65,21 @@ std::string checkArgument(ArgKind kind, const Word& word)
     return "";
 }
 
-bool countFits(const CommandSyntax& command, std::size_t count)
+bool countFits(const ScriptCommand& command, std::size_t count)
 {
     if (command.lastRepeats) return count >= command.minimum;
     return count == command.minimum || count == command.kinds.size();
 }
 
-const CommandSyntax* findCommand(std::string_view name)
+const ScriptCommand* findCommand(std::string_view name)
 {
-    for (const CommandSyntax& command : commandSyntaxes()) {
+    for (const ScriptCommand& command : scriptCommands()) {
         if (command.name == name) return &command;
     }
     return nullptr;
 }
 
-std::string checkArguments(const CommandSyntax& command, std::span<const Word> args)
+std::string checkArguments(const ScriptCommand& command, std::span<const Word> args)
 {
     if (!countFits(command, args.size()))
         return "wrong number of words for " + std::string(command.name) + "; it is written " +
@@ -92,127 +93,178 @@ std::string checkArguments(const CommandSyntax& command, std::span<const Word> a
 
 } // namespace
 
-const std::vector<CommandSyntax>& commandSyntaxes()
+const std::vector<ScriptCommand>& scriptCommands()
 {
     // One command a row reads better as a table than as clang-format would pack it.
     // clang-format off
-    static const std::vector<CommandSyntax> table = {
-        {"program", "PATH [key=value ...]", "writes a stand-in program file",
+    static const std::vector<ScriptCommand> table = {
+        {"program", act::writeProgram,
+            "PATH [key=value ...]", "writes a stand-in program file",
             {K::DosPath, K::ProgramKey}, 1, true, checkProgram},
-        {"file", "PATH LINE...", "writes a text file, one word a line",
+        {"file", act::writeTextFile,
+            "PATH LINE...", "writes a text file, one word a line",
             {K::DosPath, K::Text}, 1, true},
-        {"remove", "PATH", "deletes a file from the simulated disk",
+        {"remove", act::removeFile,
+            "PATH", "deletes a file from the simulated disk",
             {K::DosPath}, 1},
-        {"profile-write", "SECTION KEY VALUE", "WriteProfileString(SECTION, KEY, VALUE)",
+        {"profile-write", act::writeProfile,
+            "SECTION KEY VALUE", "WriteProfileString(SECTION, KEY, VALUE)",
             {K::Text, K::Text, K::Text}, 3},
-        {"profile-delete", "SECTION [KEY]", "deletes a key, or without KEY the whole section",
+        {"profile-delete", act::deleteProfile,
+            "SECTION [KEY]", "deletes a key, or without KEY the whole section",
             {K::Text, K::Text}, 1},
-        {"setting", "NAME VALUE",
+        {"setting", act::changeSetting,
+            "NAME VALUE",
             "from the next boot: windows-version 3.10, screen 640x480, "
             "windows-directory C:\\WINDOWS",
             {K::Text, K::Text}, 2, false, checkSetting},
-        {"boot", "", "Windows starts",
+        {"boot", act::boot,
+            "", "Windows starts",
             {}, 0},
-        {"start", "PATH [ARGUMENT ...]",
+        {"start", act::startProgram,
+            "PATH [ARGUMENT ...]",
             "the user starts a program, with the rest of the line as its command tail",
             {K::CommandLine, K::Text}, 1, true},
-        {"start-in", "DIRECTORY PATH [ARGUMENT ...]",
+        {"start-in", act::startProgramIn,
+            "DIRECTORY PATH [ARGUMENT ...]",
             "the user starts a program from a working directory",
             {K::DosPath, K::CommandLine, K::Text}, 2, true},
-        {"end-session", "", "Windows asks every task whether it may end",
+        {"end-session", act::endSession,
+            "", "Windows asks every task whether it may end",
             {}, 0},
-        {"answer", "BUTTON", "presses a button of the top-most box",
+        {"answer", act::answerBox,
+            "BUTTON", "presses a button of the top-most box",
             {K::Button}, 1},
-        {"menu", "WINDOW [ITEM]", "opens the system menu and chooses ITEM",
+        {"menu", act::openMenu,
+            "WINDOW [ITEM]", "opens the system menu and chooses ITEM",
             {K::Window, K::Text}, 1},
-        {"open", "WINDOW", "a double click on the icon",
+        {"open", act::openIcon,
+            "WINDOW", "a double click on the icon",
             {K::Window}, 1},
-        {"move", "WINDOW L T R B", "drags and sizes the window to that rectangle",
+        {"move", act::moveWindow,
+            "WINDOW L T R B", "drags and sizes the window to that rectangle",
             {K::Window, K::Coordinate, K::Coordinate, K::Coordinate, K::Coordinate}, 5},
-        {"minimize", "WINDOW", "the caption's minimize button",
+        {"minimize", act::minimizeWindow,
+            "WINDOW", "the caption's minimize button",
             {K::Window}, 1},
-        {"maximize", "WINDOW", "the caption's maximize button",
+        {"maximize", act::maximizeWindow,
+            "WINDOW", "the caption's maximize button",
             {K::Window}, 1},
-        {"restore", "WINDOW", "restores the window",
+        {"restore", act::restoreWindow,
+            "WINDOW", "restores the window",
             {K::Window}, 1},
-        {"activate", "WINDOW", "a click on the window",
+        {"activate", act::activateWindow,
+            "WINDOW", "a click on the window",
             {K::Window}, 1},
-        {"close", "WINDOW", "Close from the system menu",
+        {"close", act::closeWindow,
+            "WINDOW", "Close from the system menu",
             {K::Window}, 1},
-        {"choose", "WINDOW MENU [ITEM]",
+        {"choose", act::chooseMenu,
+            "WINDOW MENU [ITEM]",
             "opens the menu MENU of the window's menu bar and chooses ITEM",
             {K::Window, K::Text, K::Text}, 2},
-        {"open-item", "WINDOW TITLE", "a double click on the item TITLE inside the window",
+        {"open-item", act::openItem,
+            "WINDOW TITLE", "a double click on the item TITLE inside the window",
             {K::Window, K::Text}, 2},
-        {"click", "WINDOW X Y", "a click at that screen point of the window",
+        {"click", act::click,
+            "WINDOW X Y", "a click at that screen point of the window",
             {K::Window, K::Coordinate, K::Coordinate}, 3},
-        {"double-click", "WINDOW X Y", "a double click at that screen point of the window",
+        {"double-click", act::doubleClick,
+            "WINDOW X Y", "a double click at that screen point of the window",
             {K::Window, K::Coordinate, K::Coordinate}, 3},
-        {"task-list", "", "Ctrl+Esc: the Task List",
+        {"task-list", act::openTaskList,
+            "", "Ctrl+Esc: the Task List",
             {}, 0},
-        {"select", "TEXT", "selects the line TEXT of the top-most box's list",
+        {"select", act::selectLine,
+            "TEXT", "selects the line TEXT of the top-most box's list",
             {K::Text}, 1},
-        {"key", "WINDOW KEY", "presses KEY (Enter, Esc, Tab, arrows, Delete, F6; Ctrl+KEY; "
-                                   "Shift+Tab, Space in a dialog)",
+        {"key", act::pressKey,
+            "WINDOW KEY",
+            "presses KEY (Enter, Esc, Tab, arrows, Delete, F6; Ctrl+KEY; Shift+Tab, Space in a "
+            "dialog)",
             {K::Window, K::Text}, 2},
-        {"type", "[LABEL] TEXT", "types TEXT into the top-most box's edit control after LABEL, "
-                                      "else the focused one",
+        {"type", act::typeText,
+            "[LABEL] TEXT",
+            "types TEXT into the top-most box's edit control after LABEL, else the focused one",
             {K::Text, K::Text}, 1},
-        {"check", "LABEL", "clicks the check box LABEL of the top-most box",
+        {"check", act::clickCheckBox,
+            "LABEL", "clicks the check box LABEL of the top-most box",
             {K::Text}, 1},
-        {"wait", "[MS]", "lets virtual time pass, or without MS until no timer is left",
+        {"wait", act::waitTime,
+            "[MS]", "lets virtual time pass, or without MS until no timer is left",
             {K::Milliseconds}, 0},
-        {"desktop", "", "lists the top-level windows, top-most first",
+        {"desktop", act::listDesktop,
+            "", "lists the top-level windows, top-most first",
             {}, 0},
-        {"profile-print", "[SECTION]", "shows WIN.INI, or one section of it",
+        {"profile-print", act::printProfile,
+            "[SECTION]", "shows WIN.INI, or one section of it",
             {K::Text}, 0},
-        {"picture", "FILE.svg|FILE.png",
+        {"picture", act::drawPicture,
+            "FILE.svg|FILE.png",
             "draws the desktop into a picture; on a display, FILE.png takes the screen",
             {K::SvgFile}, 1},
-        {"expect box", "[CAPTION] TEXT", "the top-most box that waits shows TEXT",
+        {"expect box", expect::box,
+            "[CAPTION] TEXT", "the top-most box that waits shows TEXT",
             {K::Text, K::Text}, 1},
-        {"expect no-box", "", "no box waits for the user",
+        {"expect no-box", expect::noBox,
+            "", "no box waits for the user",
             {}, 0},
-        {"expect window", "WINDOW STATE [L T R B]", "a window of WINDOW is in STATE",
+        {"expect window", expect::window,
+            "WINDOW STATE [L T R B]", "a window of WINDOW is in STATE",
             {K::Window, K::State, K::Coordinate, K::Coordinate, K::Coordinate, K::Coordinate}, 2},
-        {"expect windows", "MODULE N", "exactly N top-level windows of the module",
+        {"expect windows", expect::windows,
+            "MODULE N", "exactly N top-level windows of the module",
             {K::Module, K::Count}, 2},
-        {"expect order", "MODULE MODULE ...", "the modules' top-most windows stand in this order",
+        {"expect order", expect::order,
+            "MODULE MODULE ...", "the modules' top-most windows stand in this order",
             {K::Module, K::Module}, 2, true},
-        {"expect profile", "SECTION KEY VALUE", "GetProfileString gives VALUE",
+        {"expect profile", expect::profile,
+            "SECTION KEY VALUE", "GetProfileString gives VALUE",
             {K::Text, K::Text, K::Text}, 3},
-        {"expect no-profile", "SECTION [KEY]", "the key, or the whole section, is missing",
+        {"expect no-profile", expect::noProfile,
+            "SECTION [KEY]", "the key, or the whole section, is missing",
             {K::Text, K::Text}, 1},
-        {"expect keys", "SECTION KEY ...", "the section holds exactly these keys, in this order",
+        {"expect keys", expect::keys,
+            "SECTION KEY ...", "the section holds exactly these keys, in this order",
             {K::Text, K::Text}, 2, true},
-        {"expect cursor", "wait|arrow", "the cursor a program last set",
+        {"expect cursor", expect::cursor,
+            "wait|arrow", "the cursor a program last set",
             {K::Cursor}, 1},
-        {"expect checked", "WINDOW ITEM", "the item of the menu last opened was shown checked",
+        {"expect checked", expect::checkedItem,
+            "WINDOW ITEM", "the item of the menu last opened was shown checked",
             {K::Window, K::Text}, 2},
-        {"expect unchecked", "WINDOW ITEM", "the item of the menu last opened was shown unchecked",
+        {"expect unchecked", expect::uncheckedItem,
+            "WINDOW ITEM", "the item of the menu last opened was shown unchecked",
             {K::Window, K::Text}, 2},
-        {"expect child", "WINDOW CAPTION STATE [L T R B]",
+        {"expect child", expect::child,
+            "WINDOW CAPTION STATE [L T R B]",
             "a child window of WINDOW with that caption is in STATE",
             {K::Window, K::Text, K::State, K::Coordinate, K::Coordinate, K::Coordinate,
              K::Coordinate}, 3},
-        {"expect file", "PATH LINE", "the file of the simulated disk holds that line",
+        {"expect file", expect::fileLine,
+            "PATH LINE", "the file of the simulated disk holds that line",
             {K::DosPath, K::Text}, 2},
-        {"expect running", "MODULE N", "exactly N tasks of the module run",
+        {"expect running", expect::running,
+            "MODULE N", "exactly N tasks of the module run",
             {K::Module, K::Count}, 2},
-        {"expect exit", "MODULE CODE", "the module's last task ended with CODE",
+        {"expect exit", expect::exitCode,
+            "MODULE CODE", "the module's last task ended with CODE",
             {K::Module, K::ExitCode}, 2},
-        {"expect started", "MODULE N", "the module was started N times since the boot",
+        {"expect started", expect::started,
+            "MODULE N", "the module was started N times since the boot",
             {K::Module, K::Count}, 2},
-        {"expect directory", "PATH", "the DOS current drive and directory",
+        {"expect directory", expect::directory,
+            "PATH", "the DOS current drive and directory",
             {K::DosPath}, 1},
-        {"expect started-in", "MODULE PATH", "the module's last start inherited that directory",
+        {"expect started-in", expect::startedIn,
+            "MODULE PATH", "the module's last start inherited that directory",
             {K::Module, K::DosPath}, 2},
     };
     // clang-format on
     return table;
 }
 
-std::string usageOf(const CommandSyntax& command)
+std::string usageOf(const ScriptCommand& command)
 {
     std::string usage(command.name);
     if (!command.arguments.empty()) usage += " " + std::string(command.arguments);
@@ -230,7 +282,7 @@ std::string parseLine(const std::vector<Word>& words, ParsedLine& parsed)
         name = "expect " + words[1].text;
         argStart = 2;
     }
-    const CommandSyntax* command = words[0].quoted ? nullptr : findCommand(name);
+    const ScriptCommand* command = words[0].quoted ? nullptr : findCommand(name);
     if (!command)
         return argStart == 2 ? "unknown expectation '" + words[1].text + "'"
                              : "unknown command '" + name + "'";

@@ -1,5 +1,6 @@
-// The commands of the script language and what each takes: the table that both the check of
-// a whole script before it runs and the shell's help and completion read.
+// The commands of the script language, each in one row: its name, what it does, what it takes
+// and its help. The check of a whole script before it runs, the session that runs it and the
+// shell's help and completion all read this one table.
 #pragma once
 
 #include "script_lexer.h"
@@ -28,8 +29,13 @@ enum class ArgKind {
     SvgFile,
 };
 
-struct CommandSyntax {
+struct SessionContext;
+struct StepOutcome;
+using ActionFunction = StepOutcome (*)(SessionContext& context, std::span<const Word> args);
+
+struct ScriptCommand {
     std::string_view name;      // "move", or "expect window" for an expectation
+    ActionFunction run;         // the step, given arguments that passed the checks below
     std::string_view arguments; // as the help shows them: "WINDOW L T R B"
     std::string_view summary;
     std::vector<ArgKind> kinds; // one a position
@@ -40,12 +46,12 @@ struct CommandSyntax {
     std::string (*checkTogether)(std::span<const Word> args) = nullptr;
 };
 
-const std::vector<CommandSyntax>& commandSyntaxes();
+const std::vector<ScriptCommand>& scriptCommands();
 
-std::string usageOf(const CommandSyntax& command); // "move WINDOW L T R B"
+std::string usageOf(const ScriptCommand& command); // "move WINDOW L T R B"
 
 struct ParsedLine {
-    const CommandSyntax* command = nullptr;
+    const ScriptCommand* command = nullptr;
     std::vector<Word> args;
     bool awaited = false; // `await` an expectation: on a real screen, until it holds
 };

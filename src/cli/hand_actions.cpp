@@ -1,7 +1,7 @@
 // The commands of the user's hand inside a program's window and in a box (the menu bar, a
 // double click on an item, keys, typing into a box and its check boxes), and those that look
 // inside: at a window's child windows and at a file of the simulated disk.
-#include "session.h"
+#include "script_actions.h"
 
 #include "window_actions.h"
 
@@ -9,13 +9,7 @@
 #include "listing.h"
 #include "window_names.h"
 
-#include <array>
-
-namespace cli {
-
-namespace {
-
-using Args = std::span<const Word>;
+namespace cli::act {
 
 StepOutcome chooseMenu(SessionContext& context, Args args)
 {
@@ -33,12 +27,36 @@ StepOutcome openItem(SessionContext& context, Args args)
     });
 }
 
+namespace {
+
 template <bool twice> StepOutcome clickAt(SessionContext& context, Args args)
 {
     int x = static_cast<int>(checkedInteger(args[1].text));
     int y = static_cast<int>(checkedInteger(args[2].text));
     return onWindow(context, args,
                     [&](uint16_t handle) { return context.machine.click(handle, x, y, twice); });
+}
+
+} // namespace
+
+StepOutcome click(SessionContext& context, Args args)
+{
+    return clickAt<false>(context, args);
+}
+
+StepOutcome doubleClick(SessionContext& context, Args args)
+{
+    return clickAt<true>(context, args);
+}
+
+StepOutcome openTaskList(SessionContext& context, Args)
+{
+    return fromOutcome(context.machine.openTaskList());
+}
+
+StepOutcome selectLine(SessionContext& context, Args args)
+{
+    return fromOutcome(context.machine.selectListItem(args[0].text));
 }
 
 StepOutcome pressKey(SessionContext& context, Args args)
@@ -68,7 +86,11 @@ StepOutcome writeTextFile(SessionContext& context, Args args)
     return fromOutcome(context.machine.writeFile(args[0].text, text));
 }
 
-StepOutcome expectFileLine(SessionContext& context, Args args)
+} // namespace cli::act
+
+namespace cli::expect {
+
+StepOutcome fileLine(SessionContext& context, Args args)
 {
     std::string text;
     if (plat::Outcome read = context.machine.readFile(args[0].text, text); !read)
@@ -86,6 +108,8 @@ StepOutcome expectFileLine(SessionContext& context, Args args)
                                "\", found no such line");
 }
 
+namespace {
+
 std::string childLine(const plat::ControlView& child)
 {
     std::string state(showStateName(child.state));
@@ -93,8 +117,10 @@ std::string childLine(const plat::ControlView& child)
            rectText(child.rect);
 }
 
+} // namespace
+
 // expect child WINDOW CAPTION STATE [L T R B]: a child window of WINDOW with that caption.
-StepOutcome expectChild(SessionContext& context, Args args)
+StepOutcome child(SessionContext& context, Args args)
 {
     uint16_t handle = 0;
     plat::DesktopView desktop = context.machine.desktop();
@@ -127,36 +153,4 @@ StepOutcome expectChild(SessionContext& context, Args args)
                                (seen.empty() ? "no child window of that caption" : seen));
 }
 
-StepOutcome openTaskList(SessionContext& context, Args)
-{
-    return fromOutcome(context.machine.openTaskList());
-}
-
-StepOutcome selectLine(SessionContext& context, Args args)
-{
-    return fromOutcome(context.machine.selectListItem(args[0].text));
-}
-
-constexpr std::array<Action, 12> actions = {{
-    {"task-list", openTaskList},
-    {"select", selectLine},
-    {"click", clickAt<false>},
-    {"double-click", clickAt<true>},
-    {"file", writeTextFile},
-    {"expect file", expectFileLine},
-    {"expect child", expectChild},
-    {"choose", chooseMenu},
-    {"open-item", openItem},
-    {"key", pressKey},
-    {"type", typeText},
-    {"check", clickCheckBox},
-}};
-
-} // namespace
-
-std::span<const Action> handActions()
-{
-    return actions;
-}
-
-} // namespace cli
+} // namespace cli::expect

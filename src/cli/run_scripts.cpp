@@ -30,20 +30,54 @@ bool readAllScripts(const std::vector<std::string>& files, std::vector<Script>& 
     return allGood;
 }
 
+namespace {
+
+// Runs the steps from first up to end once; pass names the pass of a repeat, "" outside one.
+int runRange(Session& session, const Script& script, std::size_t first, std::size_t end,
+             const std::string& pass, const std::function<bool()>& keepGoing)
+{
+    for (std::size_t i = first; i < end; ++i) {
+        const Step& step = script.steps[i];
+        if (keepGoing && !keepGoing()) return kExitFailed;
+        std::cout << "> " << step.text << '\n';
+        StepOutcome outcome = session.perform(step.parsed);
+        if (outcome.kind != StepOutcome::Kind::Done) {
+            reportOutcome(std::cerr, placeText(step.place) + pass, outcome);
+            return kExitFailed;
+        }
+    }
+    return kExitHeld;
+}
+
+// A repeat's passes are told in the transcript as they begin, and a failure names its pass.
+int runScript(Session& session, const Script& script, const std::function<bool()>& keepGoing)
+{
+    std::size_t next = 0;
+    for (const Repeat& repeat : script.repeats) {
+        if (int status = runRange(session, script, next, repeat.first, "", keepGoing);
+            status != kExitHeld)
+            return status;
+        for (int pass = 1; pass <= repeat.times; ++pass) {
+            std::string passText =
+                " (pass " + std::to_string(pass) + " of " + std::to_string(repeat.times) + ")";
+            std::cout << "> repeat at " << placeText(repeat.place) << passText << '\n';
+            if (int status =
+                    runRange(session, script, repeat.first, repeat.end, passText, keepGoing);
+                status != kExitHeld)
+                return status;
+        }
+        next = repeat.end;
+    }
+    return runRange(session, script, next, script.steps.size(), "", keepGoing);
+}
+
+} // namespace
+
 int runSteps(Session& session, const std::vector<Script>& scripts,
              const std::function<bool()>& keepGoing)
 {
-    for (const Script& script : scripts) {
-        for (const Step& step : script.steps) {
-            if (keepGoing && !keepGoing()) return kExitFailed;
-            std::cout << "> " << step.text << '\n';
-            StepOutcome outcome = session.perform(step.parsed);
-            if (outcome.kind != StepOutcome::Kind::Done) {
-                reportOutcome(std::cerr, placeText(step.place), outcome);
-                return kExitFailed;
-            }
-        }
-    }
+    for (const Script& script : scripts)
+        if (int status = runScript(session, script, keepGoing); status != kExitHeld) return status;
     std::cout.flush();
     return kExitHeld;
 }

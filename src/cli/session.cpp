@@ -5,7 +5,6 @@
 #include "builtins.h"
 #include "world.h"
 
-#include <cassert>
 #include <chrono>
 
 namespace cli {
@@ -30,7 +29,7 @@ constexpr int kAwaitStepMs = 20;
 // How often the end of a session on a display looks at the host programs that close.
 constexpr int kClosingStepMs = 20;
 
-StepOutcome awaitHolding(SessionContext& context, const Action& action, std::span<const Word> args,
+StepOutcome awaitHolding(SessionContext& context, ActionFunction run, std::span<const Word> args,
                          StepOutcome outcome)
 {
     if (!context.screen) return outcome;
@@ -38,7 +37,7 @@ StepOutcome awaitHolding(SessionContext& context, const Action& action, std::spa
     while (outcome.kind == StepOutcome::Kind::Failed &&
            std::chrono::steady_clock::now() < deadline && !context.screen->interrupted()) {
         context.screen->pump(kAwaitStepMs);
-        outcome = action.run(context, args);
+        outcome = run(context, args);
     }
     if (outcome.kind == StepOutcome::Kind::Failed && context.screen->interrupted())
         return StepOutcome::error("the wait was cut short: the session is to end");
@@ -46,17 +45,6 @@ StepOutcome awaitHolding(SessionContext& context, const Action& action, std::spa
 }
 
 } // namespace
-
-const Action* findAction(std::string_view name)
-{
-    for (std::span<const Action> actions :
-         {worldAndSessionActions(), handActions(), expectationActions()}) {
-        for (const Action& action : actions) {
-            if (action.name == name) return &action;
-        }
-    }
-    return nullptr;
-}
 
 Session::Session(std::filesystem::path world, plat::MachineSettings settings, std::ostream& out)
     : world_(std::move(world)), settings_(std::move(settings)), out_(out),
@@ -66,11 +54,10 @@ Session::Session(std::filesystem::path world, plat::MachineSettings settings, st
 
 StepOutcome Session::perform(const ParsedLine& line)
 {
-    const Action* action = findAction(line.command->name);
-    assert(action && "every command of the table has an action");
+    const ActionFunction run = line.command->run;
     SessionContext context{machine_, world_, settings_, out_, screen_};
-    StepOutcome outcome = action->run(context, line.args);
-    if (line.awaited) outcome = awaitHolding(context, *action, line.args, outcome);
+    StepOutcome outcome = run(context, line.args);
+    if (line.awaited) outcome = awaitHolding(context, run, line.args, outcome);
     if (screen_) screen_->pump(0);
     // A step that ended the session on a display (end-session, the answer to a question that
     // lets it end, Program Manager's Close) is over once the host programs have closed, or the

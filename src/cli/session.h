@@ -50,18 +50,6 @@ struct SessionContext {
     LiveScreen* screen = nullptr;    // none on the simulated machine
 };
 
-using ActionFunction = StepOutcome (*)(SessionContext& context, std::span<const Word> args);
-
-struct Action {
-    std::string_view name; // as in the command table
-    ActionFunction run;
-};
-
-std::span<const Action> worldAndSessionActions();
-std::span<const Action> expectationActions();
-std::span<const Action> handActions();
-const Action* findAction(std::string_view name); // nullptr for a name without one
-
 class Session {
   public:
     // The transcript goes to `out`: the machine's lines, and what the looking commands show.

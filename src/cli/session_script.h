@@ -28,12 +28,24 @@ struct LineError {
     std::string reason;
 };
 
-struct Script {
-    std::vector<Step> steps;
-    std::vector<LineError> errors;
+// The steps from `first` up to `end` run `times` times over, one pass after another: the lines
+// between `repeat N` and `end-repeat`, such as the same day of a story lived N times. A repeat
+// holds no other.
+struct Repeat {
+    Place place; // of its `repeat` line
+    std::size_t first = 0;
+    std::size_t end = 0;
+    int times = 0;
 };
 
-// Lines end in LF or CR LF; blank lines and comments are no steps.
+struct Script {
+    std::vector<Step> steps;
+    std::vector<LineError> errors; // in line order
+    std::vector<Repeat> repeats;   // in step order, none overlapping another
+};
+
+// Lines end in LF or CR LF; blank lines and comments are no steps, nor are the lines that begin
+// and end a repeat.
 Script parseScript(std::string_view source, std::string_view text);
 
 // The reason when the file cannot be read.

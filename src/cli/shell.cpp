@@ -44,7 +44,7 @@ std::string paddedTo(std::string text, std::size_t width)
 std::vector<std::string> firstWordCompletions()
 {
     std::set<std::string> words = {"help", "quit"};
-    for (const CommandSyntax& command : commandSyntaxes())
+    for (const ScriptCommand& command : scriptCommands())
         words.emplace(command.name.substr(0, command.name.find(' ')));
     return {words.begin(), words.end()};
 }
@@ -52,7 +52,7 @@ std::vector<std::string> firstWordCompletions()
 std::vector<std::string> expectationCompletions()
 {
     std::vector<std::string> words;
-    for (const CommandSyntax& command : commandSyntaxes()) {
+    for (const ScriptCommand& command : scriptCommands()) {
         if (std::size_t blank = command.name.find(' '); blank != std::string_view::npos)
             words.emplace_back(command.name.substr(blank + 1));
     }
@@ -151,7 +151,7 @@ std::vector<std::string> shellHelpLines()
     constexpr std::size_t width = 40;
     std::vector<std::string> lines = {"The commands (a WINDOW is a module's full file name, a "
                                       "caption in double quotes or a handle 0xNNNN):"};
-    for (const CommandSyntax& command : commandSyntaxes())
+    for (const ScriptCommand& command : scriptCommands())
         lines.push_back("  " + paddedTo(usageOf(command), width) + std::string(command.summary));
     for (const ShellWord& word : shellWords)
         lines.push_back("  " + paddedTo(std::string(word.usage), width) +

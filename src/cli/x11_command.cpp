@@ -174,21 +174,57 @@ int runX11(const X11Options& options)
 
 namespace {
 
+// `dorvalet x11 end`: asks the session on the display to end.
+int askTheDisplayToEnd(const X11Options& options)
+{
+    const char* fromEnvironment = std::getenv("DISPLAY");
+    std::string name = options.display.value_or(fromEnvironment ? fromEnvironment : "");
+    if (name.empty()) {
+        reportError(std::cerr, "dorvalet x11 end", "no X display: give --display :N");
+        return kExitFailed;
+    }
+    if (std::string error = x11::requestEndOfSession(name); !error.empty()) {
+        reportError(std::cerr, "dorvalet x11 end", error);
+        return kExitFailed;
+    }
+    return kExitHeld;
+}
+
+// The machine on a real display is as big as its screen and reaches the host's programs.
+void settleOnTheDisplay(const x11::LiveDisplay& display, plat::MachineSettings& settings)
+{
+    settings.screenWidth = display.width();
+    settings.screenHeight = display.height();
+    // Drive Z: is the host's file system, so that real programs can be started and recorded.
+    settings.hostDriveZ = true;
+    // Run... finds the host's programs by their bare names, as a shell would.
+    if (const char* path = std::getenv("PATH")) settings.hostSearchPath = path;
+    // Program Manager's group of the host's applications takes the user's own too.
+    if (const char* home = std::getenv("HOME")) settings.hostHome = home;
+}
+
+// The scripts' steps on the display. A signal or `dorvalet x11 end` stops them and ends the
+// session as a person would see it end: with its questions on the screen.
+int runScriptsOnTheDisplay(Session& session, x11::LiveDisplay& display,
+                           const std::vector<Script>& scripts)
+{
+    bool endRequested = false;
+    int status = runSteps(session, scripts, [&] {
+        endRequested = endRequested || display.takeEndRequest();
+        return !display.broken() && !endRequested;
+    });
+    endRequested = endRequested || display.takeEndRequest();
+    if (display.broken()) return reportLostDisplay(display);
+    if (endRequested) {
+        session.machine().endSession();
+        if (int ended = runUntilTheEnd(session, display); ended != kExitHeld) status = ended;
+    }
+    return status;
+}
+
 int runOnTheDisplay(const X11Options& options)
 {
-    if (options.end) {
-        const char* fromEnvironment = std::getenv("DISPLAY");
-        std::string name = options.display.value_or(fromEnvironment ? fromEnvironment : "");
-        if (name.empty()) {
-            reportError(std::cerr, "dorvalet x11 end", "no X display: give --display :N");
-            return kExitFailed;
-        }
-        if (std::string error = x11::requestEndOfSession(name); !error.empty()) {
-            reportError(std::cerr, "dorvalet x11 end", error);
-            return kExitFailed;
-        }
-        return kExitHeld;
-    }
+    if (options.end) return askTheDisplayToEnd(options);
     std::vector<Script> scripts;
     if (!readAllScripts(options.scripts, scripts)) return kExitBadCall;
     std::filesystem::path world;
@@ -199,14 +235,7 @@ int runOnTheDisplay(const X11Options& options)
     Screen screen;
     if (int status = openScreen(options, screen); status != kExitHeld) return status;
     x11::LiveDisplay& display = *screen.display;
-    settings.screenWidth = display.width();
-    settings.screenHeight = display.height();
-    // Drive Z: is the host's file system, so that real programs can be started and recorded.
-    settings.hostDriveZ = true;
-    // Run... finds the host's programs by their bare names, as a shell would.
-    if (const char* path = std::getenv("PATH")) settings.hostSearchPath = path;
-    // Program Manager's group of the host's applications takes the user's own too.
-    if (const char* home = std::getenv("HOME")) settings.hostHome = home;
+    settleOnTheDisplay(display, settings);
 
     Session session(world, settings, std::cout);
     // Program Manager's group of the host's applications, from its desktop entries at each boot.
@@ -219,20 +248,7 @@ int runOnTheDisplay(const X11Options& options)
         session.machine().boot();
         status = runUntilTheEnd(session, display);
     } else {
-        // A signal or `dorvalet x11 end` stops the scripts and ends the session as a person
-        // would see it end: with its questions on the screen.
-        bool endRequested = false;
-        status = runSteps(session, scripts, [&] {
-            endRequested = endRequested || display.takeEndRequest();
-            return !display.broken() && !endRequested;
-        });
-        endRequested = endRequested || display.takeEndRequest();
-        if (display.broken()) {
-            status = reportLostDisplay(display);
-        } else if (endRequested) {
-            session.machine().endSession();
-            if (int ended = runUntilTheEnd(session, display); ended != kExitHeld) status = ended;
-        }
+        status = runScriptsOnTheDisplay(session, display, scripts);
     }
     // Windows has ended (or the script did): the host programs are closed before the machine goes.
     session.machine().endHostPrograms();

@@ -30,7 +30,8 @@ double advanceOf(cairo_t* cr, const std::string& utf8)
 
 } // namespace
 
-CairoCanvas::CairoCanvas(cairo_t* context, Point origin) : cr_(context)
+CairoCanvas::CairoCanvas(cairo_t* context, Point origin, IconSurfaces* icons)
+    : cr_(context), icons_(icons)
 {
     cairo_save(cr_);
     cairo_translate(cr_, -origin.x, -origin.y);
@@ -39,6 +40,44 @@ CairoCanvas::CairoCanvas(cairo_t* context, Point origin) : cr_(context)
 
 CairoCanvas::~CairoCanvas()
 {
+    if (clipped_) cairo_restore(cr_);
+    cairo_restore(cr_);
+}
+
+void CairoCanvas::paintOnly(std::vector<plat::Rect> rects)
+{
+    if (clipped_) cairo_restore(cr_);
+    cairo_save(cr_);
+    clipped_ = true;
+    for (const plat::Rect& rect : rects) addRectangle(cr_, rect);
+    cairo_clip(cr_);
+    painted_ = std::move(rects);
+}
+
+bool CairoCanvas::shows(const plat::Rect& rect) const
+{
+    if (!clipped_) return true;
+    return std::any_of(painted_.begin(), painted_.end(), [&rect](const plat::Rect& painted) {
+        return rect.left < painted.right && painted.left < rect.right &&
+               rect.top < painted.bottom && painted.top < rect.bottom;
+    });
+}
+
+void CairoCanvas::image(const plat::IconImage& icon, const plat::Rect& at)
+{
+    if (isEmpty(at) || icon.width <= 0 || icon.height <= 0 ||
+        icon.pixels.size() != std::size_t(icon.width) * std::size_t(icon.height))
+        return;
+    IconSurfaces own(cairo_get_target(cr_));
+    cairo_surface_t* surface = (icons_ ? *icons_ : own).surfaceOf(icon, at);
+    cairo_save(cr_);
+    addRectangle(cr_, at);
+    cairo_translate(cr_, at.left, at.top);
+    cairo_scale(cr_, double(widthOf(at)) / icon.width, double(heightOf(at)) / icon.height);
+    cairo_set_source_surface(cr_, surface, 0, 0);
+    // Each pixel of the icon a solid square, as GDI stretched it.
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    cairo_fill(cr_);
     cairo_restore(cr_);
 }
 

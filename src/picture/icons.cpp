@@ -74,21 +74,7 @@ bool hasPixels(const plat::IconImage& icon)
 
 void drawIconImage(Canvas& canvas, const plat::IconImage& icon, const plat::Rect& at)
 {
-    if (!hasPixels(icon)) return;
-    const auto columnX = [&](int column) { return at.left + column * widthOf(at) / icon.width; };
-    const auto rowY = [&](int row) { return at.top + row * heightOf(at) / icon.height; };
-    for (int row = 0; row < icon.height; ++row) {
-        const uint32_t* line = icon.pixels.data() + static_cast<size_t>(row) * icon.width;
-        for (int start = 0; start < icon.width;) {
-            int end = start + 1;
-            while (end < icon.width && line[end] == line[start]) ++end;
-            const uint32_t alpha = line[start] >> 24;
-            if (alpha != 0)
-                canvas.fill({columnX(start), rowY(row), columnX(end), rowY(row + 1)},
-                            Colour{line[start] & 0xFFFFFF}, alpha / 255.0);
-            start = end;
-        }
-    }
+    if (hasPixels(icon)) canvas.image(icon, at);
 }
 
 void drawProgramIcon(Canvas& canvas, Point o)

@@ -161,6 +161,27 @@ void SvgCanvas::text(Point baseline, std::string_view cp1252, const TextStyle& s
     out_ += "</text>\n";
 }
 
+void SvgCanvas::image(const plat::IconImage& icon, const plat::Rect& at)
+{
+    if (icon.width <= 0 || icon.height <= 0 ||
+        icon.pixels.size() != static_cast<size_t>(icon.width) * icon.height)
+        return;
+    const auto columnX = [&](int column) { return at.left + column * widthOf(at) / icon.width; };
+    const auto rowY = [&](int row) { return at.top + row * heightOf(at) / icon.height; };
+    for (int row = 0; row < icon.height; ++row) {
+        const uint32_t* line = icon.pixels.data() + static_cast<size_t>(row) * icon.width;
+        for (int start = 0; start < icon.width;) {
+            int end = start + 1;
+            while (end < icon.width && line[end] == line[start]) ++end;
+            const uint32_t alpha = line[start] >> 24;
+            if (alpha != 0)
+                fill({columnX(start), rowY(row), columnX(end), rowY(row + 1)},
+                     Colour{line[start] & 0xFFFFFF}, alpha / 255.0);
+            start = end;
+        }
+    }
+}
+
 void SvgCanvas::beginWindow(uint16_t handle, std::string_view kind, std::string_view caption)
 {
     std::array<char, 8> hex{};

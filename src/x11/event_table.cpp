@@ -7,8 +7,6 @@
 #include "menu_popup.h"
 #include "x_errors.h"
 
-#include <array>
-
 namespace x11 {
 namespace {
 
@@ -47,16 +45,16 @@ Outcome motionToInput(EventContext& c, const xcb_generic_event_t& event)
     return Outcome::Changed;
 }
 
-// The server lost part of a window: what paints it paints it again, once the last exposure of a
-// series has come.
+// The server lost part of a window: a frame gets that part back from what the display keeps of
+// it; a menu is painted again once the last exposure of a series has come.
 Outcome exposeToPainter(EventContext& c, const xcb_generic_event_t& event)
 {
     const auto& expose = as<xcb_expose_event_t>(event);
-    if (expose.count != 0) return Outcome::Handled;
-    if (expose.window == c.menu.window())
-        c.menu.paint();
-    else
-        c.frames.repaint(expose.window, event.full_sequence);
+    if (expose.window == c.menu.window()) {
+        if (expose.count == 0) c.menu.paint();
+    } else {
+        c.frames.repaint(expose.window, expose.x, expose.y, expose.width, expose.height);
+    }
     return Outcome::Handled;
 }
 
@@ -166,11 +164,6 @@ Outcome reparentWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
     return c.clients.reparentedWhileWaiting(as<xcb_reparent_notify_event_t>(event), c.serial);
 }
 
-bool always(const EventContext&, const xcb_generic_event_t&)
-{
-    return true;
-}
-
 // A tool that moves one of the machine's own windows moves what the screen shows of it; a
 // client's own sizes are answered at the end of the burst.
 bool configuresOwnWindow(const EventContext& c, const xcb_generic_event_t& event)
@@ -178,63 +171,38 @@ bool configuresOwnWindow(const EventContext& c, const xcb_generic_event_t& event
     return c.frames.handleOf(as<xcb_configure_request_event_t>(event).window) != 0;
 }
 
-constexpr uint8_t kError = 0;
-
-constexpr std::array<EventRoute, kEventTypes> makeTable()
-{
-    std::array<EventRoute, kEventTypes> table{};
-    table[kError] = {"errorToLog", errorToLog, errorToLog};
-    table[XCB_KEY_PRESS] = {"keyPressToInput", keyPressToInput, nullptr, always};
-    table[XCB_BUTTON_PRESS] = {"buttonPressToInput", buttonPressToInput, nullptr, always};
-    table[XCB_BUTTON_RELEASE] = {"buttonReleaseToInput", buttonReleaseToInput, nullptr, always};
-    table[XCB_MOTION_NOTIFY] = {"motionToInput", motionToInput, nullptr, always};
-    table[XCB_EXPOSE] = {"exposeToPainter", exposeToPainter, nullptr};
-    table[XCB_UNMAP_NOTIFY] = {"unmapOfHostClient", unmapOfHostClient, nullptr};
-    table[XCB_CREATE_NOTIFY] = {"createOfClient", createOfClient, createOfClient};
-    table[XCB_DESTROY_NOTIFY] = {"destroyOfHostClient", destroyOfHostClient, destroyWhileWaiting};
-    table[XCB_REPARENT_NOTIFY] = {"reparentOfHostClient", reparentOfHostClient,
-                                  reparentWhileWaiting};
-    table[XCB_MAP_REQUEST] = {"mapRequestOfClient", mapRequestOfClient, mapRequestWhileWaiting};
-    table[XCB_CONFIGURE_REQUEST] = {"configureRequestOfClient", configureRequestOfClient,
-                                    configureRequestWhileWaiting, configuresOwnWindow};
-    table[XCB_PROPERTY_NOTIFY] = {"propertyOfHostClient", propertyOfHostClient, nullptr};
-    table[XCB_CLIENT_MESSAGE] = {"clientMessageToRequests", clientMessageToRequests, nullptr,
-                                 always};
-    return table;
-}
-
-constexpr std::array<EventRoute, kEventTypes> kTable = makeTable();
-constexpr EventRoute kNoRoute{};
+constexpr Routes<EventContext> kRoutes = makeRoutes(Handlers<EventContext>{
+    .error = errorToLog,
+    .keyPress = keyPressToInput,
+    .buttonPress = buttonPressToInput,
+    .buttonRelease = buttonReleaseToInput,
+    .motion = motionToInput,
+    .expose = exposeToPainter,
+    .unmap = unmapOfHostClient,
+    .destroy = destroyOfHostClient,
+    .reparent = reparentOfHostClient,
+    .mapRequest = mapRequestOfClient,
+    .configureRequest = configureRequestOfClient,
+    .property = propertyOfHostClient,
+    .clientMessage = clientMessageToRequests,
+    .create = createOfClient,
+    .destroyWhileWaiting = destroyWhileWaiting,
+    .reparentWhileWaiting = reparentWhileWaiting,
+    .mapRequestWhileWaiting = mapRequestWhileWaiting,
+    .configureRequestWhileWaiting = configureRequestWhileWaiting,
+    .configuresOwnWindow = configuresOwnWindow,
+});
 
 } // namespace
 
-uint8_t responseTypeOf(const xcb_generic_event_t& event)
+Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column)
 {
-    // The top bit says only that the event was sent by a client.
-    return event.response_type & ~0x80;
-}
-
-const EventRoute& routeOf(uint8_t responseType)
-{
-    return responseType < kTable.size() ? kTable[responseType] : kNoRoute;
+    return dispatchThrough(kRoutes, context, event, column);
 }
 
 bool actsOnTheScreen(const EventContext& context, const xcb_generic_event_t& event)
 {
-    const EventRoute& route = routeOf(responseTypeOf(event));
-    return route.onTheScreen && route.onTheScreen(context, event);
-}
-
-Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column)
-{
-    const uint8_t type = responseTypeOf(event);
-    const EventRoute& route = routeOf(type);
-    if (column == Column::Waiting)
-        return route.waiting ? route.waiting(context, event) : Outcome::Kept;
-    // With no machine attached there is nothing to show or answer but the request to end.
-    if (!route.live || (!context.machine && type != kError && type != XCB_CLIENT_MESSAGE))
-        return Outcome::Handled;
-    return route.live(context, event);
+    return actsOnTheScreenThrough(kRoutes, context, event);
 }
 
 } // namespace x11

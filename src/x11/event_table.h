@@ -3,9 +3,11 @@
 // input, Expose to what paints, the host clients' own windows to the host clients, the requests
 // of other clients (tools) to the client requests, X errors to the error log.
 //
-// The table has two columns. The live one is the main thread's. The waiting one is taken while
-// a WinExec waits, with the machine held, for its program's first window: only what that wait
-// needs is handled then, and every other event is kept, in order, for the live column.
+// The table is made of its handlers by makeRoutes, for a context of any kind, so that a test can
+// route to handlers of its own. It has two columns. The live one is the main thread's. The waiting
+// one is taken while a WinExec waits, with the machine held, for its program's first window: only
+// what that wait needs is handled then, and every other event is kept, in order, for the live
+// column.
 #pragma once
 
 #include "connection.h"
@@ -14,6 +16,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -48,14 +51,13 @@ struct EventContext {
     uint64_t serial = 0;
 };
 
-using EventHandler = Outcome (*)(EventContext&, const xcb_generic_event_t&);
-// Whether the event acts on what the screen shows.
-using ScreenTest = bool (*)(const EventContext&, const xcb_generic_event_t&);
+template <class Context> struct Route {
+    using Handler = Outcome (*)(Context&, const xcb_generic_event_t&);
+    // Whether the event acts on what the screen shows.
+    using ScreenTest = bool (*)(const Context&, const xcb_generic_event_t&);
 
-struct EventRoute {
-    const char* name = nullptr;     // the live handler's name, for a reader and the tests
-    EventHandler live = nullptr;    // nullptr: an event the window manager has no use for
-    EventHandler waiting = nullptr; // nullptr: kept while a WinExec waits
+    Handler live = nullptr;    // nullptr: an event the window manager has no use for
+    Handler waiting = nullptr; // nullptr: kept while a WinExec waits
     // The handler acts on what the screen shows (the person's input, a tool's request): the
     // screen is brought up to date before it and after it. Other events (nullptr) change the
     // machine in bursts, and the screen follows once a burst has been taken.
@@ -66,13 +68,85 @@ enum class Column { Live, Waiting };
 
 // The core protocol's events, their errors (0) and the generic event: X11's LASTEvent.
 constexpr std::size_t kEventTypes = XCB_GE_GENERIC + 1;
+constexpr uint8_t kErrorType = 0;
 
-uint8_t responseTypeOf(const xcb_generic_event_t& event);
-// The route of a response type; an empty route past the table.
-const EventRoute& routeOf(uint8_t responseType);
-// Hands the event to its handler in that column.
-Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column);
+template <class Context> using Routes = std::array<Route<Context>, kEventTypes>;
+
+// The handlers the table routes to, one an event it has a use for.
+template <class Context> struct Handlers {
+    using Handler = typename Route<Context>::Handler;
+    Handler error, keyPress, buttonPress, buttonRelease, motion, expose, unmap, destroy, reparent,
+        mapRequest, configureRequest, property, clientMessage;
+    // A window made on the root, taken in both columns.
+    Handler create;
+    // What a WinExec that waits for its program's first window takes itself.
+    Handler destroyWhileWaiting, reparentWhileWaiting, mapRequestWhileWaiting,
+        configureRequestWhileWaiting;
+    // Whether a configure request acts on what the screen shows.
+    typename Route<Context>::ScreenTest configuresOwnWindow;
+};
+
+template <class Context> bool always(const Context&, const xcb_generic_event_t&)
+{
+    return true;
+}
+
+template <class Context> constexpr Routes<Context> makeRoutes(const Handlers<Context>& h)
+{
+    Routes<Context> table{};
+    table[kErrorType] = {h.error, h.error};
+    table[XCB_KEY_PRESS] = {h.keyPress, nullptr, always<Context>};
+    table[XCB_BUTTON_PRESS] = {h.buttonPress, nullptr, always<Context>};
+    table[XCB_BUTTON_RELEASE] = {h.buttonRelease, nullptr, always<Context>};
+    table[XCB_MOTION_NOTIFY] = {h.motion, nullptr, always<Context>};
+    table[XCB_EXPOSE] = {h.expose, nullptr};
+    table[XCB_UNMAP_NOTIFY] = {h.unmap, nullptr};
+    table[XCB_CREATE_NOTIFY] = {h.create, h.create};
+    table[XCB_DESTROY_NOTIFY] = {h.destroy, h.destroyWhileWaiting};
+    table[XCB_REPARENT_NOTIFY] = {h.reparent, h.reparentWhileWaiting};
+    table[XCB_MAP_REQUEST] = {h.mapRequest, h.mapRequestWhileWaiting};
+    table[XCB_CONFIGURE_REQUEST] = {h.configureRequest, h.configureRequestWhileWaiting,
+                                    h.configuresOwnWindow};
+    table[XCB_PROPERTY_NOTIFY] = {h.property, nullptr};
+    table[XCB_CLIENT_MESSAGE] = {h.clientMessage, nullptr, always<Context>};
+    return table;
+}
+
+inline uint8_t responseTypeOf(const xcb_generic_event_t& event)
+{
+    // The top bit says only that the event was sent by a client.
+    return event.response_type & ~0x80;
+}
+
+// Hands the event to its handler in that column. A context's `machine` is null while no machine
+// is attached: then there is nothing to show or answer but the request to end, and errors.
+template <class Context>
+Outcome dispatchThrough(const Routes<Context>& routes, Context& context,
+                        const xcb_generic_event_t& event, Column column)
+{
+    const uint8_t type = responseTypeOf(event);
+    if (type >= routes.size()) return column == Column::Waiting ? Outcome::Kept : Outcome::Handled;
+    const Route<Context>& route = routes[type];
+    if (column == Column::Waiting)
+        return route.waiting ? route.waiting(context, event) : Outcome::Kept;
+    if (!route.live || (!context.machine && type != kErrorType && type != XCB_CLIENT_MESSAGE))
+        return Outcome::Handled;
+    return route.live(context, event);
+}
+
 // True when the live handler acts on what the screen shows.
+template <class Context>
+bool actsOnTheScreenThrough(const Routes<Context>& routes, const Context& context,
+                            const xcb_generic_event_t& event)
+{
+    const uint8_t type = responseTypeOf(event);
+    if (type >= routes.size()) return false;
+    const Route<Context>& route = routes[type];
+    return route.onTheScreen && route.onTheScreen(context, event);
+}
+
+// The display's own table.
+Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column);
 bool actsOnTheScreen(const EventContext& context, const xcb_generic_event_t& event);
 
 } // namespace x11

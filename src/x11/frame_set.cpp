@@ -5,6 +5,8 @@
 #include "reconcile_plan.h"
 #include "window_canvas.h"
 
+#include "picture/damage.h"
+
 #include "picture/child_windows.h"
 #include "picture/draw.h"
 #include "picture/palette.h"
@@ -40,6 +42,10 @@ FrameSet::FrameSet(Connection& x) : x_(x), clients_(x), ewmh_(x)
     wait_ = glyphCursor(x.xcb(), font, kWatchGlyph);
     xcb_close_font(x.xcb(), font);
     handleAtom_ = x.atom("_DORVALET_HWND");
+    copyGc_ = xcb_generate_id(x.xcb());
+    // A copy from a pixmap loses nothing: no exposure events of its own are wanted.
+    const uint32_t noExposures = 0;
+    xcb_create_gc(x.xcb(), copyGc_, x.root(), XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     xcb_change_window_attributes(x.xcb(), x.root(), XCB_CW_CURSOR, &arrow_);
     xcb_change_window_attributes(x.xcb(), x.root(), XCB_CW_BACK_PIXEL, &kTeal);
     xcb_clear_area(x.xcb(), 0, x.root(), 0, 0, 0, 0);
@@ -47,12 +53,15 @@ FrameSet::FrameSet(Connection& x) : x_(x), clients_(x), ewmh_(x)
 
 FrameSet::~FrameSet()
 {
+    // Their cairo surfaces go before cairo forgets the connection.
+    for (auto& [hwnd, frame] : frames_) frame.pixmap.reset();
     forgetCairoDevice(x_);
     if (x_.broken()) return;
     for (auto& [hwnd, frame] : frames_) xcb_destroy_window(x_.xcb(), frame.window);
     ewmh_.clear();
     xcb_free_cursor(x_.xcb(), arrow_);
     xcb_free_cursor(x_.xcb(), wait_);
+    xcb_free_gc(x_.xcb(), copyGc_);
     x_.flush();
 }
 
@@ -128,18 +137,30 @@ void FrameSet::describe(const Frame& frame)
     ewmh_.describe(listed(frame), frame.view, frame.client != 0);
 }
 
+// The pixmap is brought to the window's look where it changed, and those parts shown. A new
+// pixmap (a window newly shown, or sized) is painted whole.
 void FrameSet::paint(Frame& frame)
 {
     if (!frame.mapped) return;
     frame.drawn = true;
-    // Exposures that the server made before this request are painted over by what follows it.
-    frame.drawnAt = xcb_no_operation(x_.xcb()).sequence;
-    WindowCanvas window(x_, frame.window, frame.bounds);
-    if (frame.view.state == plat::ShowState::Minimized)
-        window.canvas().fill(frame.bounds, picture::kDesktop);
-    picture::drawWindowView(window.canvas(), frame.view);
-    if (frame.litMenuTitle)
-        picture::drawLitMenuTitle(window.canvas(), frame.view, *frame.litMenuTitle);
+    const int width = std::max(1, frame.bounds.right - frame.bounds.left);
+    const int height = std::max(1, frame.bounds.bottom - frame.bounds.top);
+    std::vector<plat::Rect> damage;
+    if (!frame.pixmap || frame.pixmap->width() != width || frame.pixmap->height() != height) {
+        frame.pixmap = std::make_unique<FramePixmap>(x_, frame.bounds);
+        damage = {frame.bounds};
+    } else {
+        frame.pixmap->moveTo(frame.bounds);
+        damage = picture::damageBetween(frame.painted, frame.view, frame.bounds);
+        if (frame.paintedMenuTitle != frame.litMenuTitle)
+            if (std::optional<plat::Rect> bar = picture::menuBarOf(frame.view))
+                damage.push_back(*bar);
+    }
+    if (damage.empty()) return;
+    frame.pixmap->paint(frame.view, frame.litMenuTitle, damage);
+    frame.painted = frame.view;
+    frame.paintedMenuTitle = frame.litMenuTitle;
+    frame.pixmap->copyTo(frame.window, copyGc_, damage);
 }
 
 void FrameSet::lightMenuTitle(uint16_t hwnd, std::optional<std::size_t> title)
@@ -151,14 +172,15 @@ void FrameSet::lightMenuTitle(uint16_t hwnd, std::optional<std::size_t> title)
     x_.flush();
 }
 
-void FrameSet::repaint(xcb_window_t window, uint32_t exposedAt)
+void FrameSet::repaint(xcb_window_t window, int x, int y, int width, int height)
 {
     auto found = byWindow_.find(window);
     if (found == byWindow_.end()) return;
     Frame& frame = frames_.at(found->second);
-    // Mapping a window exposes it before the reconcile paints it: that exposure is painted already.
-    if (frame.drawn && int32_t(exposedAt - frame.drawnAt) < 0) return;
-    paint(frame);
+    if (!frame.mapped) return;
+    if (!frame.drawn || !frame.pixmap) paint(frame);
+    if (frame.pixmap) frame.pixmap->copyTo(frame.window, copyGc_, x, y, width, height);
+    x_.flush();
 }
 
 void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,
@@ -216,6 +238,7 @@ void FrameSet::show(Frame& frame)
         xcb_unmap_window(x_.xcb(), frame.window);
         frame.mapped = false;
         frame.drawn = false;
+        frame.pixmap.reset(); // kept only while the window shows
     }
 }
 

@@ -9,11 +9,13 @@
 #include "client_frames.h"
 #include "connection.h"
 #include "ewmh_publisher.h"
+#include "frame_pixmap.h"
 
 #include "views.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -28,12 +30,13 @@ class FrameSet {
     FrameSet& operator=(const FrameSet&) = delete;
 
     // Brings the screen to the desktop: windows made and destroyed, moved, shown, stacked, and
-    // repainted where `dirty` names them (or all of them with `everything`).
+    // repainted where `dirty` names them (or all of them with `everything`), each only where its
+    // look changed.
     void reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,
                    bool everything);
-    // Paints one window again from what was last drawn, after the server lost some of it (an
-    // Expose made when the server had carried out the request of sequence number exposedAt).
-    void repaint(xcb_window_t window, uint32_t exposedAt);
+    // The server lost that rectangle of the window (in its own coordinates): it is copied from
+    // what the display keeps of the window, painted first where the window's look changed since.
+    void repaint(xcb_window_t window, int x, int y, int width, int height);
     // Shows the window at another place while the user drags it; the next reconcile puts it
     // where the machine says.
     void showDragged(uint16_t hwnd, const plat::Rect& rect);
@@ -76,9 +79,12 @@ class FrameSet {
         xcb_window_t window = 0;
         plat::Rect bounds;
         bool mapped = false;
-        bool drawn = false;   // the screen shows `view`, where it is not covered
-        uint32_t drawnAt = 0; // the sequence number of the request that began its last painting
+        bool drawn = false; // the screen shows `view`, where it is not covered
         plat::WindowView view;
+        // What the display keeps of the window's look while it is mapped, and what it shows.
+        std::unique_ptr<FramePixmap> pixmap;
+        plat::WindowView painted;
+        std::optional<std::size_t> paintedMenuTitle;
         xcb_window_t client = 0; // a host program's window inside the frame
         std::optional<std::size_t> litMenuTitle;
     };
@@ -112,6 +118,7 @@ class FrameSet {
     xcb_cursor_t wait_ = 0;
     plat::CursorShape cursorShape_ = plat::CursorShape::Arrow;
     xcb_atom_t handleAtom_ = 0;
+    xcb_gcontext_t copyGc_ = 0; // copies a pixmap onto its window
 };
 
 } // namespace x11

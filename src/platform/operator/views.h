@@ -35,6 +35,7 @@ struct IconImage {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
+    friend bool operator==(const IconImage&, const IconImage&) = default;
 };
 
 enum class PaintKind { Icon, Text };
@@ -50,6 +51,7 @@ struct PaintView {
     uint32_t textColour = 0x000000; // 0xRRGGBB
     uint32_t backColour = 0xFFFFFF;
     bool opaque = false;
+    friend bool operator==(const PaintView&, const PaintView&) = default;
 };
 
 // A child window: a control of a dialog box, or a window inside a program's window (such as
@@ -72,6 +74,7 @@ struct ControlView {
     ShowState state = ShowState::Normal;
     bool active = false;
     std::vector<PaintView> painted;
+    friend bool operator==(const ControlView&, const ControlView&) = default;
 };
 
 struct WindowView {
@@ -105,6 +108,7 @@ struct WindowView {
     HostFrameKind hostFrame = HostFrameKind::Sizing;
     bool fullscreen = false; // maximized over the whole screen, without its frame
     bool modal = false;      // a host dialog its owner waits for: a click on the owner comes here
+    friend bool operator==(const WindowView&, const WindowView&) = default;
 };
 
 struct DesktopView {

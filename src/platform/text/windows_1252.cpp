@@ -52,6 +52,8 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at)
     return code;
 }
 
+} // namespace
+
 void appendUtf8(std::string& out, char32_t code)
 {
     if (code < 0x80) {
@@ -65,8 +67,6 @@ void appendUtf8(std::string& out, char32_t code)
         out += char(0x80 | (code & 0x3F));
     }
 }
-
-} // namespace
 
 char32_t codePointOf(unsigned char byte)
 {

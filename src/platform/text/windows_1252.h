@@ -19,6 +19,8 @@ std::string cp1252FromUtf8(std::string_view utf8);
 // The same, but nullopt for text that holds what cannot be written: a byte that is not UTF-8, a
 // character Windows-1252 lacks, or a control character other than the tab.
 std::optional<std::string> cp1252FromUtf8Strict(std::string_view utf8);
+// A code point below U+10000, which every character of Windows-1252 is, added as UTF-8.
+void appendUtf8(std::string& out, char32_t code);
 // Every byte as UTF-8, the five that Windows-1252 leaves unassigned as the control characters of
 // their numbers.
 std::string utf8FromCp1252(std::string_view cp1252);

@@ -1,5 +1,6 @@
 // The screen's surface: the same painters as the picture, drawn by cairo into pixels. The pixels
 // that tell a window apart are checked where the layout puts them.
+#include "cairo_screen.h"
 #include "message_box_layout.h"
 #include "picture/cairo_canvas.h"
 #include "picture/draw.h"
@@ -25,46 +26,6 @@ constexpr uint32_t kDarkBlue = 0x000080;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kFace = 0xC0C0C0;
 constexpr uint32_t kBlack = 0x000000;
-
-// An image surface and a context on it, both released with the fixture.
-class Screen {
-  public:
-    Screen(int width, int height)
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
-                   cairo_surface_destroy),
-          context_(cairo_create(surface_.get()), cairo_destroy)
-    {
-    }
-    cairo_t* context() { return context_.get(); }
-
-    uint32_t pixel(int x, int y)
-    {
-        cairo_surface_flush(surface_.get());
-        const unsigned char* data = cairo_image_surface_get_data(surface_.get());
-        const int stride = cairo_image_surface_get_stride(surface_.get());
-        return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
-    }
-    // The columns and rows where the pixel differs from background, as L T R B; all -1 when none.
-    plat::Rect ink(uint32_t background)
-    {
-        plat::Rect box{-1, -1, -1, -1};
-        const int width = cairo_image_surface_get_width(surface_.get());
-        const int height = cairo_image_surface_get_height(surface_.get());
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                if (pixel(x, y) == background) continue;
-                if (box.left < 0 || x < box.left) box.left = x;
-                if (box.top < 0) box.top = y;
-                box.right = std::max(box.right, x + 1);
-                box.bottom = y + 1;
-            }
-        return box;
-    }
-
-  private:
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
-};
 
 // A program window behind, a question box in front of it (active), and an icon.
 plat::DesktopView smallDesktop()

@@ -1,22 +1,72 @@
-// The display's event table: which handler each X event goes to, and what a WinExec that waits
-// for its program's first window takes itself instead of keeping it for later.
+// The display's event table: an event of each kind fed to routes made of recording handlers
+// reaches the handler of its kind, in the live column and in that of a WinExec that waits for
+// its program's first window, and says whether it acts on what the screen shows.
 #include "event_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace x11 {
 namespace {
 
+// What the handlers reach: the name of the one that ran.
+struct Recorder {
+    const void* machine = this; // a machine is attached
+    mutable std::string ran;
+};
+
+template <std::size_t N> struct Name {
+    char text[N];
+    constexpr Name(const char (&name)[N]) { std::copy_n(name, N, text); }
+};
+
+template <Name name> Outcome record(Recorder& r, const xcb_generic_event_t&)
+{
+    r.ran = name.text;
+    return Outcome::Changed;
+}
+
+// The configure request's own test: it says no, so that only the table's `always` says yes.
+bool recordScreenTest(const Recorder& r, const xcb_generic_event_t&)
+{
+    r.ran = "configuresOwnWindow";
+    return false;
+}
+
+constexpr Routes<Recorder> kRecording = makeRoutes(Handlers<Recorder>{
+    .error = record<"error">,
+    .keyPress = record<"keyPress">,
+    .buttonPress = record<"buttonPress">,
+    .buttonRelease = record<"buttonRelease">,
+    .motion = record<"motion">,
+    .expose = record<"expose">,
+    .unmap = record<"unmap">,
+    .destroy = record<"destroy">,
+    .reparent = record<"reparent">,
+    .mapRequest = record<"mapRequest">,
+    .configureRequest = record<"configureRequest">,
+    .property = record<"property">,
+    .clientMessage = record<"clientMessage">,
+    .create = record<"create">,
+    .destroyWhileWaiting = record<"destroyWhileWaiting">,
+    .reparentWhileWaiting = record<"reparentWhileWaiting">,
+    .mapRequestWhileWaiting = record<"mapRequestWhileWaiting">,
+    .configureRequestWhileWaiting = record<"configureRequestWhileWaiting">,
+    .configuresOwnWindow = recordScreenTest,
+});
+
+enum class Screen { Waits, Acts, AsItsTestSays };
+
 struct RouteCase {
     const char* event;
     uint8_t type;
-    const char* handler; // nullptr: the window manager has no use for it
-    bool takenWhileWaiting;
-    // The screen is brought up to date before the event (for some of its kind at least): it acts
-    // on what the screen shows. Every other event waits for the end of its burst.
-    bool onTheScreen = false;
+    const char* live;    // "": the window manager has no use for it
+    const char* waiting; // "": kept while a WinExec waits
+    // Acts: the screen is brought up to date before the event; Waits: it waits for the end of
+    // its burst.
+    Screen screen = Screen::Waits;
 };
 
 std::ostream& operator<<(std::ostream& out, const RouteCase& c)
@@ -24,56 +74,85 @@ std::ostream& operator<<(std::ostream& out, const RouteCase& c)
     return out << c.event;
 }
 
+xcb_generic_event_t eventOf(uint8_t type)
+{
+    xcb_generic_event_t event{};
+    event.response_type = type;
+    return event;
+}
+
+std::string ranFor(const xcb_generic_event_t& event, Column column, Outcome& outcome)
+{
+    Recorder recorder;
+    outcome = dispatchThrough(kRecording, recorder, event, column);
+    return recorder.ran;
+}
+
 class EventRoutes : public testing::TestWithParam<RouteCase> {};
 
-TEST_P(EventRoutes, GoToTheirOwner)
+TEST_P(EventRoutes, ReachTheHandlerOfTheirKind)
 {
     const RouteCase& c = GetParam();
-    const EventRoute& route = routeOf(c.type);
-    if (c.handler) {
-        ASSERT_NE(route.live, nullptr);
-        EXPECT_EQ(std::string(route.name), c.handler);
-    } else {
-        EXPECT_EQ(route.live, nullptr);
+    Outcome outcome{};
+    EXPECT_EQ(ranFor(eventOf(c.type), Column::Live, outcome), c.live);
+    EXPECT_EQ(outcome, *c.live ? Outcome::Changed : Outcome::Handled);
+    EXPECT_EQ(ranFor(eventOf(c.type), Column::Waiting, outcome), c.waiting);
+    EXPECT_EQ(outcome, *c.waiting ? Outcome::Changed : Outcome::Kept);
+}
+
+TEST_P(EventRoutes, ComeFromAClientAsFromTheServer)
+{
+    const RouteCase& c = GetParam();
+    Outcome outcome{};
+    EXPECT_EQ(ranFor(eventOf(c.type | 0x80), Column::Live, outcome), c.live);
+}
+
+TEST_P(EventRoutes, SayWhetherTheyActOnTheScreen)
+{
+    const RouteCase& c = GetParam();
+    Recorder recorder;
+    EXPECT_EQ(actsOnTheScreenThrough(kRecording, recorder, eventOf(c.type)),
+              c.screen == Screen::Acts);
+    EXPECT_EQ(recorder.ran, c.screen == Screen::AsItsTestSays ? "configuresOwnWindow" : "");
+}
+
+TEST_P(EventRoutes, WithoutAMachineOnlyErrorsAndClientMessagesAreHandled)
+{
+    const RouteCase& c = GetParam();
+    Recorder recorder;
+    recorder.machine = nullptr;
+    const Outcome outcome = dispatchThrough(kRecording, recorder, eventOf(c.type), Column::Live);
+    const bool reachesItsHandler = c.type == kErrorType || c.type == XCB_CLIENT_MESSAGE;
+    EXPECT_EQ(recorder.ran, reachesItsHandler ? c.live : "");
+    if (!reachesItsHandler) {
+        EXPECT_EQ(outcome, Outcome::Handled);
     }
-    EXPECT_EQ(route.waiting != nullptr, c.takenWhileWaiting);
-    EXPECT_EQ(route.onTheScreen != nullptr, c.onTheScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EventRoutes,
     testing::Values(
-        RouteCase{"Error", 0, "errorToLog", true},
-        RouteCase{"KeyPress", XCB_KEY_PRESS, "keyPressToInput", false, true},
-        RouteCase{"KeyRelease", XCB_KEY_RELEASE, nullptr, false},
-        RouteCase{"ButtonPress", XCB_BUTTON_PRESS, "buttonPressToInput", false, true},
-        RouteCase{"ButtonRelease", XCB_BUTTON_RELEASE, "buttonReleaseToInput", false, true},
-        RouteCase{"MotionNotify", XCB_MOTION_NOTIFY, "motionToInput", false, true},
-        RouteCase{"FocusIn", XCB_FOCUS_IN, nullptr, false},
-        RouteCase{"Expose", XCB_EXPOSE, "exposeToPainter", false},
-        RouteCase{"UnmapNotify", XCB_UNMAP_NOTIFY, "unmapOfHostClient", false},
-        RouteCase{"DestroyNotify", XCB_DESTROY_NOTIFY, "destroyOfHostClient", true},
-        RouteCase{"MapNotify", XCB_MAP_NOTIFY, nullptr, false},
-        RouteCase{"MapRequest", XCB_MAP_REQUEST, "mapRequestOfClient", true},
-        RouteCase{"ReparentNotify", XCB_REPARENT_NOTIFY, "reparentOfHostClient", true},
-        RouteCase{"ConfigureNotify", XCB_CONFIGURE_NOTIFY, nullptr, false},
-        RouteCase{"ConfigureRequest", XCB_CONFIGURE_REQUEST, "configureRequestOfClient", true,
-                  true},
-        RouteCase{"PropertyNotify", XCB_PROPERTY_NOTIFY, "propertyOfHostClient", false},
-        RouteCase{"ClientMessage", XCB_CLIENT_MESSAGE, "clientMessageToRequests", false, true},
-        RouteCase{"GenericEvent", XCB_GE_GENERIC, nullptr, false},
-        RouteCase{"AnExtensionsEvent", 90, nullptr, false},
-        RouteCase{"PastEveryType", 127, nullptr, false}),
+        RouteCase{"Error", kErrorType, "error", "error"},
+        RouteCase{"KeyPress", XCB_KEY_PRESS, "keyPress", "", Screen::Acts},
+        RouteCase{"KeyRelease", XCB_KEY_RELEASE, "", ""},
+        RouteCase{"ButtonPress", XCB_BUTTON_PRESS, "buttonPress", "", Screen::Acts},
+        RouteCase{"ButtonRelease", XCB_BUTTON_RELEASE, "buttonRelease", "", Screen::Acts},
+        RouteCase{"MotionNotify", XCB_MOTION_NOTIFY, "motion", "", Screen::Acts},
+        RouteCase{"FocusIn", XCB_FOCUS_IN, "", ""}, RouteCase{"Expose", XCB_EXPOSE, "expose", ""},
+        RouteCase{"UnmapNotify", XCB_UNMAP_NOTIFY, "unmap", ""},
+        RouteCase{"CreateNotify", XCB_CREATE_NOTIFY, "create", "create"},
+        RouteCase{"DestroyNotify", XCB_DESTROY_NOTIFY, "destroy", "destroyWhileWaiting"},
+        RouteCase{"MapNotify", XCB_MAP_NOTIFY, "", ""},
+        RouteCase{"MapRequest", XCB_MAP_REQUEST, "mapRequest", "mapRequestWhileWaiting"},
+        RouteCase{"ReparentNotify", XCB_REPARENT_NOTIFY, "reparent", "reparentWhileWaiting"},
+        RouteCase{"ConfigureNotify", XCB_CONFIGURE_NOTIFY, "", ""},
+        RouteCase{"ConfigureRequest", XCB_CONFIGURE_REQUEST, "configureRequest",
+                  "configureRequestWhileWaiting", Screen::AsItsTestSays},
+        RouteCase{"PropertyNotify", XCB_PROPERTY_NOTIFY, "property", ""},
+        RouteCase{"ClientMessage", XCB_CLIENT_MESSAGE, "clientMessage", "", Screen::Acts},
+        RouteCase{"GenericEvent", XCB_GE_GENERIC, "", ""},
+        RouteCase{"AnExtensionsEvent", 90, "", ""}, RouteCase{"PastEveryType", 127, "", ""}),
     [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.event); });
-
-TEST(EventTypes, AnEventSentByAClientGoesWhereTheServersOwnGoes)
-{
-    xcb_generic_event_t sent{};
-    sent.response_type = XCB_CLIENT_MESSAGE | 0x80;
-    EXPECT_EQ(responseTypeOf(sent), XCB_CLIENT_MESSAGE);
-    xcb_generic_event_t error{};
-    EXPECT_EQ(responseTypeOf(error), 0);
-}
 
 } // namespace
 } // namespace x11

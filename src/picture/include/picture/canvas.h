@@ -54,6 +54,11 @@ class Canvas {
     virtual void disc(Point centre, int radius, Colour colour) = 0;
     // One line of text; baseline is the y of the text's base line.
     virtual void text(Point baseline, std::string_view cp1252, const TextStyle& style) = 0;
+    // An icon's pixels stretched over the rectangle, each pixel a solid square (no smoothing).
+    virtual void image(const plat::IconImage& icon, const plat::Rect& at) = 0;
+    // False when nothing drawn inside the rectangle would show, so that a painter may leave out
+    // what lies there: a canvas that paints only part of a window says so.
+    virtual bool shows(const plat::Rect&) const { return true; }
 
     // A group for one window: tests and tools find windows by these attributes.
     virtual void beginWindow(uint16_t handle, std::string_view kind, std::string_view caption) = 0;

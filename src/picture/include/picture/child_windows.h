@@ -32,4 +32,9 @@ plat::Rect drawMenuBar(Canvas& canvas, const plat::Rect& client,
 // title along the bottom of the client area, and each with what it painted.
 void drawChildWindows(Canvas& canvas, const plat::WindowView& window, const plat::Rect& client);
 
+// A child with a caption drawn as a window of its own: its frame and caption bar.
+plat::WindowView frameOfChild(const plat::ControlView& child);
+// Where a child draws: its rectangle, and a minimized one's title under it too.
+plat::Rect drawnExtentOf(const plat::ControlView& child);
+
 } // namespace picture

@@ -9,8 +9,8 @@
 
 namespace picture {
 
+using plat::appendUtf8;
 using plat::codePointOf;
-void appendUtf8(std::string& out, char32_t code);
 // The text as UTF-8: a tab becomes a blank, control characters and unassigned bytes are left out.
 std::string utf8Of(std::string_view cp1252);
 

@@ -11,7 +11,7 @@ namespace picture {
 constexpr int kIconSize = 32;
 
 bool hasPixels(const plat::IconImage& icon);
-// Stretches the icon over the rectangle; one <rect> for each run of equal pixels in a row.
+// Stretches the icon over the rectangle, as one image; nothing when it has no pixels.
 void drawIconImage(Canvas& canvas, const plat::IconImage& icon, const plat::Rect& at);
 void drawProgramIcon(Canvas& canvas, Point topLeft);
 // The icon of a message box for its MB_ICON* value; nothing for 0 or a value it does not know.

@@ -19,6 +19,8 @@ class SvgCanvas final : public Canvas {
     void polygon(std::span<const Point> points, Colour colour) override;
     void disc(Point centre, int radius, Colour colour) override;
     void text(Point baseline, std::string_view cp1252, const TextStyle& style) override;
+    // One <rect> for each run of equal pixels in a row.
+    void image(const plat::IconImage& icon, const plat::Rect& at) override;
 
     // A window is a <g class="window"> with its handle and kind, titled with its caption.
     void beginWindow(uint16_t handle, std::string_view kind, std::string_view caption) override;
