@@ -126,46 +126,6 @@ StepOutcome answerBox(SessionContext& context, Args args)
     return fromOutcome(context.machine.answer(button));
 }
 
-namespace {
-
-template <plat::Outcome (plat::Machine::*act)(uint16_t)>
-StepOutcome handOnWindow(SessionContext& context, Args args)
-{
-    return onWindow(context, args, [&](uint16_t handle) { return (context.machine.*act)(handle); });
-}
-
-} // namespace
-
-StepOutcome openIcon(SessionContext& context, Args args)
-{
-    return handOnWindow<&plat::Machine::openIcon>(context, args);
-}
-
-StepOutcome minimizeWindow(SessionContext& context, Args args)
-{
-    return handOnWindow<&plat::Machine::minimize>(context, args);
-}
-
-StepOutcome maximizeWindow(SessionContext& context, Args args)
-{
-    return handOnWindow<&plat::Machine::maximize>(context, args);
-}
-
-StepOutcome restoreWindow(SessionContext& context, Args args)
-{
-    return handOnWindow<&plat::Machine::restore>(context, args);
-}
-
-StepOutcome activateWindow(SessionContext& context, Args args)
-{
-    return handOnWindow<&plat::Machine::activate>(context, args);
-}
-
-StepOutcome closeWindow(SessionContext& context, Args args)
-{
-    return handOnWindow<&plat::Machine::close>(context, args);
-}
-
 StepOutcome openMenu(SessionContext& context, Args args)
 {
     std::optional<std::string_view> item;
@@ -176,10 +136,7 @@ StepOutcome openMenu(SessionContext& context, Args args)
 
 StepOutcome moveWindow(SessionContext& context, Args args)
 {
-    plat::Rect rect{static_cast<int>(checkedInteger(args[1].text)),
-                    static_cast<int>(checkedInteger(args[2].text)),
-                    static_cast<int>(checkedInteger(args[3].text)),
-                    static_cast<int>(checkedInteger(args[4].text))};
+    const plat::Rect rect = rectAt(args, 1);
     return onWindow(context, args,
                     [&](uint16_t handle) { return context.machine.move(handle, rect); });
 }

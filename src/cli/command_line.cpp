@@ -163,9 +163,12 @@ std::string parseSize(std::string_view text, int& width, int& height)
 // x11 [--display :N] [--world DIR] [--size WxH] [SCRIPT...], or x11 end [--display :N].
 std::string parseX11(std::span<char* const> args, CommandLine& line)
 {
-    const Options options = optionsOf(
-        {{"display", 'd', true}, {"world", 'w', true}, {"size", 's', true}, {"help", 'h', false}},
-        false);
+    const Options options = optionsOf({{"display", 'd', true},
+                                       {"world", 'w', true},
+                                       {"size", 's', true},
+                                       {"session", 'S', false},
+                                       {"help", 'h', false}},
+                                      false);
     X11Options& x11 = line.x11;
     bool help = false;
     std::string sizeError;
@@ -177,6 +180,7 @@ std::string parseX11(std::span<char* const> args, CommandLine& line)
             switch (letter) {
             case 'h': help = true; break;
             case 'd': x11.display = value; break;
+            case 'S': x11.session = true; break;
             case 'w': x11.world = value; break;
             case 's':
                 sizeGiven = true;
@@ -191,8 +195,12 @@ std::string parseX11(std::span<char* const> args, CommandLine& line)
         return "";
     }
     if (!sizeError.empty()) return sizeError;
+    // A session manages the display it was started on, whatever its size.
+    if (x11.session && (x11.display || sizeGiven))
+        return "--session manages the display that DISPLAY names: it takes no --display or "
+               "--size";
     if (!words.empty() && words[0] == "end") {
-        if (words.size() > 1 || x11.world || sizeGiven)
+        if (words.size() > 1 || x11.world || sizeGiven || x11.session)
             return "wrong arguments for x11 end; it is written dorvalet x11 end [--display :N]";
         x11.end = true;
     } else {
@@ -259,6 +267,15 @@ std::string helpText()
         "                               display, where time is the real clock, `await`\n"
         "                               waits up to 20 s for an expectation to hold and\n"
         "                               `picture FILE.png` takes the screen\n"
+        "                               Its programs get a session bus of its own, a runtime\n"
+        "                               folder, XDG_CURRENT_DESKTOP=Dorvalet and\n"
+        "                               XDG_SESSION_TYPE=x11; what they leave running ends\n"
+        "                               with the session\n"
+        "  x11 --session [--world DIR] [SCRIPT...]\n"
+        "                               the X session of the display $DISPLAY names, as a\n"
+        "                               display manager starts it: the machine manages that\n"
+        "                               display, keeps the bus and desktop name the session was\n"
+        "                               given, and the X session ends when Windows ends\n"
         "  x11 end [--display :N]       asks the machine on that display ($DISPLAY unless\n"
         "                               given) to end the Windows session\n"
         "\n"

@@ -34,11 +34,7 @@ StepOutcome window(SessionContext& context, Args args)
     WindowState state = WindowState::Normal;
     parseWindowState(args[1].text, state);
     std::optional<plat::Rect> rect;
-    if (args.size() == 6)
-        rect = plat::Rect{static_cast<int>(checkedInteger(args[2].text)),
-                          static_cast<int>(checkedInteger(args[3].text)),
-                          static_cast<int>(checkedInteger(args[4].text)),
-                          static_cast<int>(checkedInteger(args[5].text))};
+    if (args.size() == 6) rect = rectAt(args, 2);
     return judged(expectWindow(context.machine.desktop(), checkedWindowName(args[0]), state, rect));
 }
 

@@ -129,11 +129,7 @@ StepOutcome child(SessionContext& context, Args args)
     WindowState state = WindowState::Normal;
     parseWindowState(args[2].text, state);
     std::optional<plat::Rect> rect;
-    if (args.size() == 7)
-        rect = plat::Rect{static_cast<int>(checkedInteger(args[3].text)),
-                          static_cast<int>(checkedInteger(args[4].text)),
-                          static_cast<int>(checkedInteger(args[5].text)),
-                          static_cast<int>(checkedInteger(args[6].text))};
+    if (args.size() == 7) rect = rectAt(args, 3);
     std::string expected = "\"" + args[1].text + "\" " + std::string(windowStateName(state)) +
                            (rect ? " " + rectText(*rect) : "");
     std::string seen;

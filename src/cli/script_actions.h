@@ -4,6 +4,8 @@
 
 #include "session.h"
 
+#include "window_actions.h"
+
 #include <span>
 
 namespace cli {
@@ -28,13 +30,14 @@ StepOutcome startProgramIn(SessionContext& context, Args args);
 StepOutcome endSession(SessionContext& context, Args args);
 StepOutcome answerBox(SessionContext& context, Args args);
 StepOutcome openMenu(SessionContext& context, Args args);
-StepOutcome openIcon(SessionContext& context, Args args);
 StepOutcome moveWindow(SessionContext& context, Args args);
-StepOutcome minimizeWindow(SessionContext& context, Args args);
-StepOutcome maximizeWindow(SessionContext& context, Args args);
-StepOutcome restoreWindow(SessionContext& context, Args args);
-StepOutcome activateWindow(SessionContext& context, Args args);
-StepOutcome closeWindow(SessionContext& context, Args args);
+// What the machine's `act` does to the window the first argument names: open its icon,
+// minimize, maximize, restore, activate, close.
+template <plat::Outcome (plat::Machine::*act)(uint16_t)>
+StepOutcome onTheWindow(SessionContext& context, Args args)
+{
+    return onWindow(context, args, [&](uint16_t handle) { return (context.machine.*act)(handle); });
+}
 StepOutcome waitTime(SessionContext& context, Args args);
 StepOutcome listDesktop(SessionContext& context, Args args);
 StepOutcome printProfile(SessionContext& context, Args args);

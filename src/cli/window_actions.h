@@ -1,5 +1,5 @@
-// Shared by the commands that act on the machine: an operator outcome as a step's, and the
-// window that a command's first word names.
+// Shared by the commands that act on the machine: an operator outcome as a step's, a rectangle
+// of four words, and the window that a command's first word names.
 #pragma once
 
 #include "session.h"
@@ -14,6 +14,13 @@ namespace cli {
 inline StepOutcome fromOutcome(const plat::Outcome& outcome)
 {
     return outcome ? StepOutcome::done() : StepOutcome::error(outcome.error);
+}
+
+// The rectangle L T R B whose left stands at args[first], checked already.
+inline plat::Rect rectAt(std::span<const Word> args, std::size_t first)
+{
+    auto at = [&](std::size_t i) { return static_cast<int>(checkedInteger(args[first + i].text)); };
+    return plat::Rect{at(0), at(1), at(2), at(3)};
 }
 
 // Finds the window the first argument names, then does `act` to it.

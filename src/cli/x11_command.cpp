@@ -14,6 +14,7 @@
 #include "program_error_log.h"
 #include "servers.h"
 #include "shown_text.h"
+#include "xsession/session_environment.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -53,7 +54,15 @@ int openScreen(const X11Options& options, Screen& screen)
     std::string error;
     std::string name;
     x11::ServerKind kind = x11::ServerKind::Xvfb;
-    if (options.display) {
+    if (options.session) {
+        const char* given = std::getenv("DISPLAY");
+        if (!given || !*given) {
+            reportError(std::cerr, kWho,
+                        "--session needs the display it runs on: DISPLAY is not set");
+            return kExitBadCall;
+        }
+        name = given;
+    } else if (options.display) {
         name = *options.display;
     } else {
         if (x11::displayAnswers(std::getenv("DISPLAY"))) kind = x11::ServerKind::Xephyr;
@@ -145,6 +154,23 @@ int prepareWorld(const X11Options& options, std::filesystem::path& world,
 
 int runOnTheDisplay(const X11Options& options);
 
+void tellOfSessionProblems(const std::vector<std::string>& warnings)
+{
+    for (const std::string& warning : warnings)
+        std::cerr << kWho << ": warning: " << plat::shownText(warning) << '\n';
+}
+
+// The session's bus, runtime folder and desktop name, given before the machine starts a program.
+xsession::SessionEnvironment giveSessionEnvironment(const X11Options& options,
+                                                    const std::string& display)
+{
+    std::vector<std::string> warnings;
+    xsession::SessionEnvironment environment =
+        xsession::SessionEnvironment::give({display, options.session}, warnings);
+    tellOfSessionProblems(warnings);
+    return environment;
+}
+
 std::unique_ptr<plat::ProgramErrorLog> openProgramErrorLog(const std::filesystem::path& world)
 {
     std::string problem;
@@ -235,6 +261,8 @@ int runOnTheDisplay(const X11Options& options)
     Screen screen;
     if (int status = openScreen(options, screen); status != kExitHeld) return status;
     x11::LiveDisplay& display = *screen.display;
+    xsession::SessionEnvironment sessionEnvironment =
+        giveSessionEnvironment(options, display.displayName());
     settleOnTheDisplay(display, settings);
 
     Session session(world, settings, std::cout);
@@ -253,6 +281,10 @@ int runOnTheDisplay(const X11Options& options)
     // Windows has ended (or the script did): the host programs are closed before the machine goes.
     session.machine().endHostPrograms();
     display.detach();
+    // What the programs left running goes with the session, and its bus with it.
+    std::vector<std::string> warnings;
+    sessionEnvironment.end(warnings);
+    tellOfSessionProblems(warnings);
     tellOfProgramErrors(*programErrors);
     return status;
 }

@@ -10,8 +10,9 @@
 namespace cli {
 
 struct X11Options {
-    bool end = false;                           // `dorvalet x11 end`
-    std::optional<std::string> display;         // ":1"; else a server of the machine's own
+    bool end = false;                   // `dorvalet x11 end`
+    std::optional<std::string> display; // ":1"; else a server of the machine's own
+    bool session = false; // --session: the display DISPLAY names, as its own X session
     std::optional<std::filesystem::path> world; // the shell's world when not given
     int width = 640;                            // of a server the machine starts
     int height = 480;

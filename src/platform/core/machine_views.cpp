@@ -6,9 +6,17 @@ namespace plat {
 
 namespace {
 
+// The picture of an icon that the machine handed out; nullopt for any other handle.
+std::optional<IconImage> iconOf(const UserState& m, HICON icon)
+{
+    auto found = m.icons.find(icon);
+    if (found == m.icons.end()) return std::nullopt;
+    return found->second;
+}
+
 // The child that Windows would show as the active one inside an active window: the top-most
 // visible child with a caption.
-HWND topCaptionedChild(const MachineState& m, const Window& window)
+HWND topCaptionedChild(const UserState& m, const Window& window)
 {
     for (auto at = window.children.rbegin(); at != window.children.rend(); ++at) {
         const Window* child = m.desktop.find(*at);
@@ -17,7 +25,7 @@ HWND topCaptionedChild(const MachineState& m, const Window& window)
     return 0;
 }
 
-std::vector<PaintView> paintedOf(const MachineState& m, const Window& window)
+std::vector<PaintView> paintedOf(const UserState& m, const Window& window)
 {
     std::vector<PaintView> painted;
     if (window.state == ShowState::Minimized) return painted;
@@ -29,7 +37,7 @@ std::vector<PaintView> paintedOf(const MachineState& m, const Window& window)
                      op.rect.right + client.left, op.rect.bottom + client.top};
         item.text = op.text;
         item.format = op.format;
-        if (auto icon = m.icons.find(op.icon); icon != m.icons.end()) item.icon = icon->second;
+        item.icon = iconOf(m, op.icon);
         item.textColour = op.textColour;
         item.backColour = op.backColour;
         item.opaque = op.opaque;
@@ -38,9 +46,9 @@ std::vector<PaintView> paintedOf(const MachineState& m, const Window& window)
     return painted;
 }
 
-WindowView viewOf(const MachineState& m, const Window& window)
+// What a window is: its module, caption, place, show state and its host window's facts.
+void describeWindow(const UserState& m, const Window& window, WindowView& view)
 {
-    WindowView view;
     view.handle = window.handle;
     view.module = window.windowClass ? window.windowClass->module->path : "";
     view.caption = window.caption;
@@ -56,37 +64,53 @@ WindowView viewOf(const MachineState& m, const Window& window)
     view.hostFrame = window.hostFrame;
     view.fullscreen = window.fullscreen;
     view.modal = window.hostModal;
-    if (window.box) {
-        view.kind = window.box->isDialog ? WindowKind::Dialog : WindowKind::MessageBox;
-        view.waitsForUser = window.box->modal && !window.box->ended;
-        view.boxText = window.box->text;
-        view.boxIcon = window.box->icon;
-        for (int id : window.box->buttons) view.buttons.push_back(buttonName(id));
-    }
+}
+
+// A message box's or a dialog box's text, icon and buttons, and whether it waits for the user.
+void describeBox(const BoxState& box, WindowView& view)
+{
+    view.kind = box.isDialog ? WindowKind::Dialog : WindowKind::MessageBox;
+    view.waitsForUser = box.modal && !box.ended;
+    view.boxText = box.text;
+    view.boxIcon = box.icon;
+    for (int id : box.buttons) view.buttons.push_back(buttonName(id));
+}
+
+// One control of a window, as the view of its parent shows it.
+ControlView controlViewOf(const UserState& m, const Window& window, const Window& control,
+                          bool parentActive)
+{
+    ControlView item;
+    item.className = control.windowClass ? control.windowClass->name : "";
+    item.text = control.caption;
+    item.id = int16_t(control.controlId);
+    item.style = control.style;
+    item.rect = m.desktop.windowRect(control);
+    item.icon = iconOf(m, control.controlIcon);
+    // A child window without an icon of its own shows its class's when it is minimized.
+    if (!item.icon && control.windowClass) item.icon = iconOf(m, control.windowClass->wc.hIcon);
+    item.handle = control.handle;
+    item.visible = control.visible;
+    item.checked = control.checked;
+    item.focused = window.box && window.box->focused == control.handle;
+    item.listItems = control.listItems;
+    item.listSelection = control.listSelection;
+    item.state = control.state;
+    item.active = parentActive && control.handle == topCaptionedChild(m, window);
+    item.painted = paintedOf(m, control);
+    return item;
+}
+
+WindowView viewOf(const UserState& m, const Window& window)
+{
+    WindowView view;
+    describeWindow(m, window, view);
+    if (window.box) describeBox(*window.box, view);
     for (HWND child : window.children) {
         const Window* control = m.desktop.find(child);
         if (!control) continue;
-        ControlView item;
-        item.className = control->windowClass ? control->windowClass->name : "";
-        item.text = control->caption;
-        item.id = int16_t(control->controlId);
-        item.style = control->style;
-        item.rect = m.desktop.windowRect(*control);
-        if (auto icon = m.icons.find(control->controlIcon); icon != m.icons.end())
-            item.icon = icon->second;
-        // A child window without an icon of its own shows its class's when it is minimized.
-        if (!item.icon && control->windowClass)
-            if (auto icon = m.icons.find(control->windowClass->wc.hIcon); icon != m.icons.end())
-                item.icon = icon->second;
-        item.handle = control->handle;
-        item.visible = control->visible;
-        item.checked = control->checked;
-        item.focused = window.box && window.box->focused == child;
-        item.listItems = control->listItems;
-        item.listSelection = control->listSelection;
-        item.state = control->state;
-        item.active = view.active && child == topCaptionedChild(m, window);
-        item.painted = paintedOf(m, *control);
+        ControlView item = controlViewOf(m, window, *control, view.active);
+        // A dialog box's buttons are its BUTTON controls.
         if (window.box && window.box->isDialog && item.className == "BUTTON")
             view.buttons.push_back(item.text);
         view.controls.push_back(std::move(item));
@@ -94,9 +118,7 @@ WindowView viewOf(const MachineState& m, const Window& window)
     if (window.menuBar)
         for (const MenuItemView& entry : m.menus.view(window.menuBar))
             view.menuBar.push_back(entry.text);
-    if (window.windowClass)
-        if (auto icon = m.icons.find(window.windowClass->wc.hIcon); icon != m.icons.end())
-            view.classIcon = icon->second;
+    if (window.windowClass) view.classIcon = iconOf(m, window.windowClass->wc.hIcon);
     if (window.hostIcon) view.classIcon = window.hostIcon;
     return view;
 }

@@ -1,6 +1,8 @@
 // The host's applications as the machine gives them to Program Manager: read once at each boot
 // from the host's desktop entries (through the source the host sets on a display), by index.
-#include "machine_state.h"
+#include "host_bridge_state.h"
+#include "kernel_state.h"
+#include "user_state.h"
 
 #include <cstring>
 
@@ -40,11 +42,12 @@ BOOL WINAPI GetHostApplication(int index, LPSTR title, int titleSize, LPSTR comm
 
 HICON WINAPI ExtractHostApplicationIcon(HINSTANCE, int index)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
+    UserState& user = userState();
     const HostApplication* application = applicationAt(index);
     if (!application || !application->icon) return 0;
     HICON icon = m.handles.allocate();
     if (!icon) return 0;
-    m.icons[icon] = *application->icon;
+    user.icons[icon] = *application->icon;
     return icon;
 }

@@ -1,6 +1,5 @@
 // KERNEL's calls besides WinExec, the two MS-DOS services, and the profile functions.
-#include "machine_state.h"
-#include "resources.h"
+#include "kernel_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -192,68 +191,4 @@ UINT WINAPI GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue)
 BOOL WINAPI WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value)
 {
     return kernelState().profile.writeString(section, key, value) ? TRUE : FALSE;
-}
-
-UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc)
-{
-    MachineState& m = machine();
-    Task* task = currentTask();
-    if (hwnd) {
-        Window* window = m.desktop.find(hwnd);
-        if (!window) return 0;
-        task = window->task;
-    }
-    if (!task) return 0;
-    return m.timers.set(task, hwnd, id, elapse, proc, m.clock);
-}
-
-BOOL WINAPI KillTimer(HWND hwnd, UINT id)
-{
-    return userState().timers.kill(hwnd, id);
-}
-
-HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name)
-{
-    UserState& m = userState();
-    if (instance) return 0; // programs here bring no cursors of their own
-    if (name == IDC_ARROW) return m.arrowCursor;
-    if (name == IDC_WAIT) return m.waitCursor;
-    return 0;
-}
-
-HCURSOR WINAPI SetCursor(HCURSOR cursor)
-{
-    UserState& m = userState();
-    HCURSOR previous = m.cursor;
-    m.cursor = cursor;
-    return previous;
-}
-
-HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name)
-{
-    MachineState& m = machine();
-    if (!instance) return name == IDI_APPLICATION ? m.applicationIcon : 0;
-    Module* module = m.modules.byHandle(instance);
-    if (!module) return 0;
-    std::optional<IconImage> image = decodeIconGroup(module->resources, name);
-    if (!image) return 0;
-    HICON icon = m.handles.allocate();
-    if (!icon) return 0;
-    m.icons[icon] = std::move(*image);
-    return icon;
-}
-
-BOOL WINAPI DestroyIcon(HICON icon)
-{
-    MachineState& m = machine();
-    if (!m.icons.erase(icon)) return FALSE;
-    m.handles.release(icon);
-    return TRUE;
-}
-
-HGDIOBJ WINAPI GetStockObject(int object)
-{
-    UserState& m = userState();
-    if (object < 0 || object >= int(std::size(m.stockObjects))) return 0;
-    return m.stockObjects[object];
 }

@@ -1,6 +1,7 @@
 #include "program_search.h"
 
-#include "machine_state.h"
+#include "host_bridge_state.h"
+#include "kernel_state.h"
 
 namespace plat {
 
@@ -49,8 +50,9 @@ std::vector<std::string> searchPathFolders(std::string_view dosPath, std::string
 void addSearchPathCandidates(std::string_view name, std::string_view withExtension,
                              std::vector<std::string>& candidates)
 {
-    MachineState& m = machine();
-    bool hostDrive = m.hostDisplay && m.disk.hostRoot();
+    KernelState& m = kernelState();
+    HostBridgeState& bridge = hostBridgeState();
+    bool hostDrive = bridge.hostDisplay && m.disk.hostRoot();
     for (const std::string& folder :
          searchPathFolders(m.settings.dosPath, m.settings.hostSearchPath, hostDrive)) {
         std::string prefix = folder + (folder.back() == '\\' ? "" : "\\");
@@ -65,8 +67,9 @@ void addSearchPathCandidates(std::string_view name, std::string_view withExtensi
 LPSTR WINAPI GetDOSEnvironment(void)
 {
     using namespace plat;
-    MachineState& m = machine();
-    bool hostDrive = m.hostDisplay && m.disk.hostRoot();
+    KernelState& m = kernelState();
+    HostBridgeState& bridge = hostBridgeState();
+    bool hostDrive = bridge.hostDisplay && m.disk.hostRoot();
     std::string& environment = m.dosEnvironment;
     environment = "PATH=";
     std::vector<std::string> folders =

@@ -1,14 +1,16 @@
 // SHELL's ExtractIcon: the first icon of a program file, which Program Manager shows for an
 // item. A program of this machine has the icons of the built-in program its file names.
+#include "kernel_state.h"
 #include "loader.h"
-#include "machine_state.h"
 #include "resources.h"
+#include "user_state.h"
 
 using namespace plat;
 
 HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR fileName, UINT index)
 {
-    MachineState& m = machine();
+    KernelState& m = kernelState();
+    UserState& user = userState();
     std::optional<DosPath> path = fileName ? m.disk.parse(fileName) : std::nullopt;
     if (!path || !m.disk.isFile(*path)) return 0;
     // A host file has no icons of its own: a host application's comes with it, by
@@ -29,7 +31,7 @@ HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR fileName, UINT index)
         if (!image) break;
         HICON icon = m.handles.allocate();
         if (!icon) return 0; // the handle table is full
-        m.icons[icon] = std::move(*image);
+        user.icons[icon] = std::move(*image);
         return icon;
     }
     return 0;

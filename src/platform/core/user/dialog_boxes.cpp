@@ -2,11 +2,12 @@
 
 #include "dialog_focus.h"
 
-#include "machine_state.h"
+#include "kernel_state.h"
 #include "message_box_layout.h"
 #include "messaging.h"
 #include "resources.h"
 #include "text_metrics.h"
+#include "user_state.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -205,7 +206,8 @@ using namespace plat;
 
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Task* task = currentTask();
     WindowClass* windowClass = dialogClass();
     if (!task || !windowClass) return 0;
@@ -229,15 +231,16 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
 
     std::string line = "box " + inQuotes(title) + ": " + inQuotes(body);
     for (int id : buttons) line += std::string(" [") + buttonName(id) + "]";
-    m.say(line);
+    kernel.say(line);
     return runModal(hwnd);
 }
 
 int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Task* task = currentTask();
-    Module* module = m.modules.byHandle(instance);
+    Module* module = kernel.modules.byHandle(instance);
     const RESOURCEENTRY* resource =
         module ? findResource(module->resources, RT_DIALOG, templateName) : nullptr;
     std::optional<DialogTemplate> dialog =
@@ -269,7 +272,7 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
 
     std::string line = "dialog " + inQuotes(dialog->caption) + ":";
     for (const DialogItem& item : dialog->items) {
-        WindowClass* controlClass = m.modules.findClass(item.className, m.userModule);
+        WindowClass* controlClass = kernel.modules.findClass(item.className, m.userModule);
         if (!controlClass) continue;
         // A control's rectangle is kept in the dialog's client coordinates.
         Rect client = m.desktop.clientRect(*m.desktop.find(hwnd));
@@ -286,7 +289,7 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
         if (icon) continue;
         line += item.className == "BUTTON" ? " [" + item.text + "]" : " " + inQuotes(item.text);
     }
-    m.say(line);
+    kernel.say(line);
     // Making the controls may have moved the box's window in the desktop's table.
     window = m.desktop.find(hwnd);
     window->box->focused = firstFocus(m, *window);

@@ -1,6 +1,7 @@
 #include "messaging.h"
 
-#include "machine_state.h"
+#include "kernel_state.h"
+#include "user_state.h"
 
 #include <algorithm>
 
@@ -55,7 +56,8 @@ LRESULT callWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Window* window = m.desktop.find(hwnd);
     Task* sender = currentTask();
     if (!window) return 0;
@@ -66,13 +68,13 @@ LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     sent->message = {hwnd, message, wParam, lParam};
     sent->sender = sender;
     window->task->incoming.push_back(sent);
-    m.scheduler->markMayRun(*window->task);
+    kernel.scheduler->markMayRun(*window->task);
     sender->awaitedReply = sent;
     while (!sent->done) {
         handleIncomingSends(*sender);
         if (sent->done) break;
         sender->awaitedReply = sent;
-        m.scheduler->block(*sender, TaskWait::Reply);
+        kernel.scheduler->block(*sender, TaskWait::Reply);
     }
     sender->awaitedReply.reset();
     return sent->result;
@@ -116,7 +118,8 @@ void abandonSends(Task& task)
 
 bool postMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Task* task = currentTask();
     if (hwnd) {
         Window* window = m.desktop.find(hwnd);
@@ -125,7 +128,7 @@ bool postMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (!task) return false;
     task->posted.push_back({hwnd, message, wParam, lParam});
-    m.scheduler->markMayRun(*task);
+    kernel.scheduler->markMayRun(*task);
     return true;
 }
 
@@ -141,7 +144,8 @@ bool hasQueuedWork(const Task& task)
 
 bool getMessage(Task& task, MSG* msg, HWND filter, UINT first, UINT last)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     for (;;) {
         handleIncomingSends(task);
         auto found = std::find_if(task.posted.begin(), task.posted.end(), [&](const Message& x) {
@@ -173,7 +177,7 @@ bool getMessage(Task& task, MSG* msg, HWND filter, UINT first, UINT last)
         task.filterWindow = filter;
         task.filterFirst = first;
         task.filterLast = last;
-        m.scheduler->block(task, TaskWait::Message);
+        kernel.scheduler->block(task, TaskWait::Message);
         task.filterWindow = 0;
         task.filterFirst = task.filterLast = 0;
     }
@@ -181,11 +185,12 @@ bool getMessage(Task& task, MSG* msg, HWND filter, UINT first, UINT last)
 
 void dispatchMessage(const MSG& msg)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     if (msg.message == WM_TIMER) {
         Timer* timer = m.timers.find(msg.hwnd, msg.wParam);
         if (timer && timer->proc) {
-            timer->proc(msg.hwnd, WM_TIMER, msg.wParam, DWORD(m.clock));
+            timer->proc(msg.hwnd, WM_TIMER, msg.wParam, DWORD(kernel.clock));
             return;
         }
     }

@@ -3,8 +3,9 @@
 // with Switch To, End Task, Cancel, Cascade, Tile and Arrange Icons. It runs as a modal box in
 // the task of the window that asked, as a message box does.
 #include "dialog_boxes.h"
-#include "machine_state.h"
+#include "kernel_state.h"
 #include "messaging.h"
+#include "user_state.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -151,9 +152,10 @@ struct ControlPlace {
 
 int runTaskList(HWND owner)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Task* task = currentTask();
-    WindowClass* dialogClass = m.modules.findClass("#32770", m.userModule);
+    WindowClass* dialogClass = kernel.modules.findClass("#32770", m.userModule);
     if (!task || !dialogClass) return 0;
     std::vector<HWND> windows = listedWindows();
     // A box of 300 x 190 pixels of client area, centred on the screen, as Windows places it.
@@ -180,7 +182,7 @@ int runTaskList(HWND owner)
     };
     std::string line = "dialog \"Task List\":";
     for (const ControlPlace& place : controls) {
-        WindowClass* controlClass = m.modules.findClass(place.className, m.userModule);
+        WindowClass* controlClass = kernel.modules.findClass(place.className, m.userModule);
         HWND control = controlClass ? createWindowOfClass(*controlClass, place.text, place.style,
                                                           place.rect, box, place.id, task)
                                     : 0;
@@ -194,7 +196,7 @@ int runTaskList(HWND owner)
             line += " [" + std::string(place.text) + "]";
         }
     }
-    m.say(line);
+    kernel.say(line);
     (void)owner;
     return runModalBox(box);
 }

@@ -1,6 +1,7 @@
 // The window calls of USER: classes, creation, placement, show states and the window list.
-#include "machine_state.h"
+#include "kernel_state.h"
 #include "messaging.h"
+#include "user_state.h"
 #include "windowing.h"
 
 #include <algorithm>
@@ -23,9 +24,10 @@ int16_t clamp16(int value)
 // A window that is shown waits to be painted by its own task.
 bool showWindow(Window& window, int cmdShow)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     bool wasVisible = m.desktop.show(window.handle, cmdShow);
-    if (window.task && cmdShow != SW_HIDE) m.scheduler->markMayRun(*window.task);
+    if (window.task && cmdShow != SW_HIDE) kernel.scheduler->markMayRun(*window.task);
     return wasVisible;
 }
 
@@ -107,11 +109,12 @@ BOOL WINAPI UnregisterClass(LPCSTR className, HINSTANCE instance)
 HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID)
 {
-    MachineState& m = machine();
+    UserState& m = userState();
+    KernelState& kernel = kernelState();
     Task* task = currentTask();
     if (!className || !task) return 0;
-    Module* module = m.modules.byHandle(instance);
-    WindowClass* windowClass = m.modules.findClass(className, module ? module : task->module);
+    Module* module = kernel.modules.byHandle(instance);
+    WindowClass* windowClass = kernel.modules.findClass(className, module ? module : task->module);
     if (!windowClass) return 0;
 
     Rect rect;

@@ -1,7 +1,7 @@
 // The frames the machine gives host windows for what their programs ask (a main window, a
 // dialog, a program that draws its own title bar), and a program's own wish for the whole
 // screen, judged as the person's maximize is: its own title bar offers its own buttons.
-#include "machine_fixture.h"
+#include "core/machine_fixture.h"
 
 namespace plat::test {
 namespace {

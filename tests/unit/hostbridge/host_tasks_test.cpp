@@ -4,7 +4,7 @@
 // connection is of the same program; the task of a program started outside the machine ends
 // with its last window, and a machine with no handle left refuses what needs one instead of
 // hanging.
-#include "machine_fixture.h"
+#include "core/machine_fixture.h"
 
 #include "process_proof.h"
 #include "host_process/host_programs.h"

@@ -1,8 +1,8 @@
 // Every edge of a window within a 16-bit coordinate, left <= right and top <= bottom, as X and
 // the session record hold them: the rule itself, and the machine taking a host window's
 // geometry by it, so that the display and the record give the same rectangle.
+#include "core/machine_fixture.h"
 #include "desktop.h"
-#include "machine_fixture.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 // Minimize, maximize and restore, whoever asks for them, do only what the window's caption and
 // system menu offer the person, and an icon opens only when its window agrees (WM_QUERYOPEN).
-#include "machine_fixture.h"
+#include "core/machine_fixture.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // What a Windows 3.1 utility learns of another task through TOOLHELP (its module, its command
 // tail in the program segment prefix, its current directory in the task database) and of a
 // window through GetWindowPlacement and SetWindowPlacement.
-#include "machine_fixture.h"
+#include "core/machine_fixture.h"
 
 #include <toolhelp.h>
 #include <windows.h>
