@@ -66,12 +66,16 @@ decoy_liar=$!
 bin/HOSTILE window --claim-pid "$innocent" 'Local liar' >local-liar.out 2>&1 &
 bin/HOSTILE window --orphan --no-close-protocol Orphan >orphan.out 2>&1 &
 wait_desktop 2
-# The parent of Forked has ended and the machine heard of it: a window from outside tells the
-# script so.
-wait_transcript "of $(name FORKER) ended; its task lives on with the windows of its connection"
-bin/TOLD window --flash 'Parent gone' >/dev/null 2>&1 &
+# The parent of Forked has ended (a zombie until the machine reaps it, on the same round of the
+# display that takes in the next window): a window from outside tells the script so.
+forker=$(pid_of FORKER)
+[ -n "$forker" ] || abort "the forking program's process is not told"
+parent_gone() { [ ! -e "/proc/$forker" ] || grep -q ') Z ' "/proc/$forker/stat"; }
+until_true "the forking program's parent did not end" parent_gone
+bin/TOLD window 'Parent gone' >/dev/null 2>&1 &
 expect_exit 0
 
+expect_in out "of $(name FORKER) ended; its task lives on with the windows of its connection"
 expect_in out "ended $(name INNOCENT), exit code 0"
 [ "$(grep -c "^Win[0-9]*=$(escaped INNOCENT) " "$WIN_INI")" -eq 1 ] ||
   fail "Innocent is not saved once: $(cat "$WIN_INI")"
