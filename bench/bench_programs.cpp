@@ -1,9 +1,7 @@
 #include "bench_programs.h"
 
-#include "progman.h"
-#include "program_image.h"
+#include "builtins.h"
 #include "session/load.h"
-#include "standin.h"
 
 #include <windows.h>
 
@@ -43,13 +41,13 @@ int PASCAL LoaderMain(HINSTANCE, HINSTANCE, LPSTR, int)
 
 } // namespace
 
+// The command's own programs (Dorvalet, Program Manager and the stand-in), and the benchmark's.
 std::vector<plat::BuiltinProgram> benchPrograms()
 {
-    return {
-        {"DORVALET", WinMain, dorvaletResources}, {"PROGMAN", ProgmanMain, progmanResources},
-        {"STANDIN", StandInMain, nullptr},        {"FLOOR", FloorMain, nullptr},
-        {"LOADER", LoaderMain, nullptr},
-    };
+    std::vector<plat::BuiltinProgram> programs = cli::builtinPrograms();
+    programs.push_back({"FLOOR", FloorMain, nullptr});
+    programs.push_back({"LOADER", LoaderMain, nullptr});
+    return programs;
 }
 
 void setFloorPlan(std::vector<RecordedWindow> plan)

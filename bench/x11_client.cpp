@@ -80,31 +80,30 @@ bool OutsideClient::framed(xcb_window_t window)
     return inFrame;
 }
 
-xcb_window_t OutsideClient::activeWindow()
+std::vector<xcb_window_t> OutsideClient::rootWindows(xcb_atom_t property, uint32_t most)
 {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c_, xcb_get_property(c_, 0, screen_->root, netActive_, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    xcb_window_t active = XCB_NONE;
-    if (reply && xcb_get_property_value_length(reply) == 4)
-        std::memcpy(&active, xcb_get_property_value(reply), 4);
+        c_, xcb_get_property(c_, 0, screen_->root, property, XCB_ATOM_WINDOW, 0, most), nullptr);
+    std::vector<xcb_window_t> windows;
+    if (reply) {
+        const auto* listed = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        windows.assign(listed, listed + xcb_get_property_value_length(reply) / 4);
+    }
     std::free(reply);
-    return active;
+    return windows;
+}
+
+xcb_window_t OutsideClient::activeWindow()
+{
+    const std::vector<xcb_window_t> active = rootWindows(netActive_, 1);
+    return active.empty() ? xcb_window_t(XCB_NONE) : active.front();
 }
 
 xcb_window_t OutsideClient::otherClient()
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c_, xcb_get_property(c_, 0, screen_->root, clientList_, XCB_ATOM_WINDOW, 0, 4096), nullptr);
-    xcb_window_t other = XCB_NONE;
-    if (reply) {
-        const auto* listed = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / 4;
-        for (int i = 0; i < count && other == XCB_NONE; ++i)
-            if (std::find(windows_.begin(), windows_.end(), listed[i]) == windows_.end())
-                other = listed[i];
-    }
-    std::free(reply);
-    return other;
+    for (xcb_window_t listed : rootWindows(clientList_, 4096))
+        if (std::find(windows_.begin(), windows_.end(), listed) == windows_.end()) return listed;
+    return XCB_NONE;
 }
 
 void OutsideClient::destroy(xcb_window_t window)

@@ -37,6 +37,8 @@ class OutsideClient {
 
   private:
     xcb_atom_t atom(const char* name);
+    // The windows a property of the root lists, at most `most` of them.
+    std::vector<xcb_window_t> rootWindows(xcb_atom_t property, uint32_t most);
 
     xcb_connection_t* c_;
     xcb_screen_t* screen_ = nullptr;

@@ -11,6 +11,7 @@
 #include "window_names.h"
 #include "winexec_errors.h"
 #include "world.h"
+#include <chrono>
 
 #include <cerrno>
 #include <cstring>
@@ -86,6 +87,17 @@ std::string commandLineOf(Args args)
     return commandLine;
 }
 
+// On a display WinExec returns as soon as the program's process runs: the next step, as the
+// person's next action, waits until its window is there, or the program has ended, or 5 seconds
+// have passed.
+void awaitFirstWindow(LiveScreen& screen, plat::Machine& machine, UINT instance)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!machine.startShown(uint16_t(instance)) && !screen.interrupted() &&
+           std::chrono::steady_clock::now() < end)
+        screen.pump(10);
+}
+
 StepOutcome startIn(SessionContext& context, std::string_view directory, Args args)
 {
     if (!context.machine.booted()) return notRunning();
@@ -94,8 +106,11 @@ StepOutcome startIn(SessionContext& context, std::string_view directory, Args ar
                     << " is not there: nothing is started\n";
         return StepOutcome::done();
     }
-    std::string failure = startFailureText(context.machine.start(commandLineOf(args), directory));
+    const UINT result = context.machine.start(commandLineOf(args), directory);
+    std::string failure = startFailureText(result);
     if (!failure.empty()) context.out << "  " << failure << '\n';
+    if (failure.empty() && context.screen)
+        awaitFirstWindow(*context.screen, context.machine, result);
     return StepOutcome::done();
 }
 

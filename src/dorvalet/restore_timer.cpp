@@ -6,9 +6,16 @@
 // The wait for the arrow cursor, for each window that the restore placed.
 const uint16_t CURSOR_DELAY_PER_WINDOW_MS = 1000;
 
-// Each tick does its work once per run, even when the timer could not be killed.
+// How often the restore looks for the windows of the programs it started.
+const UINT RESTORE_TICK_MS = 10;
+
+// Each timer does its work once per run, even when it could not be killed.
+static thread_local WORD restoreBegun;
 static thread_local WORD restoreDone;
 static thread_local WORD cursorResetDone;
+// A step of the restore runs: a launch error box's modal loop delivers the next ticks meanwhile,
+// which wait for the step to end.
+static thread_local WORD restoreStepRunning;
 
 void StartTimer(HWND hwnd, WORD id, UINT milliseconds)
 {
@@ -24,15 +31,32 @@ static uint16_t CursorDelay(int placed)
     return (uint16_t)product;
 }
 
-static void RunRestoreTick(HWND hwnd)
+static void BeginRestoreTicks(HWND hwnd)
 {
     SetCursor(Globals.hcurWait);
     KillTimer(hwnd, ID_RESTORE_TIMER);
     GetModuleFileName(GetClassWord(hwnd, GCW_HMODULE), Globals.ownModulePath,
                       sizeof(Globals.ownModulePath) - 1);
-    int placed = RestoreSession();
-    StartTimer(hwnd, ID_CURSOR_TIMER, CursorDelay(placed));
-    restoreDone = 1;
+    restoreBegun = 1;
+    BeginRestore();
+}
+
+static void RunRestoreTick(HWND hwnd)
+{
+    if (restoreStepRunning) return;
+    restoreStepRunning = 1;
+    BOOL first = restoreBegun == 0;
+    if (first) BeginRestoreTicks(hwnd);
+    int shown = -1;
+    BOOL over = ContinueRestore(&shown);
+    if (shown >= 0) StartTimer(hwnd, ID_CURSOR_TIMER, CursorDelay(shown));
+    if (over) {
+        KillTimer(hwnd, ID_RESTORE_TIMER);
+        restoreDone = 1;
+    } else if (first) {
+        StartTimer(hwnd, ID_RESTORE_TIMER, RESTORE_TICK_MS);
+    }
+    restoreStepRunning = 0;
 }
 
 static void RunCursorTick(HWND hwnd)

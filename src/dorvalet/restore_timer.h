@@ -1,6 +1,8 @@
-// The main window's two timers. ID_RESTORE_TIMER ticks once, soon after the start: the program
-// learns its own file name and restores the session. ID_CURSOR_TIMER then brings the arrow back
-// one second per placed window later, once the programs have had time to draw themselves.
+// The main window's two timers. ID_RESTORE_TIMER first ticks soon after the start: the program
+// learns its own file name and begins the restore, which then goes on at its ticks until no
+// recorded window waits any more. ID_CURSOR_TIMER brings the arrow back one second per placed
+// window after the restored windows were shown, once the programs have had time to draw
+// themselves.
 #ifndef DORVALET_RESTORE_TIMER_H
 #define DORVALET_RESTORE_TIMER_H
 

@@ -205,7 +205,7 @@ BOOL ReadGroupText(const char* text, int length, PROGRAMGROUP* group, char* erro
                 return Fail(error, errorSize, line.number,
                             "the group has no Name before its first [Item]");
             if (item && !ItemIsWhole(item, &itemSeen, itemLine, error, errorSize)) return FALSE;
-            if (group->itemCount == MAX_ITEMS)
+            if (group->itemCount == MAX_FILE_ITEMS)
                 return Fail(error, errorSize, line.number, "a group holds 100 items at most");
             item = &group->items[group->itemCount++];
             memset(&itemSeen, 0, sizeof(itemSeen));

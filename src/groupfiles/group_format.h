@@ -25,7 +25,11 @@
 
 #define GROUP_FILE_HEADER "Program Manager group 1"
 
-const int MAX_ITEMS = 100;
+// A group on the screen holds up to MAX_ITEMS items, so that the group of the host's
+// applications shows the hundreds a machine may have; a group file holds MAX_FILE_ITEMS, which
+// its reader's buffer has room for.
+const int MAX_ITEMS = 500;
+const int MAX_FILE_ITEMS = 100;
 const int DESCRIPTION_SIZE = 64;
 const int COMMAND_SIZE = 128;
 const int DIRECTORY_SIZE = 80;

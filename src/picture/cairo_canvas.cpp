@@ -136,7 +136,9 @@ void CairoCanvas::text(Point baseline, std::string_view cp1252, const TextStyle&
 {
     const std::string utf8 = utf8Of(cp1252);
     if (utf8.empty()) return;
-    cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+    // The regular face (the icon title font) is Nimbus Sans, whose widths the machine measures
+    // by; fontconfig falls back on the sans serif where it is missing.
+    cairo_select_font_face(cr_, style.bold ? "sans-serif" : "Nimbus Sans", CAIRO_FONT_SLANT_NORMAL,
                            style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, style.size);
     const double width = advanceOf(cr_, utf8);

@@ -35,23 +35,27 @@ void drawIcon(Canvas& canvas, const std::optional<plat::IconImage>& icon, const 
 void drawPaintedText(Canvas& canvas, const plat::PaintView& text)
 {
     const bool centred = (text.format & DT_CENTER) != 0;
+    const bool bold = !text.iconTitleFont;
+    const int size = bold ? plat::kSystemFontSize : plat::kIconTitleFontSize;
+    const int lineHeight = bold ? kLineHeight : plat::kIconTitleLineHeight;
+    const int ascent = bold ? kFontAscent : plat::kIconTitleLineHeight - 2;
     std::vector<std::string> lines;
     if (text.format & DT_WORDBREAK)
-        lines = wrapText(text.text, std::max(1, widthOf(text.rect)));
+        lines = wrapText(text.text, std::max(1, widthOf(text.rect)), size, bold);
     else
         lines.push_back(text.text);
-    TextStyle style{colourOf(text.textColour)};
+    TextStyle style{colourOf(text.textColour), size, bold};
     style.anchor = centred ? Anchor::Middle : Anchor::Start;
     const int centre = (text.rect.left + text.rect.right) / 2;
     int top = text.rect.top;
     for (const std::string& line : lines) {
-        const int width = textWidth(line);
+        const int width = textWidth(line, size, bold);
         const int left = centred ? centre - width / 2 : text.rect.left;
         if (text.opaque)
-            canvas.fill({left - 1, top, left + width + 1, top + kLineHeight},
+            canvas.fill({left - 1, top, left + width + 1, top + lineHeight},
                         colourOf(text.backColour));
-        canvas.text({centred ? centre : left, top + kFontAscent}, line, style);
-        top += kLineHeight;
+        canvas.text({centred ? centre : left, top + ascent}, line, style);
+        top += lineHeight;
     }
 }
 
@@ -83,7 +87,8 @@ void drawChildIcon(Canvas& canvas, const plat::ControlView& child)
 
 void drawChildFrame(Canvas& canvas, const plat::ControlView& child)
 {
-    const plat::Rect client = drawNonClient(canvas, frameOfChild(child));
+    const plat::Rect client = drawScrollBars(canvas, drawNonClient(canvas, frameOfChild(child)),
+                                             child.verticalBar, child.horizontalBar);
     if (!canvas.shows(client)) return;
     canvas.beginClip(client);
     drawPainted(canvas, child);

@@ -63,15 +63,6 @@ void drawArrowhead(Canvas& canvas, int cx, int top, int rows, bool pointsUp)
     }
 }
 
-void drawBevel(Canvas& canvas, const plat::Rect& r)
-{
-    canvas.fill(r, kButtonFace);
-    canvas.fill({r.left, r.top, r.right - 1, r.top + 1}, kWhite);
-    canvas.fill({r.left, r.top, r.left + 1, r.bottom - 1}, kWhite);
-    canvas.fill({r.left + 1, r.bottom - 2, r.right, r.bottom}, kButtonShadow);
-    canvas.fill({r.right - 2, r.top + 1, r.right, r.bottom}, kButtonShadow);
-}
-
 enum class CaptionButton { Minimize, Maximize, Restore };
 
 void drawCaptionButton(Canvas& canvas, const plat::Rect& r, CaptionButton button)
@@ -131,6 +122,15 @@ void drawCaption(Canvas& canvas, const NonClientLayout& layout, const plat::Wind
 }
 
 } // namespace
+
+void drawBevel(Canvas& canvas, const plat::Rect& r)
+{
+    canvas.fill(r, kButtonFace);
+    canvas.fill({r.left, r.top, r.right - 1, r.top + 1}, kWhite);
+    canvas.fill({r.left, r.top, r.left + 1, r.bottom - 1}, kWhite);
+    canvas.fill({r.left + 1, r.bottom - 2, r.right, r.bottom}, kButtonShadow);
+    canvas.fill({r.right - 2, r.top + 1, r.right, r.bottom}, kButtonShadow);
+}
 
 plat::Rect drawNonClient(Canvas& canvas, const plat::WindowView& window)
 {

@@ -4,6 +4,7 @@
 #include "picture/layout.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace picture {
 namespace {
@@ -24,31 +25,41 @@ void add(std::vector<plat::Rect>& damage, const plat::Rect& rect)
     if (!isEmpty(rect)) damage.push_back(rect);
 }
 
-// The view with what is not drawn, or is told apart below, taken from `now`: if the two differ
-// still, the window is painted whole.
-plat::WindowView withToldApart(plat::WindowView drawn, const plat::WindowView& now)
+// Every field of the views is sorted below into what is drawn and what is not: a field added to
+// them must be sorted too, or a change of it would not be painted.
+static_assert(sizeof(plat::WindowView) == 336 && sizeof(plat::ControlView) == 232,
+              "a field of the views is not sorted into what is drawn");
+
+// What is drawn of a window and is not told apart below: where the two views differ in any of
+// it, the window is painted whole. (Its module, whether it is enabled, where it goes when it is
+// restored, its owner, whether its owner waits for it and when another program placed it are not
+// drawn.)
+bool sameInWhatIsNotToldApart(const plat::WindowView& a, const plat::WindowView& b)
 {
-    drawn.module = now.module;
-    drawn.enabled = now.enabled;
-    drawn.normalRect = now.normalRect;
-    drawn.owner = now.owner;
-    drawn.modal = now.modal;
-    if (now.state != plat::ShowState::Minimized) {
-        drawn.classIcon = now.classIcon; // drawn only as the icon of a minimized window
-        if (now.kind == plat::WindowKind::Program) {
-            drawn.caption = now.caption;
-            drawn.active = now.active;
-            drawn.menuBar = now.menuBar;
-            if (drawn.controls.size() == now.controls.size()) drawn.controls = now.controls;
-        }
-    }
-    return drawn;
+    const auto drawn = [](const plat::WindowView& v) {
+        return std::tie(v.handle, v.state, v.visible, v.rect, v.style, v.kind, v.waitsForUser,
+                        v.boxText, v.boxIcon, v.buttons, v.hostClient, v.hostFrame, v.fullscreen,
+                        v.verticalBar, v.horizontalBar);
+    };
+    if (drawn(a) != drawn(b)) return false;
+    // A minimized window is its icon and title; the class icon is drawn only there.
+    if (b.state == plat::ShowState::Minimized)
+        return std::tie(a.caption, a.active, a.classIcon) ==
+               std::tie(b.caption, b.active, b.classIcon);
+    // A program's caption, menu bar and children are told apart; a box's or a dialog's are not.
+    if (b.kind == plat::WindowKind::Program) return true;
+    return std::tie(a.caption, a.active, a.menuBar, a.controls) ==
+           std::tie(b.caption, b.active, b.menuBar, b.controls);
 }
 
-bool differsOnlyInActivation(plat::ControlView drawn, const plat::ControlView& now)
+bool differsOnlyInActivation(const plat::ControlView& a, const plat::ControlView& b)
 {
-    drawn.active = now.active;
-    return drawn == now;
+    const auto drawn = [](const plat::ControlView& c) {
+        return std::tie(c.className, c.text, c.id, c.style, c.rect, c.icon, c.handle, c.visible,
+                        c.checked, c.focused, c.listItems, c.listSelection, c.state, c.painted,
+                        c.verticalBar, c.horizontalBar);
+    };
+    return a.active != b.active && drawn(a) == drawn(b);
 }
 
 // The children that look other than they did: a child that only gained or lost the activation
@@ -96,7 +107,7 @@ std::vector<plat::Rect> damageBetween(const plat::WindowView& drawn, const plat:
                                       const plat::Rect& bounds)
 {
     if (drawn == now) return {};
-    if (withToldApart(drawn, now) != now) return {bounds};
+    if (!sameInWhatIsNotToldApart(drawn, now)) return {bounds};
     std::vector<plat::Rect> damage;
     if (drawn.caption != now.caption || drawn.active != now.active)
         for (const plat::Rect& rect : nonClientOf(now)) add(damage, rect);

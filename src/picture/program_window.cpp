@@ -29,6 +29,7 @@ void drawProgramWindow(Canvas& canvas, const plat::WindowView& window)
 {
     plat::Rect client = drawNonClient(canvas, window);
     if (!window.menuBar.empty()) client = drawMenuBar(canvas, client, window.menuBar);
+    client = drawScrollBars(canvas, client, window.verticalBar, window.horizontalBar);
     drawChildWindows(canvas, window, client);
 }
 

@@ -14,10 +14,19 @@ static int OpenGroups(HWND* windows, int size)
     return count;
 }
 
+// The groups are arranged in the whole client area: its scroll bars go first, and come back
+// only if the arranged groups still reach beyond it.
+static void HideFrameScrollBars()
+{
+    SetScrollRange(hwndProgman, SB_HORZ, 0, 0, TRUE);
+    SetScrollRange(hwndProgman, SB_VERT, 0, 0, TRUE);
+}
+
 void CascadeGroups()
 {
     HWND windows[MAX_GROUPS];
     int count = OpenGroups(windows, MAX_GROUPS);
+    HideFrameScrollBars();
     RECT client;
     GetClientRect(hwndProgman, &client);
     const int step = 24; // a caption bar and its frame
@@ -28,6 +37,7 @@ void CascadeGroups()
         MoveWindow(windows[i], step * i, step * i, width, height, TRUE);
         RefreshGroup(GroupOfWindow(windows[i]));
     }
+    UpdateFrameScrollBars();
 }
 
 // Side by side in as many rows as the square root of their number, as Windows tiles them.
@@ -36,6 +46,7 @@ void TileGroups()
     HWND windows[MAX_GROUPS];
     int count = OpenGroups(windows, MAX_GROUPS);
     if (count == 0) return;
+    HideFrameScrollBars();
     RECT client;
     GetClientRect(hwndProgman, &client);
     int rows = 1;
@@ -53,6 +64,7 @@ void TileGroups()
             ++placed;
         }
     }
+    UpdateFrameScrollBars();
 }
 
 void ArrangeItems(GROUPWINDOW* group)

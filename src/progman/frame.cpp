@@ -125,6 +125,16 @@ static LRESULT PassKeyToGroup(WPARAM key)
     return 0;
 }
 
+// The client area is painted anew when the window changed its size: its scroll bars follow.
+static LRESULT PaintFrame(HWND hwnd)
+{
+    PAINTSTRUCT paint;
+    BeginPaint(hwnd, &paint);
+    EndPaint(hwnd, &paint);
+    UpdateFrameScrollBars();
+    return 0;
+}
+
 LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -133,6 +143,9 @@ LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE: return ConfirmExitWindows(hwnd);
     case WM_QUERYENDSESSION: return AnswerEndOfSession();
     case WM_KEYDOWN: return PassKeyToGroup(wParam);
+    case WM_PAINT: return PaintFrame(hwnd);
+    case WM_VSCROLL: return ScrollFrame(hwnd, SB_VERT, wParam, lParam);
+    case WM_HSCROLL: return ScrollFrame(hwnd, SB_HORZ, wParam, lParam);
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);

@@ -48,10 +48,49 @@ void LoadItemIcons(GROUPWINDOW* group)
     }
 }
 
+// The larger of the room right of the open groups and the room below them, in the main window's
+// client area above the row of group icons along its bottom; FALSE when neither holds a group of
+// two columns of items.
+static BOOL FreeRoom(RECT* room)
+{
+    const int gap = 4, least = 2 * ITEM_CELL_WIDTH + 2 * GetSystemMetrics(SM_CXFRAME);
+    RECT client;
+    GetClientRect(hwndProgman, &client);
+    RECT taken = {0, 0, 0, 0};
+    for (int i = 0; i < groupCount; ++i) {
+        HWND hwnd = groupWindows[i].hwnd;
+        if (!hwnd || !IsWindowVisible(hwnd) || IsIconic(hwnd)) continue;
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        POINT bottomRight = {rect.right, rect.bottom};
+        ScreenToClient(hwndProgman, &bottomRight);
+        if (bottomRight.x > taken.right) taken.right = bottomRight.x;
+        if (bottomRight.y > taken.bottom) taken.bottom = bottomRight.y;
+    }
+    int bottom = client.bottom - GetSystemMetrics(SM_CYICONSPACING);
+    RECT right = {(int16_t)(taken.right + gap), gap, (int16_t)(client.right - gap),
+                  (int16_t)bottom};
+    RECT below = {gap, (int16_t)(taken.bottom + gap), (int16_t)(client.right - gap),
+                  (int16_t)bottom};
+    long rightArea = (long)(right.right - right.left) * (right.bottom - right.top);
+    long belowArea = (long)(below.right - below.left) * (below.bottom - below.top);
+    *room = rightArea >= belowArea ? right : below;
+    return room->right - room->left >= least && room->bottom - room->top >= least / 2;
+}
+
 HWND CreateGroupWindow(GROUPWINDOW* group, int index)
 {
     const PROGRAMGROUP* g = &group->group;
     int left = 8 + 24 * index, top = 8 + 24 * index, width = 300, height = 170;
+    RECT room;
+    // A group without a place of its own (the host's applications) takes the room the others
+    // leave, so that it hides none of them.
+    if (!g->hasPlace && FreeRoom(&room)) {
+        left = room.left;
+        top = room.top;
+        width = room.right - room.left;
+        height = room.bottom - room.top;
+    }
     if (g->hasPlace) {
         left = g->place.left;
         top = g->place.top;
@@ -112,13 +151,6 @@ void RememberGroupPlace(GROUPWINDOW* group)
     group->group.hasPlace = TRUE;
 }
 
-static int ColumnsOf(HWND hwnd)
-{
-    RECT client;
-    GetClientRect(hwnd, &client);
-    return ItemColumns(client.right);
-}
-
 void StartItem(GROUPWINDOW* group, int index)
 {
     if (!group || index < 0 || index >= group->group.itemCount) return;
@@ -128,25 +160,56 @@ void StartItem(GROUPWINDOW* group, int index)
         ShowWindow(hwndProgman, SW_MINIMIZE);
 }
 
+// The titles as the icon title font wraps them in an item's cell.
+static void MeasureItemTitles(GROUPWINDOW* group, HDC dc)
+{
+    for (int i = 0; i < group->group.itemCount; ++i) {
+        RECT room = {0, 0, ITEM_TITLE_WIDTH, 0};
+        DrawText(dc, group->group.items[i].description, -1, &room,
+                 DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        group->titleHeights[i] = room.bottom - room.top;
+    }
+}
+
+static void MoveRectDown(RECT* rect, int dy)
+{
+    rect->top = (int16_t)(rect->top + dy);
+    rect->bottom = (int16_t)(rect->bottom + dy);
+}
+
+// Only the items that show in the client area are drawn, where the group is scrolled to.
+static void DrawItems(HWND hwnd, GROUPWINDOW* group, HDC dc)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    int scrolled = GetScrollPos(hwnd, SB_VERT);
+    BOOL active = group == ActiveGroup();
+    for (int i = 0; i < group->group.itemCount; ++i) {
+        RECT icon, title;
+        ItemCell(i, group->columns, group->rowTops, group->titleHeights, &icon, &title);
+        if (title.bottom <= scrolled || icon.top >= scrolled + client.bottom) continue;
+        MoveRectDown(&icon, -scrolled);
+        MoveRectDown(&title, -scrolled);
+        DrawIcon(dc, icon.left, icon.top, group->icons[i] ? group->icons[i] : hiconProgram);
+        BOOL highlighted = active && i == group->selected;
+        SetBkMode(dc, highlighted ? OPAQUE : TRANSPARENT);
+        SetBkColor(dc, GetSysColor(highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        SetTextColor(dc, GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        DrawText(dc, group->group.items[i].description, -1, &title,
+                 DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    }
+}
+
 static LRESULT PaintItems(HWND hwnd)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     GROUPWINDOW* group = GroupOfWindow(hwnd);
-    if (group) {
-        int columns = ColumnsOf(hwnd);
-        BOOL active = group == ActiveGroup();
-        for (int i = 0; i < group->group.itemCount; ++i) {
-            RECT icon, title;
-            ItemCell(i, columns, &icon, &title);
-            DrawIcon(dc, icon.left, icon.top, group->icons[i] ? group->icons[i] : hiconProgram);
-            BOOL highlighted = active && i == group->selected;
-            SetBkMode(dc, highlighted ? OPAQUE : TRANSPARENT);
-            SetBkColor(dc, GetSysColor(highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-            SetTextColor(dc, GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-            DrawText(dc, group->group.items[i].description, -1, &title,
-                     DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
-        }
+    if (group && !IsIconic(hwnd)) {
+        if (hfontIconTitle) SelectObject(dc, hfontIconTitle);
+        MeasureItemTitles(group, dc);
+        LayOutGroup(group);
+        DrawItems(hwnd, group, dc);
     }
     EndPaint(hwnd, &paint);
     return 0;
@@ -156,6 +219,7 @@ static void SelectItem(GROUPWINDOW* group, int index)
 {
     if (index == group->selected) return;
     group->selected = index;
+    ScrollItemIntoView(group, index);
     RefreshGroup(group);
 }
 
@@ -170,8 +234,9 @@ static LRESULT ClickItem(HWND hwnd, LPARAM lParam, BOOL twice)
         RefreshGroup(group);
         return 0;
     }
-    int index = ItemAtPoint((int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam),
-                            group->group.itemCount, ColumnsOf(hwnd));
+    int index =
+        ItemAtPoint((int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam) + GetScrollPos(hwnd, SB_VERT),
+                    group->group.itemCount, group->columns, group->rowTops, group->titleHeights);
     if (index >= 0) SelectItem(group, index);
     if (twice && index >= 0) StartItem(group, index);
     return 0;
@@ -194,7 +259,7 @@ static LRESULT HandleKey(HWND hwnd, WPARAM key)
     case VK_UP:
     case VK_DOWN:
         SelectItem(group,
-                   ItemAfterKey(group->selected, key, group->group.itemCount, ColumnsOf(hwnd)));
+                   ItemAfterKey(group->selected, key, group->group.itemCount, group->columns));
         return 0;
     }
     return 0;
@@ -208,6 +273,7 @@ LRESULT CALLBACK GroupWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_LBUTTONDOWN: return ClickItem(hwnd, lParam, FALSE);
     case WM_LBUTTONDBLCLK: return ClickItem(hwnd, lParam, TRUE);
     case WM_KEYDOWN: return HandleKey(hwnd, wParam);
+    case WM_VSCROLL: return ScrollGroup(hwnd, wParam, lParam);
     case WM_CLOSE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);

@@ -6,10 +6,26 @@ int ItemColumns(int clientWidth)
     return columns < 1 ? 1 : columns;
 }
 
-void ItemCell(int index, int columns, RECT* icon, RECT* title)
+int LayoutItemRows(const int* titleHeights, int itemCount, int columns, int* rowTops)
+{
+    int rows = (itemCount + columns - 1) / columns;
+    int top = 0;
+    for (int row = 0; row < rows; ++row) {
+        rowTops[row] = top;
+        int tallest = 0;
+        for (int i = row * columns; i < itemCount && i < (row + 1) * columns; ++i)
+            if (titleHeights[i] > tallest) tallest = titleHeights[i];
+        top += ITEM_TOP_MARGIN + ICON_SIZE + ITEM_TITLE_GAP + tallest + ITEM_ROW_GAP;
+    }
+    rowTops[rows] = top;
+    return rows;
+}
+
+void ItemCell(int index, int columns, const int* rowTops, const int* titleHeights, RECT* icon,
+              RECT* title)
 {
     int left = (index % columns) * ITEM_CELL_WIDTH;
-    int top = (index / columns) * ITEM_CELL_HEIGHT + ITEM_TOP_MARGIN;
+    int top = rowTops[index / columns] + ITEM_TOP_MARGIN;
     icon->left = (int16_t)(left + (ITEM_CELL_WIDTH - ICON_SIZE) / 2);
     icon->top = (int16_t)top;
     icon->right = (int16_t)(icon->left + ICON_SIZE);
@@ -17,7 +33,7 @@ void ItemCell(int index, int columns, RECT* icon, RECT* title)
     title->left = (int16_t)(left + (ITEM_CELL_WIDTH - ITEM_TITLE_WIDTH) / 2);
     title->top = (int16_t)(icon->bottom + ITEM_TITLE_GAP);
     title->right = (int16_t)(title->left + ITEM_TITLE_WIDTH);
-    title->bottom = (int16_t)(top + ITEM_CELL_HEIGHT - ITEM_TOP_MARGIN);
+    title->bottom = (int16_t)(title->top + titleHeights[index]);
 }
 
 static BOOL Inside(const RECT* rect, int x, int y)
@@ -25,11 +41,12 @@ static BOOL Inside(const RECT* rect, int x, int y)
     return x >= rect->left && x < rect->right && y >= rect->top && y < rect->bottom;
 }
 
-int ItemAtPoint(int x, int y, int itemCount, int columns)
+int ItemAtPoint(int x, int y, int itemCount, int columns, const int* rowTops,
+                const int* titleHeights)
 {
     for (int i = 0; i < itemCount; ++i) {
         RECT icon, title;
-        ItemCell(i, columns, &icon, &title);
+        ItemCell(i, columns, rowTops, titleHeights, &icon, &title);
         if (Inside(&icon, x, y) || Inside(&title, x, y)) return i;
     }
     return -1;

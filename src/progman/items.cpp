@@ -79,9 +79,11 @@ void NewItem(HWND owner)
                    MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (group->group.itemCount == MAX_ITEMS) {
-        MessageBox(owner, "The group is full: a group holds 100 items at most.", PROGMAN_NAME,
-                   MB_OK | MB_ICONEXCLAMATION);
+    int most = group->file[0] ? MAX_FILE_ITEMS : MAX_ITEMS;
+    if (group->group.itemCount >= most) {
+        snprintf(textBuffer, sizeof(textBuffer),
+                 "The group is full: a group holds %d items at most.", most);
+        MessageBox(owner, textBuffer, PROGMAN_NAME, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     memset(&editedItem, 0, sizeof(editedItem));

@@ -32,6 +32,13 @@ void RefreshGroup(GROUPWINDOW* group);
 void LoadItemIcons(GROUPWINDOW* group);
 void StartItem(GROUPWINDOW* group, int index);
 
+// group_scroll.cpp: a group's rows and its scroll bar; the main window's scroll bars.
+void LayOutGroup(GROUPWINDOW* group);
+void ScrollItemIntoView(GROUPWINDOW* group, int index);
+LRESULT ScrollGroup(HWND hwnd, WPARAM code, LPARAM lParam);
+void UpdateFrameScrollBars();
+LRESULT ScrollFrame(HWND hwnd, int bar, WPARAM code, LPARAM lParam);
+
 // arrange.cpp: Cascade, Tile, Arrange Icons.
 void CascadeGroups();
 void TileGroups();

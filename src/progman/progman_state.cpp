@@ -6,6 +6,7 @@ thread_local HWND hwndActiveGroup;
 thread_local HMENU hmenuWindow;
 thread_local HICON hiconGroup;
 thread_local HICON hiconProgram;
+thread_local HFONT hfontIconTitle;
 
 GROUPWINDOW groupWindows[MAX_GROUPS];
 thread_local int groupCount;

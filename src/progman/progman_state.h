@@ -44,6 +44,12 @@ typedef struct tagGROUPWINDOW {
     HWND hwnd;
     int selected; // the selected item, or -1
     HICON icons[MAX_ITEMS];
+    // The items' rows as they were laid out last (item_layout.h): the height of each title in
+    // the icon title font, the columns, and the top of each row, the area's height after them.
+    int titleHeights[MAX_ITEMS];
+    int columns;
+    int rowCount;
+    int rowTops[MAX_ITEMS + 1];
 } GROUPWINDOW;
 
 extern thread_local HINSTANCE hinstProgman;
@@ -52,6 +58,7 @@ extern thread_local HWND hwndActiveGroup;
 extern thread_local HMENU hmenuWindow; // the Window pop-up, which lists the groups
 extern thread_local HICON hiconGroup;
 extern thread_local HICON hiconProgram;
+extern thread_local HFONT hfontIconTitle; // the items' titles are set in it
 
 // The groups are too large to be copied into every task's thread-local data, as each task
 // would then carry them: they live once, for the one instance that runs (Program Manager is a

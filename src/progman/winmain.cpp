@@ -25,6 +25,19 @@ static void RegisterClasses(HINSTANCE hInstance)
     RegisterClass(&wc);
 }
 
+// Without a place of its own (the first start), the main window keeps the corner the machine
+// cascades it to and reaches across the screen, down to the row of icons along its bottom.
+static void FitMainWindowToScreen()
+{
+    RECT rect;
+    GetWindowRect(hwndProgman, &rect);
+    int right = GetSystemMetrics(SM_CXSCREEN) - rect.left;
+    int bottom = GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYICONSPACING);
+    if (right - rect.left < rect.right - rect.left) right = rect.right;
+    if (bottom - rect.top < rect.bottom - rect.top) bottom = rect.bottom;
+    MoveWindow(hwndProgman, rect.left, rect.top, right - rect.left, bottom - rect.top, FALSE);
+}
+
 // [Settings] Window=left top right bottom and WindowState=N. The window is made where the
 // machine cascades a new one and then moved, so that the programs started after it stand
 // where they would without it.
@@ -36,6 +49,8 @@ static void PlaceMainWindow(int nCmdShow)
     if (sscanf(place, "%d %d %d %d", &left, &top, &right, &bottom) == 4 && right > left &&
         bottom > top)
         MoveWindow(hwndProgman, left, top, right - left, bottom - top, FALSE);
+    else
+        FitMainWindowToScreen();
     int state = (int)GetPrivateProfileInt("Settings", "WindowState", SW_SHOWNORMAL, PROGMAN_INI);
     if (state != SW_SHOWMAXIMIZED && state != SW_SHOWMINIMIZED) state = SW_SHOWNORMAL;
     ShowWindow(hwndProgman, nCmdShow == SW_SHOWNORMAL ? state : nCmdShow);
@@ -52,6 +67,9 @@ int PASCAL ProgmanMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int 
     memset(groupWindows, 0, sizeof(groupWindows));
     hiconGroup = LoadIcon(hInstance, "GROUP");
     hiconProgram = LoadIcon(NULL, IDI_APPLICATION);
+    LOGFONT titleFont;
+    if (SystemParametersInfo(SPI_GETICONTITLELOGFONT, sizeof(titleFont), &titleFont, 0))
+        hfontIconTitle = CreateFontIndirect(&titleFont);
     RegisterClasses(hInstance);
     ReadSettings();
     hwndProgman =
@@ -61,11 +79,13 @@ int PASCAL ProgmanMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int 
     PlaceMainWindow(nCmdShow);
     UpdateWindow(hwndProgman);
     LoadGroups();
+    UpdateFrameScrollBars();
     RunStartupGroup();
     MSG msg;
     while (GetMessage(&msg, NULL, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
+    if (hfontIconTitle) DeleteObject(hfontIconTitle);
     return msg.wParam;
 }

@@ -63,6 +63,23 @@ plat::FrameExtents marginsFrom(Connection& x, xcb_get_property_cookie_t asked)
     return {kept(side[0]), kept(side[1]), kept(side[2]), kept(side[3])};
 }
 
+xcb_get_property_cookie_t askStartupId(Connection& x, xcb_window_t client)
+{
+    return xcb_get_property(x.xcb(), 0, client, x.atoms().netStartupId, XCB_GET_PROPERTY_TYPE_ANY,
+                            0, 64);
+}
+
+// The id as the client set it, cut at a NUL; longer ones than the ids the machine gives are of no
+// start of the machine's, and read no further.
+std::string startupIdFrom(Connection& x, xcb_get_property_cookie_t asked)
+{
+    const Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(x.xcb(), asked, nullptr)};
+    if (!reply || reply->format != 8) return {};
+    const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    std::string id(text, std::size_t(xcb_get_property_value_length(reply.get())));
+    return id.substr(0, id.find('\0'));
+}
+
 } // namespace
 
 plat::FrameExtents invisibleMargins(Connection& x, xcb_window_t client)
@@ -80,6 +97,7 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
     const xcb_get_property_cookie_t wmHintsAsked = xcb_icccm_get_wm_hints(x.xcb(), client);
     const xcb_get_property_cookie_t statesAsked = xcb_ewmh_get_wm_state(x.ewmh(), client);
     const xcb_get_property_cookie_t marginsAsked = askMargins(x, client);
+    const xcb_get_property_cookie_t startupAsked = askStartupId(x, client);
     plat::HostWindowInfo info;
     info.client = client;
     const ClientRole said = roleFrom(x, role);
@@ -112,6 +130,7 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
         info.iconic = (wmHints.flags & XCB_ICCCM_WM_HINT_STATE) &&
                       wmHints.initial_state == XCB_ICCCM_WM_STATE_ICONIC;
     readStates(x, statesAsked, info);
+    info.startupId = startupIdFrom(x, startupAsked);
     return info;
 }
 

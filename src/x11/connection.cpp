@@ -53,6 +53,7 @@ std::unique_ptr<Connection> Connection::open(const std::string& displayName, std
     atoms.utf8String = connection->atom("UTF8_STRING");
     atoms.motifWmHints = connection->atom("_MOTIF_WM_HINTS");
     atoms.gtkFrameExtents = connection->atom("_GTK_FRAME_EXTENTS");
+    atoms.netStartupId = connection->atom("_NET_STARTUP_ID");
     return connection;
 }
 

@@ -22,6 +22,7 @@ struct Atoms {
     xcb_atom_t utf8String = 0;
     xcb_atom_t motifWmHints = 0;    // a program's wish for decorations, from the Motif days
     xcb_atom_t gtkFrameExtents = 0; // the invisible margins a program draws around its window
+    xcb_atom_t netStartupId = 0;    // the startup notification's id of the start it came from
 };
 
 class Connection {

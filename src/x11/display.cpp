@@ -166,8 +166,11 @@ void LiveDisplay::sync()
         return;
     }
     frames_->reconcile(machine_->desktop(), changed, everything);
-    for (uint16_t hwnd : changed)
+    for (uint16_t hwnd : changed) {
         if (!frames_->windowOf(hwnd)) input_->forget(hwnd);
+        const plat::WindowView* view = frames_->viewOf(hwnd);
+        if (view && view->visible && view->waitsForUser) input_->boxAsks(hwnd);
+    }
 }
 
 void LiveDisplay::waitForServer()

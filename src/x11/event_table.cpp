@@ -129,7 +129,7 @@ Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& even
         return Outcome::Changed;
     }
     if (message.type == c.x.ewmh()->_NET_ACTIVE_WINDOW &&
-        !c.clients.mayActivate(message, c.input.lastAction()))
+        !c.clients.mayActivate(message, c.input.lastAction(), c.machine->now()))
         return Outcome::Handled;
     answerClientMessage(c.x, c.frames, message, *c.machine);
     return Outcome::Changed;

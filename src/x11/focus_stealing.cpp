@@ -9,6 +9,12 @@ std::optional<SeenAction> laterAction(std::optional<SeenAction> a, std::optional
     return int32_t(b->time - a->time) > 0 ? b : a;
 }
 
+bool keepsItsPlacing(std::optional<uint64_t> placedAt, bool visible, uint64_t now)
+{
+    if (!placedAt) return false;
+    return !visible || now < *placedAt + kPlacedSettleMs;
+}
+
 bool honoursActivation(uint32_t source, uint32_t time, std::optional<PersonsAction> last)
 {
     if (source == kActivationFromPager) return true;

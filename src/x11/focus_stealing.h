@@ -30,6 +30,14 @@ std::optional<SeenAction> laterAction(std::optional<SeenAction> a, std::optional
 // source and time as the request gives them; nullopt when the person has done nothing yet.
 bool honoursActivation(uint32_t source, uint32_t time, std::optional<PersonsAction> last);
 
+// A window that another program placed, as the restore places every window it brings back,
+// keeps that place while it is hidden and for kPlacedSettleMs after it was shown: toolkits ask
+// to activate each new window they show (Qt with a user time just after its framing), and a
+// request then, from any source and with any time, is the program's doing, unless the person
+// has clicked or typed since the window was framed. placedAt and now are the machine's clock.
+constexpr uint64_t kPlacedSettleMs = 3000;
+bool keepsItsPlacing(std::optional<uint64_t> placedAt, bool visible, uint64_t now);
+
 // The request's source indication.
 constexpr uint32_t kActivationFromPager = 2;
 

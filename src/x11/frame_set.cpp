@@ -179,8 +179,8 @@ void FrameSet::repaint(xcb_window_t window, int x, int y, int width, int height)
     Frame& frame = frames_.at(found->second);
     if (!frame.mapped) return;
     if (!frame.drawn || !frame.pixmap) paint(frame);
+    // Sent with the rest of the burst of events, when the display flushes at its end.
     if (frame.pixmap) frame.pixmap->copyTo(frame.window, copyGc_, x, y, width, height);
-    x_.flush();
 }
 
 void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,
@@ -196,7 +196,8 @@ void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16
         const plat::WindowView& view = desktop.windows[i];
         Frame& frame = step.make ? make(view) : frames_.at(step.hwnd);
         if (step.changed) frame.drawn = false;
-        frame.view = view;
+        // A window's view is copied only when it changed: Program Manager's holds every icon.
+        if (!step.make && !(frame.view == view)) frame.view = view;
         place(frame, step.bounds);
         if (step.changed) describe(frame);
     }

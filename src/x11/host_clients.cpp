@@ -5,6 +5,9 @@
 #include "client_role.h"
 #include "frame_set.h"
 #include "geometry.h"
+#include "reply.h"
+
+#include <xcb/screensaver.h>
 
 namespace x11 {
 
@@ -149,7 +152,7 @@ Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property
         framedAt_.try_emplace(property.window, property.time);
         return Outcome::Handled;
     } else if (property.atom == x_.ewmh()->_NET_WM_USER_TIME) {
-        noteUserTime(property.window);
+        noteUserTime(property.window, property.time);
         return Outcome::Handled;
     } else if (property.atom == x_.atoms().gtkFrameExtents) {
         frames_.setInvisibleMargins(property.window, invisibleMargins(x_, property.window));
@@ -162,28 +165,46 @@ Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property
 }
 
 // A program's user time says when the person last typed or clicked in it, but some programs also
-// set it when they show a window, to the time of whatever came last: only a time after the window
-// was framed is the person's.
-void HostClients::noteUserTime(xcb_window_t client)
+// set it when they show a window, to the time of whatever came last, or to a time just after the
+// framing (Qt): only a time after the window was framed is the person's, and only when the server
+// saw a key or a button since the framing. Its idle time says when it last saw one: taken from
+// the time of the change (`changedAt`), which the question follows, it puts the input no later
+// than it was.
+void HostClients::noteUserTime(xcb_window_t client, uint32_t changedAt)
 {
     const auto framed = framedAt_.find(client);
+    if (framed == framedAt_.end()) return;
+    const xcb_screensaver_query_info_cookie_t idleAsked =
+        xcb_screensaver_query_info(x_.xcb(), x_.root());
+    const Reply<xcb_screensaver_query_info_reply_t> idle{
+        xcb_screensaver_query_info_reply(x_.xcb(), idleAsked, nullptr)};
     uint32_t time = 0;
-    if (framed == framedAt_.end() ||
-        !xcb_ewmh_get_wm_user_time_reply(x_.ewmh(), xcb_ewmh_get_wm_user_time(x_.ewmh(), client),
+    if (!xcb_ewmh_get_wm_user_time_reply(x_.ewmh(), xcb_ewmh_get_wm_user_time(x_.ewmh(), client),
                                          &time, nullptr) ||
         int32_t(time - framed->second) <= 0)
         return;
+    if (idle && int32_t(changedAt - idle->ms_since_user_input - framed->second) <= 0) return;
     lastUserTime_ =
         laterAction(lastUserTime_, SeenAction{time, frames_.clients().handleOf(client)});
 }
 
 bool HostClients::mayActivate(const xcb_client_message_event_t& request,
-                              std::optional<SeenAction> lastAction) const
+                              std::optional<SeenAction> lastAction, uint64_t now) const
 {
     const auto asking = adopted_.find(request.window);
     if (asking == adopted_.end()) return true;
-    std::optional<PersonsAction> last;
+    const plat::WindowView* view = frames_.viewOf(frames_.clients().handleOf(request.window));
+    if (view && keepsItsPlacing(view->placedByAnotherAt, view->visible, now)) {
+        // Only the person's own click or key since the window was framed lets a request through
+        // then, from a program or from a tool alike.
+        lastAction = laterAction(lastAction, lastUserTime_);
+        const auto framed = framedAt_.find(request.window);
+        if (!lastAction || framed == framedAt_.end() ||
+            int32_t(lastAction->time - framed->second) <= 0)
+            return false;
+    }
     lastAction = laterAction(lastAction, lastUserTime_);
+    std::optional<PersonsAction> last;
     if (lastAction) {
         const plat::WindowView* acted = frames_.viewOf(lastAction->hwnd);
         const auto actedOn = acted ? adopted_.find(acted->hostClient) : adopted_.end();

@@ -91,8 +91,9 @@ class HostClients {
     // last action that the window manager saw, or the last a client told of in its
     // _NET_WM_USER_TIME (the keys typed in it), whichever came later (see focus_stealing.h).
     // Requests for the machine's own windows come from tools only, and are.
+    // A window that the restore placed keeps its place a while whatever asks (keepsItsPlacing).
     bool mayActivate(const xcb_client_message_event_t& request,
-                     std::optional<SeenAction> lastAction) const;
+                     std::optional<SeenAction> lastAction, uint64_t now) const;
 
     // WM_DELETE_WINDOW where the client takes it; false when it does not.
     bool askToClose(xcb_window_t client);
@@ -122,7 +123,7 @@ class HostClients {
     void release(xcb_window_t client);
     Outcome forget(xcb_window_t client, plat::Machine& machine); // the machine hears it went
     void answerResize(const xcb_configure_request_event_t& request, plat::Machine& machine);
-    void noteUserTime(xcb_window_t client);
+    void noteUserTime(xcb_window_t client, uint32_t changedAt);
 
     Connection& x_;
     FrameSet& frames_;

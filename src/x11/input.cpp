@@ -17,6 +17,7 @@ namespace {
 
 constexpr uint32_t kDoubleClickMs = 500;
 constexpr uint16_t kSystemMove = 0xF010; // SC_MOVE
+constexpr uint16_t kSystemSize = 0xF000; // SC_SIZE
 constexpr int kDoubleClickSlop = 4;
 
 constexpr uint32_t kKeyTab = 0xFF09;
@@ -88,6 +89,7 @@ void Input::forget(uint16_t hwnd)
         press_ = {};
     }
     if (menu_.owner() == hwnd) menu_.close();
+    askingBoxes_.erase(hwnd);
 }
 
 bool Input::isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const
@@ -191,6 +193,11 @@ void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, i
             menuOpenedAt_ = lastClick_.time;
             return;
         }
+        // The thumb of a scroll bar moves with the pointer until the button is let go.
+        if (machine.scrollThumbAt(hwnd, x, y)) {
+            press_ = {Drag::ScrollThumb, hwnd, x, y, view.rect, {}, -1};
+            return;
+        }
         machine.click(hwnd, x, y, doubleClick);
         return;
     }
@@ -266,6 +273,9 @@ void Input::endPress(const Press& press, int x, int y, plat::Machine& machine)
     case Drag::Size:
         if (dx == 0 && dy == 0) return;
         machine.move(press.hwnd, resizedRect(press.startRect, press.edges, dx, dy));
+        return;
+    case Drag::ScrollThumb:
+        machine.dragScrollThumb(press.hwnd, press.startX, press.startY, x, y);
         return;
     case Drag::Button: {
         const plat::WindowView* view = frames_.viewOf(press.hwnd);
@@ -352,6 +362,10 @@ void Input::openSystemMenu(uint16_t hwnd, plat::Machine& machine)
     } else if (const auto layout = picture::layoutNonClient(*view); layout.systemBox) {
         x = layout.systemBox->left;
         y = layout.systemBox->bottom + 1;
+    } else {
+        // A window that draws its own title bar has no system-menu box of ours: its menu opens
+        // at its top-left corner, where that box would be.
+        y = view->rect.top;
     }
     menu_.open(hwnd, std::move(*items), x, y, desktop.width, desktop.height);
     menuOpenedAt_ = lastClick_.time;
@@ -365,14 +379,15 @@ void Input::chooseFromMenu(std::size_t item, plat::Machine& machine)
     }
     const uint16_t owner = menu_.owner();
     const std::string label = menu_.labelOf(item);
-    const bool move = menu_.idOf(item) == kSystemMove;
+    const uint16_t id = menu_.idOf(item);
     menu_.close();
     machine.openMenu(owner, label);
-    if (move) beginMenuMove(owner);
+    if (id == kSystemMove || id == kSystemSize) beginMenuDrag(owner, id == kSystemSize);
 }
 
-// Move in the system menu: the window follows the pointer until the next click puts it down.
-void Input::beginMenuMove(uint16_t hwnd)
+// Move or Size in the system menu: the window, or its bottom-right corner, follows the pointer
+// until the next click puts it down.
+void Input::beginMenuDrag(uint16_t hwnd, bool size)
 {
     const plat::WindowView* view = frames_.viewOf(hwnd);
     if (!view || !view->visible || view->state != plat::ShowState::Normal) return;
@@ -380,7 +395,20 @@ void Input::beginMenuMove(uint16_t hwnd)
         takePointer(hwnd, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
                               XCB_EVENT_MASK_POINTER_MOTION);
     if (!pointer) return;
-    press_ = {Drag::Move, hwnd, pointer->x, pointer->y, view->rect, {}, -1, true, true};
+    const Edges corner{false, false, true, true};
+    press_ = {size ? Drag::Size : Drag::Move, hwnd, pointer->x, pointer->y, view->rect,
+              size ? corner : Edges{},        -1,   true,       true};
+}
+
+void Input::boxAsks(uint16_t box)
+{
+    // Once for each box: a menu the person opens while it waits stays open.
+    if (!askingBoxes_.insert(box).second) return;
+    if (menu_.isOpen() && menu_.owner() != box) menu_.close();
+    if (press_.untilClick) {
+        xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
+        press_ = {};
+    }
 }
 
 void Input::pressBoxButton(const plat::WindowView& box, int index, plat::Machine& machine)

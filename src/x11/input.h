@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 
 namespace x11 {
 
@@ -39,11 +40,15 @@ class Input {
                          plat::Machine& machine);
     // Closes an open menu and forgets a drag whose window went.
     void forget(uint16_t hwnd);
+    // A box asks the person: when it has just come, an open menu, which holds the keyboard,
+    // closes, and a move or size from a menu that waits for a click ends, so that the box has
+    // the keys.
+    void boxAsks(uint16_t box);
     // The person's last click or key, for focus-stealing prevention.
     std::optional<SeenAction> lastAction() const { return lastAction_; }
 
   private:
-    enum class Drag { None, Move, Size, Button };
+    enum class Drag { None, Move, Size, Button, ScrollThumb };
     struct Press {
         Drag drag = Drag::None;
         uint16_t hwnd = 0;
@@ -76,7 +81,7 @@ class Input {
     bool isDoubleClick(uint16_t hwnd, uint32_t time, int x, int y) const;
     void grabGlobalKeys();
     void endPress(const Press& press, int x, int y, plat::Machine& machine);
-    void beginMenuMove(uint16_t hwnd);
+    void beginMenuDrag(uint16_t hwnd, bool size);
     // Takes the pointer for a drag of the window: where it is, and which buttons are down;
     // nullopt when it could not be taken.
     struct Pointer {
@@ -95,6 +100,7 @@ class Input {
     Click lastClick_;
     uint32_t menuOpenedAt_ = 0;
     std::optional<SeenAction> lastAction_;
+    std::set<uint16_t> askingBoxes_; // the boxes seen asking the person
 };
 
 } // namespace x11

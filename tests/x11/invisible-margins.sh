@@ -1,7 +1,7 @@
 # A program that draws its own frame with invisible margins around it (client-side shadows, which
 # it declares in _GTK_FRAME_EXTENTS) is placed, recorded and restored by what the person sees of
 # it: the margins lie outside the machine's window, which clips them, and the record holds the
-# visible window.
+# visible window (and no command tail: the script that starts it was given none).
 source "$(dirname "$0")/lib.sh"
 FAULT_CLIENT=$(realpath "$2")
 # Its client is 300 x 200, of which 20 on the left and right, 10 above and 30 below are shadow.
@@ -24,7 +24,7 @@ script day1.dvs \
   'desktop' \
   "$AWAIT_PERSON" \
   'end-session' \
-  "expect profile Dorvalet Win1 \"$module 1 100 120 362 282 args=--size 300x200 --shadow 20,20,10,30 --title Shadowed\""
+  "expect profile Dorvalet Win1 \"$module 1 100 120 362 282\""
 start_dorvalet day1.dvs
 wait_desktop 1
 wait_window client Shadowed

@@ -20,6 +20,18 @@ cd "$SCRATCH" || exit 1
 DEADLINE=${DORVALET_X11_DEADLINE:-40}
 
 WORLD=$SCRATCH/world
+
+# The host's applications that Program Manager shows come only from folders the story makes, so
+# that a story sees the same group on every machine, whatever the machine has installed: the
+# user's entries in home/.local/share/applications and the system's in share/applications. The
+# rest of the system's data folder (the programs' schemas, themes and icons) is still seen there
+# through links, as the real programs that the stories start need it.
+export XDG_DATA_HOME=$SCRATCH/home/.local/share
+export XDG_DATA_DIRS=$SCRATCH/share
+mkdir -p "$XDG_DATA_HOME" "$XDG_DATA_DIRS/applications"
+for data in /usr/share/*; do
+  [ "${data##*/}" = applications ] || ln -s "$data" "$XDG_DATA_DIRS/"
+done
 WIN_INI=$WORLD/drives/C/WINDOWS/WIN.INI
 
 # world_without_dorvalet: a fresh world whose Windows starts without Dorvalet, which these

@@ -19,7 +19,7 @@ script session.dvs \
   'profile-write Dorvalet Win0 "Z:\USR\BIN\XCLOCK 7 21 405 53 437"' \
   'profile-write Dorvalet Win1 "Z:\USR\BIN\XLOGO 1 300 100 500 300"' \
   'boot' \
-  'expect window Z:\USR\BIN\XCLOCK minimized' \
+  'await window Z:\USR\BIN\XCLOCK minimized' \
   'start C:\DORVALET\DORVALET.EXE' \
   'wait' \
   'expect started Z:\USR\BIN\XCLOCK 1' \
@@ -28,14 +28,17 @@ script session.dvs \
   'desktop' \
   "await windows $outside 1" \
   "expect running $outside 1" \
-  'end-session' \
-  "expect profile Dorvalet Win0 \"Z:\\USR\\BIN\\XCLOCK 7 21 405 53 437 normal=10,10,182,201 dir=$home\""
+  'end-session'
 start_dorvalet session.dvs
 wait_desktop 1
 # From a terminal on the display, as a person would start it.
 "$folder/OUTSIDE" --title Outside >outside.out 2>&1 &
 outside_pid=$!
 expect_exit 0
+# Its normal place is where the machine cascaded it, which depends on when its window came.
+tr -d '\r' <"$WIN_INI" |
+  grep -q "^Win0=Z:\\\\USR\\\\BIN\\\\XCLOCK 7 21 405 53 437 normal=[0-9,]* dir=$(printf '%s' "$home" | sed 's/\\/\\\\/g')$" ||
+  fail "xclock is not recorded as an icon in its folder: $(cat "$WIN_INI")"
 grep -q "^Win[0-9]*=$(printf '%s' "$outside" | sed 's/\\/\\\\/g') 1 " "$WIN_INI" ||
   fail "the program started outside is not recorded: $(cat "$WIN_INI")"
 # The end of the session asked it to close, and it did.

@@ -25,7 +25,7 @@ script day1.dvs \
   'expect profile Dorvalet Win1 "Z:\USR\BIN\GNOME-CALCULATOR 1 10 10 377 508"' \
   'expect profile Dorvalet Win2 "Z:\USR\BIN\FEATHERPAD 1 200 20 620 380"' \
   'expect profile Dorvalet Win3 "Z:\USR\BIN\MOUSEPAD 1 140 60 620 420"' \
-  'expect profile Dorvalet Win4 "Z:\USR\BIN\DILLO 3 -4 -4 644 484 normal=110,110,898,717 dir=Z:\TMP"' \
+  'expect profile Dorvalet Win4 "Z:\USR\BIN\DILLO 3 -4 -4 644 484 normal=0,0,640,480 dir=Z:\TMP"' \
   'expect keys Dorvalet Autosave Autoload Win0 Win1 Win2 Win3 Win4'
 run 0 x11 --display "$DISPLAY_NAME" --world "$WORLD" day1.dvs
 
@@ -43,6 +43,6 @@ script day2.dvs \
   'expect order Z:\USR\BIN\DILLO Z:\USR\BIN\MOUSEPAD Z:\USR\BIN\FEATHERPAD Z:\USR\BIN\GNOME-CALCULATOR' \
   'end-session' \
   'expect profile Dorvalet Win1 "Z:\USR\BIN\GNOME-CALCULATOR 1 10 10 377 508"' \
-  'expect profile Dorvalet Win4 "Z:\USR\BIN\DILLO 3 -4 -4 644 484 normal=110,110,898,717 dir=Z:\TMP"'
+  'expect profile Dorvalet Win4 "Z:\USR\BIN\DILLO 3 -4 -4 644 484 normal=0,0,640,480 dir=Z:\TMP"'
 run 0 x11 --display "$DISPLAY_NAME" --world "$WORLD" day2.dvs
 finish

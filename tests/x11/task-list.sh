@@ -25,7 +25,8 @@ wait_window box "Task List"
 wait_desktop 1
 answer "$box" key:Escape
 wait_desktop 2
-xdotool mousemove 600 300 click --repeat 2 --delay 80 1
+# A point of the desktop below Program Manager and right of the icons.
+xdotool mousemove 600 460 click --repeat 2 --delay 80 1
 wait_window box "Task List"
 wait_desktop 3
 # The box's client area starts at (170, 145), its list 8 pixels in, a line 16 pixels high.

@@ -1,8 +1,8 @@
 # A program of two top-level windows comes back as two: Dorvalet restores a session of a
-# program's two windows and xlogo. WinExec returns once the program's start is over (it waits for
-# input), with every window it showed until then taken in, so the second recorded window finds
-# the second window of that start and the program is started once: a plain X program whose two
-# windows ask at once, and one that works half a second on the CPU before it makes the second.
+# program's two windows and xlogo. The second record says that its window came from the same
+# start as the first (with=0, as the save writes it), so the restore starts the program once and
+# both records wait for that start's windows: a plain X program whose two windows ask at once,
+# and one that works half a second on the CPU before it makes the second.
 source "$(dirname "$0")/lib.sh"
 FAULT_CLIENT=$(realpath "$2")
 mkdir -p bin
@@ -18,7 +18,7 @@ for name in TWO LATE; do
   script session.dvs \
     'profile-write Dorvalet Autosave 1' \
     "profile-write Dorvalet Win0 \"$program 1 10 10 214 137\"" \
-    "profile-write Dorvalet Win1 \"$program 1 230 10 434 137\"" \
+    "profile-write Dorvalet Win1 \"$program 1 230 10 434 137 with=0\"" \
     'profile-write Dorvalet Win2 "Z:\USR\BIN\XLOGO 1 300 200 500 400"' \
     'boot' \
     'start C:\DORVALET\DORVALET.EXE' \

@@ -75,7 +75,7 @@ until_true "the forking program's parent did not end" parent_gone
 bin/TOLD window 'Parent gone' >/dev/null 2>&1 &
 expect_exit 0
 
-expect_in out "of $(name FORKER) ended; its task lives on with the windows of its connection"
+expect_in out "of $(name FORKER) ended; its task lives on while its windows stand"
 expect_in out "ended $(name INNOCENT), exit code 0"
 [ "$(grep -c "^Win[0-9]*=$(escaped INNOCENT) " "$WIN_INI")" -eq 1 ] ||
   fail "Innocent is not saved once: $(cat "$WIN_INI")"

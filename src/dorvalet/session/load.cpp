@@ -110,6 +110,7 @@ int16_t LoadSession()
             break;
         WindowEntry* entry = &WindowTable[kept];
         if (!ParseWindowValue(entry)) continue;
+        entry->keyNumber = (int16_t)number;
         if (IsLeftToWindows(entry->modulePath, scratch, sizeof(scratch))) continue;
         entry->hwnd = HWND_PENDING;
         ++kept;

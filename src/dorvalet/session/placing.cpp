@@ -18,20 +18,25 @@ static void PlaceWithNormalRect(const WindowEntry* entry)
     SetWindowPlacement(entry->hwnd, &placement);
 }
 
-// A minimized window keeps its icon's place.
+void PlaceWindow(const WindowEntry* entry)
+{
+    const RECT* r = &entry->rect;
+    if (entry->hasNormalRect && entry->showCmd != SW_SHOWNORMAL) {
+        PlaceWithNormalRect(entry);
+        return;
+    }
+    if (entry->showCmd != SW_SHOWMINNOACTIVE)
+        MoveWindow(entry->hwnd, r->left, r->top, r->right - r->left, r->bottom - r->top, TRUE);
+    ShowWindow(entry->hwnd, entry->showCmd);
+}
+
 int PlaceWindows(int16_t count)
 {
     int placed = 0;
-    for (; placed < count && WindowTable[placed].hwnd != HWND_PENDING; ++placed) {
-        const WindowEntry* entry = &WindowTable[placed];
-        const RECT* r = &entry->rect;
-        if (entry->hasNormalRect && entry->showCmd != SW_SHOWNORMAL) {
-            PlaceWithNormalRect(entry);
-            continue;
-        }
-        if (entry->showCmd != SW_SHOWMINNOACTIVE)
-            MoveWindow(entry->hwnd, r->left, r->top, r->right - r->left, r->bottom - r->top, TRUE);
-        ShowWindow(entry->hwnd, entry->showCmd);
+    for (int i = 0; i < count; ++i) {
+        if (WindowTable[i].hwnd == HWND_PENDING) continue;
+        PlaceWindow(&WindowTable[i]);
+        ++placed;
     }
     return placed;
 }

@@ -30,13 +30,15 @@ void FormatWindowValue(const WindowEntry* entry, char* value, int size)
         snprintf(directory, sizeof(directory),
                  strchr(entry->directory, ' ') != NULL ? " dir=\"%s\"" : " dir=%s",
                  entry->directory);
+    char with[16] = "";
+    if (entry->sameStartKey >= 0) snprintf(with, sizeof(with), " with=%d", entry->sameStartKey);
     char tail[TAIL_SIZE + 8] = "";
     if (entry->commandTail[0] != '\0') snprintf(tail, sizeof(tail), " args=%s", entry->commandTail);
-    length += FieldLength(normal);
+    length += FieldLength(normal) + FieldLength(with);
     if (length + FieldLength(directory) + FieldLength(tail) > LONGEST_VALUE) tail[0] = '\0';
     if (length + FieldLength(directory) > LONGEST_VALUE) directory[0] = '\0';
-    snprintf(value + strlen(value), (size_t)size - strlen(value), "%s%s%s", normal, directory,
-             tail);
+    snprintf(value + strlen(value), (size_t)size - strlen(value), "%s%s%s%s", normal, directory,
+             with, tail);
 }
 
 static BOOL StartsWith(const char* text, const char* prefix)
@@ -89,8 +91,22 @@ static BOOL ReadDirectory(char** cursor, char* directory, int size)
     return 1;
 }
 
+// A key number of at most three digits, up to the next blank; -1 when it is none. The cursor
+// moves behind it.
+static int16_t ReadKeyNumber(char** cursor)
+{
+    const char* text = *cursor;
+    size_t length = strcspn(text, " ");
+    *cursor += length;
+    if (length == 0 || length > 3 || strspn(text, "0123456789") < length) return -1;
+    int16_t number = 0;
+    for (size_t i = 0; i < length; ++i) number = (int16_t)(number * 10 + (text[i] - '0'));
+    return number;
+}
+
 void ReadWindowFields(char* cursor, WindowEntry* entry)
 {
+    entry->sameStartKey = -1;
     entry->hasNormalRect = 0;
     entry->directory[0] = '\0';
     entry->commandTail[0] = '\0';
@@ -104,6 +120,9 @@ void ReadWindowFields(char* cursor, WindowEntry* entry)
         } else if (StartsWith(cursor, "normal=")) {
             cursor += 7;
             entry->hasNormalRect = (WORD)ReadNormalRect(&cursor, &entry->normalRect);
+        } else if (StartsWith(cursor, "with=")) {
+            cursor += 5;
+            entry->sameStartKey = ReadKeyNumber(&cursor);
         } else if (StartsWith(cursor, "dir=")) {
             cursor += 4;
             if (!ReadDirectory(&cursor, entry->directory, sizeof(entry->directory)))

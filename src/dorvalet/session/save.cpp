@@ -104,8 +104,19 @@ static void ReadWhatComesBack(WindowEntry* record)
     GetTaskCommandTail(record->hwnd, record->commandTail, sizeof(record->commandTail));
 }
 
-// The table keeps what the capture put there: the record is made aside.
-static void WriteWindowKey(int16_t number, const WindowEntry* entry)
+// Windows that one start of a program opened are recorded with the lowest key among them, so
+// that the restore starts the program once for all of them; the lowest is the one a restore
+// reaches first.
+static int16_t FindKeyOfSameTask(const HTASK* keyTasks, int16_t number)
+{
+    for (int16_t key = 0; key < number; ++key)
+        if (keyTasks[key] != 0 && keyTasks[key] == keyTasks[number]) return key;
+    return -1;
+}
+
+// The table keeps what the capture put there: the record is made aside. sameStartKey is the
+// lower key whose window the same task opened, -1 for none.
+static void WriteWindowKey(int16_t number, const WindowEntry* entry, int16_t sameStartKey)
 {
     char key[10];
     snprintf(key, sizeof(key), "Win%d", number);
@@ -116,6 +127,7 @@ static void WriteWindowKey(int16_t number, const WindowEntry* entry)
     record.rect = r;
     record.showCmd = (int16_t)ShowCommandOf(entry->hwnd);
     ReadWhatComesBack(&record);
+    record.sameStartKey = sameStartKey;
     FormatWindowValue(&record, lineBuffer, sizeof(lineBuffer));
     WriteProfileString(DORVALET_NAME, key, lineBuffer);
 }
@@ -128,7 +140,12 @@ void SaveSession()
     // From the bottom of the Z-order up: the top-most window gets the highest key, so that the
     // restore starts its program last.
     int16_t count = 0;
-    for (int i = FindLastUsedEntry(); i >= 0; --i)
-        if (IsEligible(WindowTable[i].modulePath) && IsSeen(WindowTable[i].hwnd))
-            WriteWindowKey(count++, &WindowTable[i]);
+    HTASK keyTasks[MAX_WINDOWS];
+    for (int i = FindLastUsedEntry(); i >= 0; --i) {
+        const WindowEntry* entry = &WindowTable[i];
+        if (!IsEligible(entry->modulePath) || !IsSeen(entry->hwnd)) continue;
+        keyTasks[count] = GetWindowTask(entry->hwnd);
+        WriteWindowKey(count, entry, FindKeyOfSameTask(keyTasks, count));
+        ++count;
+    }
 }

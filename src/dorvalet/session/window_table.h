@@ -27,6 +27,11 @@ struct WindowEntry {
     RECT normalRect;             // where a maximized or minimized window stands when restored
     char directory[PATH_SIZE];   // the task's current directory, when not the program's own
     char commandTail[TAIL_SIZE]; // the program's arguments
+    // The number of the key it was loaded from, and of the lower key whose window came from the
+    // same start of its program ("with="), -1 for none: the restore starts the program once for
+    // both.
+    int16_t keyNumber;
+    int16_t sameStartKey;
 };
 
 // No count is kept: after a capture the first entry with a null handle ends the table.

@@ -145,6 +145,13 @@ bool Machine::Impl::followClosingHostPrograms()
     return true;
 }
 
+bool Machine::startShown(uint16_t instance)
+{
+    const Task* task = impl_->state.modules.taskOf(instance);
+    return !task || task->hostProcess.pid <= 0 || task->hostOutside || task->ended ||
+           task->quitPosted || task->hostWindowSeen;
+}
+
 bool Machine::serviceHostPrograms()
 {
     MachineState& m = impl_->state;
@@ -152,12 +159,13 @@ bool Machine::serviceHostPrograms()
     const bool closed = impl_->followClosingHostPrograms();
     const std::vector<HostProcessEnd> ends = serviceHostClosing(m);
     for (const HostProcessEnd& end : ends) endHostTaskOfProcess(end.pid, end.exitCode);
-    if (!ends.empty()) impl_->settle();
+    const bool shown = m.booted && showUntakenHostWindows();
+    if (!ends.empty() || shown) impl_->settle();
     // When Windows ends, so do the programs of the host that ran in it.
     const bool windowsEnded = m.hostSessionRan && !m.booted;
     m.hostSessionRan = m.booted;
     if (windowsEnded) endAllHostPrograms(m);
-    return closed || !ends.empty();
+    return closed || !ends.empty() || shown;
 }
 
 void Machine::endHostPrograms()

@@ -17,19 +17,6 @@ bool contains(const Rect& rect, int x, int y)
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-// The deepest visible child of window under the screen point, or the window itself.
-HWND windowAt(MachineState& m, HWND hwnd, int x, int y)
-{
-    Window* window = m.desktop.find(hwnd);
-    if (!window) return hwnd;
-    for (auto at = window->children.rbegin(); at != window->children.rend(); ++at) {
-        Window* child = m.desktop.find(*at);
-        if (child && child->visible && contains(m.desktop.windowRect(*child), x, y))
-            return windowAt(m, *at, x, y);
-    }
-    return hwnd;
-}
-
 struct KeyName {
     const char* name;
     UINT key;
@@ -49,6 +36,18 @@ Window* waitingBox(const Machine& machine, MachineState& m)
 }
 
 } // namespace
+
+HWND windowAt(MachineState& m, HWND hwnd, int x, int y)
+{
+    Window* window = m.desktop.find(hwnd);
+    if (!window) return hwnd;
+    for (auto at = window->children.rbegin(); at != window->children.rend(); ++at) {
+        Window* child = m.desktop.find(*at);
+        if (child && child->visible && contains(m.desktop.windowRect(*child), x, y))
+            return windowAt(m, *at, x, y);
+    }
+    return hwnd;
+}
 
 Outcome Machine::chooseMenu(uint16_t hwnd, std::string_view title,
                             std::optional<std::string_view> item)
@@ -120,6 +119,8 @@ Outcome Machine::click(uint16_t hwnd, int x, int y, bool twice)
     if (Outcome reach = impl_->userCanReach(hwnd, window); !reach) return reach;
     HWND target = windowAt(m, hwnd, x, y);
     Window* hit = m.desktop.find(target);
+    if (std::optional<Outcome> scrolled = impl_->clickScrollBar(hwnd, *hit, x, y, twice))
+        return *scrolled;
     if (WPARAM command = target != hwnd ? captionButtonAt(m, *hit, x, y) : 0) {
         m.desktop.activate(hwnd);
         postMessage(target, WM_SYSCOMMAND, command, 0);
@@ -143,33 +144,6 @@ Outcome Machine::click(uint16_t hwnd, int x, int y, bool twice)
     }
     impl_->settle();
     return {};
-}
-
-Outcome Machine::openItem(uint16_t hwnd, std::string_view title)
-{
-    DesktopView view = desktop();
-    for (const WindowView& window : view.windows) {
-        if (window.handle != hwnd) continue;
-        // The top-most child first, as the user sees it.
-        for (auto child = window.controls.rbegin(); child != window.controls.rend(); ++child) {
-            if (!child->visible) continue;
-            for (const PaintView& text : child->painted) {
-                if (text.kind != PaintKind::Text || !equalFolded(text.text, title)) continue;
-                Rect at = text.rect;
-                for (const PaintView& icon : child->painted)
-                    if (icon.kind == PaintKind::Icon && icon.rect.bottom <= text.rect.top &&
-                        icon.rect.left < text.rect.right && icon.rect.right > text.rect.left)
-                        at = icon.rect;
-                if (!contains(child->rect, at.left, at.top))
-                    return Outcome::failure("the item " + std::string(title) +
-                                            " lies outside its window \"" + child->text + "\"");
-                return click(hwnd, (at.left + at.right) / 2, (at.top + at.bottom) / 2, true);
-            }
-        }
-        return Outcome::failure("no item " + std::string(title) + " shows in \"" + window.caption +
-                                "\"");
-    }
-    return Outcome::failure("no top-level window " + std::to_string(hwnd));
 }
 
 Outcome Machine::pressKey(uint16_t hwnd, std::string_view key)
@@ -245,6 +219,26 @@ Outcome Machine::clickCheckBox(std::string_view label)
     }
     return Outcome::failure("the box \"" + window->caption + "\" has no check box " +
                             std::string(label));
+}
+
+std::optional<Outcome> Machine::Impl::dialogKey(Window& box, std::string_view key)
+{
+    const bool backwards = equalFolded(key, "Shift+Tab");
+    if (backwards || equalFolded(key, "Tab")) {
+        const HWND previous = box.box->focused;
+        box.box->focused = nextFocus(state, box, backwards);
+        if (previous && state.desktop.find(previous)) state.desktop.touch(previous);
+        if (box.box->focused) state.desktop.touch(box.box->focused);
+        settle();
+        return Outcome{};
+    }
+    if (!equalFolded(key, "Space")) return std::nullopt;
+    Window* focused = state.desktop.find(box.box->focused);
+    if (!focused || !focused->windowClass || !isCheckBox(*focused))
+        return Outcome::failure("Space clicks a check box, and the focus of \"" + box.caption +
+                                "\" is on none");
+    clickCheckBoxOf(box, *focused);
+    return Outcome{};
 }
 
 void Machine::Impl::clickCheckBoxOf(Window& box, Window& control)

@@ -41,11 +41,20 @@ struct Machine::Impl {
     Outcome userCanReach(uint16_t hwnd, Window*& window);
     Outcome postSystemCommand(uint16_t hwnd, WPARAM command);
     // Tab and Shift+Tab move a dialog box's focus, Space clicks its focused check box; nullopt
-    // for any other key (dialog_focus.cpp).
+    // for any other key.
     std::optional<Outcome> dialogKey(Window& box, std::string_view key);
     // The user's click on a check box of a dialog box: an automatic one changes, and its box is
     // told.
     void clickCheckBoxOf(Window& box, Window& control);
+    // A click on a scroll bar of `window` (inside the top-level window `topLevel`): the arrows
+    // scroll a line, the shaft a page, the thumb only by a drag. nullopt when the point is on no
+    // scroll bar of it (machine_scroll.cpp).
+    std::optional<Outcome> clickScrollBar(HWND topLevel, Window& window, int x, int y, bool twice);
+    // The user's scroll of a window's bar: one WM_VSCROLL or WM_HSCROLL and its SB_ENDSCROLL.
+    void scrollBy(HWND hwnd, int bar, WPARAM code, int position = 0);
 };
+
+// The deepest visible child of the window under the screen point, or the window itself.
+HWND windowAt(MachineState& m, HWND hwnd, int x, int y);
 
 } // namespace plat

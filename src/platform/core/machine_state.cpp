@@ -50,6 +50,9 @@ MachineState::MachineState(std::filesystem::path drivesRoot, MachineSettings ini
     hooks.onIdle = [this] { return continueEndSession(*this); };
     hooks.onTaskEnd = [](Task& task, int exitCode) { endTask(task, exitCode); };
     scheduler = std::make_unique<Scheduler>(std::move(hooks));
+    desktop.setPaintWaker([this](const Window& window) {
+        if (window.task) scheduler->markMayRun(*window.task);
+    });
     setUpHostDrive();
     profile.lookOncePerTurn();
     if (auto path = profileHostPath()) profile.setFile(*path);

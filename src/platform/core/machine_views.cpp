@@ -41,12 +41,22 @@ std::vector<PaintView> paintedOf(const UserState& m, const Window& window)
         item.textColour = op.textColour;
         item.backColour = op.backColour;
         item.opaque = op.opaque;
+        item.iconTitleFont = op.iconTitleFont;
         painted.push_back(std::move(item));
     }
     return painted;
 }
 
-// What a window is: its module, caption, place, show state and its host window's facts.
+// The window's own scroll bars that show.
+void scrollBarsOf(const Window& window, std::optional<ScrollBarView>& vertical,
+                  std::optional<ScrollBarView>& horizontal)
+{
+    if (window.style & WS_VSCROLL) vertical = window.verticalScroll;
+    if (window.style & WS_HSCROLL) horizontal = window.horizontalScroll;
+}
+
+// What a window is: its module, caption, place, show state, scroll bars and its host window's
+// facts.
 void describeWindow(const UserState& m, const Window& window, WindowView& view)
 {
     view.handle = window.handle;
@@ -64,6 +74,8 @@ void describeWindow(const UserState& m, const Window& window, WindowView& view)
     view.hostFrame = window.hostFrame;
     view.fullscreen = window.fullscreen;
     view.modal = window.hostModal;
+    view.placedByAnotherAt = window.placedByAnotherAt;
+    scrollBarsOf(window, view.verticalBar, view.horizontalBar);
 }
 
 // A message box's or a dialog box's text, icon and buttons, and whether it waits for the user.
@@ -98,6 +110,7 @@ ControlView controlViewOf(const UserState& m, const Window& window, const Window
     item.state = control.state;
     item.active = parentActive && control.handle == topCaptionedChild(m, window);
     item.painted = paintedOf(m, control);
+    scrollBarsOf(control, item.verticalBar, item.horizontalBar);
     return item;
 }
 

@@ -23,6 +23,10 @@ std::optional<ProcessStat> parseProcessStat(std::string_view line)
         if (field == 3) {
             if (value.size() != 1) return std::nullopt;
             stat.state = value[0];
+        } else if (field == 4) {
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), stat.parent);
+            if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
         } else if (field == 22) {
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), stat.started);
@@ -54,6 +58,13 @@ std::optional<HostProcessId> identifyHostProcess(int pid)
     std::optional<ProcessStat> stat = statOf(pid);
     if (!stat) return std::nullopt;
     return HostProcessId{pid, stat->started};
+}
+
+std::optional<int> hostParentOf(int pid)
+{
+    std::optional<ProcessStat> stat = statOf(pid);
+    if (!stat) return std::nullopt;
+    return stat->parent;
 }
 
 } // namespace plat

@@ -24,8 +24,12 @@ std::optional<HostProcessId> identifyHostProcess(int pid);
 // fields are counted from its last ")".
 struct ProcessStat {
     char state = 0;
+    int parent = 0; // the process that started it
     uint64_t started = 0;
 };
 std::optional<ProcessStat> parseProcessStat(std::string_view line);
+
+// The parent of the process that has this number now; nullopt when none runs under it.
+std::optional<int> hostParentOf(int pid);
 
 } // namespace plat

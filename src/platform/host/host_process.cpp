@@ -85,11 +85,13 @@ std::vector<std::string> environmentWith(const HostLaunch& launch)
     std::vector<std::string> entries;
     for (char** entry = environ; entry && *entry; ++entry) {
         std::string_view text(*entry);
-        if (text.substr(0, 8) != "DISPLAY=" && text.substr(0, 4) != "PWD=")
+        if (text.substr(0, 8) != "DISPLAY=" && text.substr(0, 4) != "PWD=" &&
+            text.substr(0, 19) != "DESKTOP_STARTUP_ID=")
             entries.emplace_back(text);
     }
     entries.push_back("DISPLAY=" + launch.display);
     entries.push_back("PWD=" + launch.workingDirectory.string());
+    if (!launch.startupId.empty()) entries.push_back("DESKTOP_STARTUP_ID=" + launch.startupId);
     return entries;
 }
 

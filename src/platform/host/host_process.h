@@ -55,6 +55,9 @@ struct HostLaunch {
     std::vector<std::string> arguments; // argv[1] on
     std::string display;                // DISPLAY in its environment
     std::filesystem::path workingDirectory;
+    // DESKTOP_STARTUP_ID in its environment, the freedesktop startup notification's id of this
+    // start; empty: none (one inherited from this process is not passed on either).
+    std::string startupId;
 };
 
 struct HostStart {

@@ -5,8 +5,8 @@ namespace plat {
 int HostProcesses::start(const HostProgramStart& start, const std::string& display,
                          std::string& error)
 {
-    HostStart started = startHostProcess(
-        HostLaunch{start.program, start.arguments, display, start.workingDirectory});
+    HostStart started = startHostProcess(HostLaunch{start.program, start.arguments, display,
+                                                    start.workingDirectory, start.startupId});
     if (!started.process) {
         error = started.error;
         return 0;

@@ -19,6 +19,7 @@ struct HostProgramStart {
     std::filesystem::path program;
     std::vector<std::string> arguments;
     std::filesystem::path workingDirectory;
+    std::string startupId; // its DESKTOP_STARTUP_ID
 };
 
 // A host process that ended, with its code as its task's exit code (128 + a signal's number).

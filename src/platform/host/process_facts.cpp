@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -85,6 +86,38 @@ bool sameFile(const fs::path& a, const fs::path& b)
     return fs::equivalent(a, b, error);
 }
 
+// The PATH a process was started with; the machine's own when its environment cannot be read.
+std::string searchPathOf(int pid)
+{
+    const std::string environment = readWhole(procPath(pid, "environ"));
+    for (std::size_t at = 0; at < environment.size();) {
+        std::size_t end = environment.find('\0', at);
+        if (end == std::string::npos) end = environment.size();
+        if (environment.compare(at, 5, "PATH=") == 0)
+            return environment.substr(at + 5, end - at - 5);
+        at = end + 1;
+    }
+    const char* own = std::getenv("PATH");
+    return own ? own : "";
+}
+
+// Where a bare name is found on the search path, as execvp finds it: the first folder that
+// holds an executable file of that name (an empty entry is the working folder).
+std::optional<fs::path> foundOnPath(const std::string& name, std::string_view searchPath,
+                                    const fs::path& workingFolder)
+{
+    for (std::size_t at = 0; at <= searchPath.size();) {
+        std::size_t end = searchPath.find(':', at);
+        if (end == std::string_view::npos) end = searchPath.size();
+        const std::string_view folder = searchPath.substr(at, end - at);
+        const fs::path candidate = (folder.empty() ? workingFolder : fs::path(folder)) / name;
+        if (::access(candidate.c_str(), X_OK) == 0 && !fs::is_directory(candidate))
+            return candidate.lexically_normal();
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
 // The kernel runs a script as its interpreter with argv: the interpreter as the "#!" line names
 // it, the line's argument when it has one, the script's path, then the script's own arguments.
 // With "#!/usr/bin/env NAME", env goes on to run NAME with argv NAME, the script, its arguments.
@@ -158,10 +191,23 @@ std::optional<int> foregroundOfTerminal(int pid)
 
 } // namespace
 
+fs::path startedName(const fs::path& executable, const std::string& first,
+                     const fs::path& workingFolder, std::string_view searchPath)
+{
+    if (first.empty()) return executable;
+    std::optional<fs::path> named;
+    if (first.find('/') != std::string::npos)
+        named = (workingFolder / first).lexically_normal(); // an absolute name stays whole
+    else
+        named = foundOnPath(first, searchPath, workingFolder);
+    return named && sameFile(*named, executable) ? *named : executable;
+}
+
 ProcessProgram programOf(const fs::path& executable, const std::vector<std::string>& argv,
-                         const fs::path& workingFolder)
+                         const fs::path& workingFolder, std::string_view searchPath)
 {
     ProcessProgram found{executable, {}};
+    if (!argv.empty()) found.program = startedName(executable, argv[0], workingFolder, searchPath);
     if (!argv.empty()) found.arguments.assign(argv.begin() + 1, argv.end());
     for (std::size_t at = 1; at < argv.size() && at <= 2; ++at) {
         const fs::path script = workingFolder / argv[at];
@@ -178,7 +224,7 @@ ProcessProgram processProgram(int pid)
 {
     const fs::path executable = linkOf(pid, "exe");
     if (executable.empty()) return {};
-    return programOf(executable, argvOf(pid), linkOf(pid, "cwd"));
+    return programOf(executable, argvOf(pid), linkOf(pid, "cwd"), searchPathOf(pid));
 }
 
 std::vector<std::string> processArguments(int pid)
@@ -186,7 +232,7 @@ std::vector<std::string> processArguments(int pid)
     const std::vector<std::string> argv = argvOf(pid);
     // Without a second word there is no script to look for, and no argument.
     if (argv.size() < 2) return {};
-    return programOf(linkOf(pid, "exe"), argv, linkOf(pid, "cwd")).arguments;
+    return programOf(linkOf(pid, "exe"), argv, linkOf(pid, "cwd"), {}).arguments;
 }
 
 std::optional<fs::path> processFolder(int pid, bool* isTerminal)

@@ -147,6 +147,8 @@ typedef struct tagWNDCLASS {
 #define WS_THICKFRAME 0x00040000L
 #define WS_GROUP 0x00020000L
 #define WS_TABSTOP 0x00010000L
+#define WS_VSCROLL 0x00200000L
+#define WS_HSCROLL 0x00100000L
 #define WS_MINIMIZEBOX 0x00020000L
 #define WS_MAXIMIZEBOX 0x00010000L
 #define WS_OVERLAPPEDWINDOW                                                                        \
@@ -497,7 +499,86 @@ BOOL WINAPI GetHostApplication(int index, LPSTR title, int titleSize, LPSTR comm
                                int commandSize, LPSTR directory, int directorySize);
 HICON WINAPI ExtractHostApplicationIcon(HINSTANCE instance, int index);
 
+// USER: scroll bars. A window's own scroll bars (SB_HORZ, SB_VERT) show while their range is not
+// empty: a range whose minimum equals its maximum takes the bar away, as Windows does.
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_BOTH 3
+#define WM_HSCROLL 0x0114
+#define WM_VSCROLL 0x0115
+// WM_HSCROLL and WM_VSCROLL: wParam is what the user did, LOWORD(lParam) the thumb's position for
+// SB_THUMBPOSITION and SB_THUMBTRACK.
+#define SB_LINEUP 0
+#define SB_LINELEFT 0
+#define SB_LINEDOWN 1
+#define SB_LINERIGHT 1
+#define SB_PAGEUP 2
+#define SB_PAGELEFT 2
+#define SB_PAGEDOWN 3
+#define SB_PAGERIGHT 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_BOTTOM 7
+#define SB_ENDSCROLL 8
+void WINAPI SetScrollRange(HWND hwnd, int bar, int minimum, int maximum, BOOL redraw);
+void WINAPI GetScrollRange(HWND hwnd, int bar, int* minimum, int* maximum);
+int WINAPI SetScrollPos(HWND hwnd, int bar, int position, BOOL redraw);
+int WINAPI GetScrollPos(HWND hwnd, int bar);
+void WINAPI ShowScrollBar(HWND hwnd, int bar, BOOL show);
+// Moves what the client area shows by dx, dy: its child windows move with it, and the window is
+// painted anew. Only the whole client area scrolls (rect and clip are NULL).
+void WINAPI ScrollWindow(HWND hwnd, int dx, int dy, const RECT* rect, const RECT* clip);
+
+// USER: the system's metrics at this screen.
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CXVSCROLL 2
+#define SM_CYHSCROLL 3
+#define SM_CYCAPTION 4
+#define SM_CXBORDER 5
+#define SM_CYBORDER 6
+#define SM_CXICON 11
+#define SM_CYICON 12
+#define SM_CYMENU 15
+#define SM_CXFRAME 32
+#define SM_CYFRAME 33
+#define SM_CXICONSPACING 38
+#define SM_CYICONSPACING 39
+int WINAPI GetSystemMetrics(int index);
+
 // GDI
 HGDIOBJ WINAPI GetStockObject(int object);
+
+// GDI: fonts. The machine sets text in two faces: the system font (bold) and the icon title
+// font (regular, small), which SystemParametersInfo(SPI_GETICONTITLELOGFONT) describes. A
+// font asked for is the nearer of the two by its weight and height.
+#define LF_FACESIZE 32
+#define FW_NORMAL 400
+#define FW_BOLD 700
+typedef struct tagLOGFONT {
+    int16_t lfHeight; // negative: the height of the characters in pixels
+    int16_t lfWidth;
+    int16_t lfEscapement;
+    int16_t lfOrientation;
+    int16_t lfWeight;
+    BYTE lfItalic;
+    BYTE lfUnderline;
+    BYTE lfStrikeOut;
+    BYTE lfCharSet;
+    BYTE lfOutPrecision;
+    BYTE lfClipPrecision;
+    BYTE lfQuality;
+    BYTE lfPitchAndFamily;
+    char lfFaceName[LF_FACESIZE];
+} LOGFONT, *LPLOGFONT;
+typedef HGDIOBJ HFONT;
+HFONT WINAPI CreateFontIndirect(const LOGFONT* font);
+// Into a device context: gives the object it held (a font for a font), 0 for one it does not
+// know.
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object);
+BOOL WINAPI DeleteObject(HGDIOBJ object);
+#define SPI_GETICONTITLELOGFONT 31
+BOOL WINAPI SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni);
 
 #endif

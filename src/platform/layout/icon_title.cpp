@@ -7,9 +7,9 @@ namespace plat {
 IconTitle layoutIconTitle(const Rect& icon, std::string_view caption)
 {
     IconTitle title;
-    title.lines = wrapText(caption, kIconTitleMaxWidth, kIconTitleFontSize);
+    title.lines = wrapText(caption, kIconTitleMaxWidth, kIconTitleFontSize, false);
     if (title.lines.size() > kIconTitleMaxLines) title.lines.resize(kIconTitleMaxLines);
-    const int widest = widestLine(title.lines, kIconTitleFontSize);
+    const int widest = widestLine(title.lines, kIconTitleFontSize, false);
     const int centre = (icon.left + icon.right) / 2;
     const int top = icon.bottom + kIconTitleGap;
     const int height = static_cast<int>(title.lines.size()) * kIconTitleLineHeight + 2;

@@ -1,4 +1,5 @@
-// The title under a minimized window's icon. It is set in a small font and wrapped between words
+// The title under a minimized window's icon. It is set in the icon title font (a small regular
+// sans serif) and wrapped between words
 // within the icon's cell, centred under the icon, on as many lines as it needs up to the cell's
 // room; the desktop leaves that room under every row of icons, the bottom row included, so that a
 // title stays whole on the screen.

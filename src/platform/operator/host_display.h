@@ -52,6 +52,9 @@ struct HostWindowInfo {
     bool fullscreen = false;  // its _NET_WM_STATE asks for the whole screen
     bool maximized = false;   // its _NET_WM_STATE asks to be maximized
     bool modal = false;       // a dialog whose _NET_WM_STATE says its owner waits for it
+    // Its _NET_STARTUP_ID: the DESKTOP_STARTUP_ID of the start it came from, which toolkits and
+    // single-instance programs pass on to the process that shows the window; empty: none.
+    std::string startupId;
 };
 
 // A host window as the display knows it: its X window and the process that made it (0 when

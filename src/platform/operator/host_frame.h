@@ -229,4 +229,18 @@ inline constexpr Rect hostDialogPlace(ClientSize frame, std::optional<Rect> owne
     return {left, top, left + width, top + height};
 }
 
+// Where a main window's frame first stands when it is larger than the screen: made as large as
+// the screen, never smaller than its minimum size, and moved back onto the screen as far as it
+// then fits, as Windows fits a window it places itself. A frame that fits stays as it is.
+inline constexpr Rect hostWindowPlace(Rect frame, ClientSize screen, const SizeLimits& limits)
+{
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    if (width <= screen.width && height <= screen.height) return frame;
+    const int fittedWidth = std::max(std::min(width, screen.width), limits.minWidth);
+    const int fittedHeight = std::max(std::min(height, screen.height), limits.minHeight);
+    const int left = std::max(0, std::min(frame.left, screen.width - fittedWidth));
+    const int top = std::max(0, std::min(frame.top, screen.height - fittedHeight));
+    return {left, top, left + fittedWidth, top + fittedHeight};
+}
+
 } // namespace plat

@@ -139,8 +139,16 @@ class Machine {
     // A click, or a double click, at a screen point of the window: the deepest visible child
     // window there takes it, in its own client coordinates.
     Outcome click(uint16_t hwnd, int x, int y, bool twice);
+    // A click on the thumb of a window's own scroll bar (or of a child's) at x, y, dragged to
+    // toX, toY and let go there: the thumb comes to the position it was dragged to.
+    // scrollThumbAt tells whether a thumb lies under the point.
+    bool scrollThumbAt(uint16_t hwnd, int x, int y) const;
+    Outcome dragScrollThumb(uint16_t hwnd, int x, int y, int toX, int toY);
     // A double click on what a child window painted with that text: the icon above the text,
-    // or the text itself (Program Manager's items).
+    // or the text itself (Program Manager's items). As a person would, it first scrolls a child
+    // window that has a vertical scroll bar until the item shows whole: from the item's row
+    // when part of it shows, else through the whole child from its top. It fails when no
+    // scrolling shows the item whole.
     Outcome openItem(uint16_t hwnd, std::string_view title);
     // A key (Enter, Esc, Tab, Left, Up, Right, Down, Delete, F6, with Ctrl+ in front for the
     // Ctrl key held) to the window that has the focus inside hwnd, else to hwnd. In a dialog
@@ -180,6 +188,10 @@ class Machine {
     uint16_t adoptHostWindow(const HostWindowInfo& window); // its handle; 0 when not taken
     void changeHostWindow(uint32_t client, const HostWindowChange& change);
     void hostWindowGone(uint32_t client);
+    // False while the host program started with this instance runs without a window yet; true
+    // once one came, once it ended, and for any other start: the operator's start of a program
+    // on a display waits for this, as a person waits for the window to come.
+    bool startShown(uint16_t instance);
     // Called by the display between its rounds: asks the host windows that were closed, takes in
     // the processes that ended (their tasks end with them), sends the signals now due to those
     // asked to close, and once Windows has ended ends its host programs. True when the machine

@@ -38,6 +38,14 @@ struct IconImage {
     friend bool operator==(const IconImage&, const IconImage&) = default;
 };
 
+// A window's own scroll bar, while it shows: its range and where its thumb stands.
+struct ScrollBarView {
+    int minimum = 0;
+    int maximum = 0;
+    int position = 0;
+    friend bool operator==(const ScrollBarView&, const ScrollBarView&) = default;
+};
+
 enum class PaintKind { Icon, Text };
 
 // One thing a child window painted, placed in screen pixels: an icon (nullopt: the generic
@@ -51,6 +59,7 @@ struct PaintView {
     uint32_t textColour = 0x000000; // 0xRRGGBB
     uint32_t backColour = 0xFFFFFF;
     bool opaque = false;
+    bool iconTitleFont = false; // set in the icon title font, else in the system font
     friend bool operator==(const PaintView&, const PaintView&) = default;
 };
 
@@ -74,6 +83,9 @@ struct ControlView {
     ShowState state = ShowState::Normal;
     bool active = false;
     std::vector<PaintView> painted;
+    // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
+    std::optional<ScrollBarView> verticalBar;
+    std::optional<ScrollBarView> horizontalBar;
     friend bool operator==(const ControlView&, const ControlView&) = default;
 };
 
@@ -108,6 +120,12 @@ struct WindowView {
     HostFrameKind hostFrame = HostFrameKind::Sizing;
     bool fullscreen = false; // maximized over the whole screen, without its frame
     bool modal = false;      // a host dialog its owner waits for: a click on the owner comes here
+    // When another program than its own last showed, hid, moved or placed it (the restore), by
+    // the machine's clock; nullopt: never.
+    std::optional<uint64_t> placedByAnotherAt;
+    // Its own scroll bars, those that show (WS_VSCROLL, WS_HSCROLL in its style).
+    std::optional<ScrollBarView> verticalBar;
+    std::optional<ScrollBarView> horizontalBar;
     friend bool operator==(const WindowView&, const WindowView&) = default;
 };
 

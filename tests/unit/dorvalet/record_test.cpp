@@ -16,6 +16,7 @@ WindowEntry entryOf(const char* path, int16_t showCmd, RECT rect)
     std::snprintf(entry.modulePath, sizeof entry.modulePath, "%s", path);
     entry.showCmd = showCmd;
     entry.rect = rect;
+    entry.sameStartKey = -1;
     return entry;
 }
 
@@ -42,9 +43,15 @@ TEST(WindowRecords, TheFieldsBehindTheNumbersAreWrittenAndReadBack)
         const char* directory;
         const char* tail;
         const char* value;
+        int16_t with = -1;
     };
     for (const Case& c : {
              Case{false, "", "", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484"},
+             Case{false, "", "", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 with=0", 0},
+             Case{true, "C:\\W", "-n",
+                  "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 normal=-20,10,300,-5 dir=C:\\W with=254 "
+                  "args=-n",
+                  254},
              Case{true, "", "", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 normal=-20,10,300,-5"},
              Case{false, "C:\\WORK", "", "C:\\APPS\\EDIT.EXE 3 -4 -4 644 484 dir=C:\\WORK"},
              Case{false, "Z:\\HOME\\ME\\MY WORK", "",
@@ -59,6 +66,7 @@ TEST(WindowRecords, TheFieldsBehindTheNumbersAreWrittenAndReadBack)
         entry.normalRect = {-20, 10, 300, -5};
         std::snprintf(entry.directory, sizeof entry.directory, "%s", c.directory);
         std::snprintf(entry.commandTail, sizeof entry.commandTail, "%s", c.tail);
+        entry.sameStartKey = c.with;
         const std::string value = formatted(entry);
         EXPECT_EQ(value, c.value);
 
@@ -71,6 +79,7 @@ TEST(WindowRecords, TheFieldsBehindTheNumbersAreWrittenAndReadBack)
         }
         EXPECT_STREQ(read.directory, c.directory) << value;
         EXPECT_STREQ(read.commandTail, c.tail) << value;
+        EXPECT_EQ(read.sameStartKey, c.with) << value;
     }
 }
 
@@ -104,6 +113,7 @@ TEST(WindowRecords, AFieldThatCannotBeReadIsLeftOutAndTheRestIsRead)
         bool normal;
         const char* directory;
         const char* tail;
+        int16_t with = -1;
     };
     for (const Case& c : {
              Case{" colour=red args=x", false, "", "x"},
@@ -113,11 +123,17 @@ TEST(WindowRecords, AFieldThatCannotBeReadIsLeftOutAndTheRestIsRead)
              Case{" dir=\"C:\\NO END args=x", false, "", "x"},
              Case{" dir=C: args=y", false, "", "y"},
              Case{"  normal=1,2,3,4  dir=C:\\W  ", true, "C:\\W", ""},
+             Case{" with=x args=y", false, "", "y"},
+             Case{" with=1234 dir=C:\\W", false, "C:\\W", ""},
+             Case{" with=-1 args=z", false, "", "z"},
+             Case{" with=7 with=", false, "", ""},
+             Case{" dir=C:\\W with=12", false, "C:\\W", "", 12},
          }) {
         WindowEntry read = readBack(c.fields);
         EXPECT_EQ(read.hasNormalRect, c.normal) << c.fields;
         EXPECT_STREQ(read.directory, c.directory) << c.fields;
         EXPECT_STREQ(read.commandTail, c.tail) << c.fields;
+        EXPECT_EQ(read.sameStartKey, c.with) << c.fields;
     }
     // A tail longer than an entry holds is left out, never cut.
     WindowEntry read = readBack(" args=" + std::string(TAIL_SIZE, 'x'));

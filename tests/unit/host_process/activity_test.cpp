@@ -37,8 +37,9 @@ TEST(HostActivity, TheKernelTellsAWaitingProgramFromABusyOne)
 {
     plat::HostProcesses processes;
     std::string error;
-    const int waiting = processes.start({"/bin/sleep", {"30"}, "/"}, ":99", error);
-    const int busy = processes.start({"/bin/sh", {"-c", "while :; do :; done"}, "/"}, ":99", error);
+    const int waiting = processes.start({"/bin/sleep", {"30"}, "/", ""}, ":99", error);
+    const int busy =
+        processes.start({"/bin/sh", {"-c", "while :; do :; done"}, "/", ""}, ":99", error);
     ASSERT_GT(waiting, 0) << error;
     ASSERT_GT(busy, 0) << error;
     std::this_thread::sleep_for(100ms);

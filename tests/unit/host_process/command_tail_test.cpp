@@ -113,27 +113,69 @@ TEST_F(ScriptPrograms, AScriptIsTheProgramAndItsInterpreterIsNot)
     const std::filesystem::path notAScript = folder_ / "data.txt";
     std::ofstream(notAScript) << "plain text\n";
 
-    plat::ProcessProgram found = plat::programOf(sh, {"/bin/sh", plain.string(), "a b", "c"}, "/");
+    plat::ProcessProgram found =
+        plat::programOf(sh, {"/bin/sh", plain.string(), "a b", "c"}, "/", "");
     EXPECT_EQ(found.program, plain);
     EXPECT_EQ(found.arguments, (Arguments{"a b", "c"}));
 
-    found = plat::programOf(sh, {"/bin/sh", "-e", withArgument.string(), "x"}, "/");
+    found = plat::programOf(sh, {"/bin/sh", "-e", withArgument.string(), "x"}, "/", "");
     EXPECT_EQ(found.program, withArgument);
     EXPECT_EQ(found.arguments, (Arguments{"x"}));
 
-    found = plat::programOf(sh, {"sh", "./env.sh"}, folder_);
+    found = plat::programOf(sh, {"sh", "./env.sh"}, folder_, "");
     EXPECT_EQ(found.program, viaEnv);
     EXPECT_TRUE(found.arguments.empty());
 
-    // A shell given a script to read, or a file that is no script, runs as itself.
-    found = plat::programOf(sh, {"/bin/sh", "-c", "echo hi"}, "/");
-    EXPECT_EQ(found.program, sh);
+    // A shell given a script to read, or a file that is no script, runs as itself, under the
+    // name it was started by.
+    found = plat::programOf(sh, {"/bin/sh", "-c", "echo hi"}, "/", "");
+    EXPECT_EQ(found.program, "/bin/sh");
     EXPECT_EQ(found.arguments, (Arguments{"-c", "echo hi"}));
-    found = plat::programOf(sh, {"/bin/sh", notAScript.string()}, "/");
-    EXPECT_EQ(found.program, sh);
+    found = plat::programOf(sh, {"/bin/sh", notAScript.string()}, "/", "");
+    EXPECT_EQ(found.program, "/bin/sh");
     // A script whose interpreter is another program is no script of this one.
-    found = plat::programOf("/usr/bin/xterm", {"xterm", plain.string()}, "/");
+    found = plat::programOf("/usr/bin/xterm", {"xterm", plain.string()}, "/", "/usr/bin");
     EXPECT_EQ(found.program, "/usr/bin/xterm");
+}
+
+// A program is known by the name it was started by, a link to it kept as the link, wherever
+// that name names the very file the process runs.
+TEST_F(ScriptPrograms, AProgramKeepsTheNameItWasStartedBy)
+{
+    const std::filesystem::path bin = folder_ / "bin";
+    const std::filesystem::path other = folder_ / "other";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(other);
+    const std::filesystem::path real = bin / "vim.gtk3";
+    std::ofstream(real) << "\x7f"
+                           "ELF\n";
+    std::filesystem::permissions(real, std::filesystem::perms::owner_all);
+    std::filesystem::create_symlink(real, bin / "gvim");
+    std::filesystem::create_symlink(real, other / "gvim");
+    std::ofstream(other / "plain") << "\x7f"
+                                      "ELF\n";
+    std::filesystem::permissions(other / "plain", std::filesystem::perms::owner_all);
+    const std::string path = other.string() + "::" + bin.string();
+    struct Case {
+        const char* name;
+        std::string first;
+        std::string searchPath;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"a bare name on the path", "gvim", bin.string(), bin / "gvim"},
+        {"the first folder that holds it", "gvim", path, other / "gvim"},
+        {"a path", (bin / "gvim").string(), "", bin / "gvim"},
+        {"a path from the working folder", "./bin/gvim", "", bin / "gvim"},
+        {"the executable's own name", "vim.gtk3", bin.string(), real},
+        {"a name the path lacks", "gvim", "/nowhere", real},
+        {"a name of another program", "plain", path, real},
+        {"a name it gave itself", "-vim", path, real},
+        {"no name", "", path, real},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::startedName(real, c.first, folder_, c.searchPath), c.expected) << c.name;
+    EXPECT_EQ(plat::programOf(real, {"gvim", "notes.txt"}, folder_, bin.string()).program,
+              bin / "gvim");
 }
 
 TEST(ProcessFacts, ThisProcessIsReadFromProc)

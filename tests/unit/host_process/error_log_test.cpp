@@ -28,7 +28,7 @@ std::string textOf(const fs::path& path)
 void complain(const std::string& words)
 {
     plat::HostStart started =
-        plat::startHostProcess({"/bin/sh", {"-c", "echo '" + words + "' >&2"}, ":99", "/"});
+        plat::startHostProcess({"/bin/sh", {"-c", "echo '" + words + "' >&2"}, ":99", "/", ""});
     ASSERT_TRUE(started.process) << started.error;
     EXPECT_EQ(started.process->wait().exitCode, 0);
 }
@@ -95,7 +95,8 @@ TEST(ProgramErrorLog, KeepsItsBeginningAndCountsTheRest)
                 {"/bin/sh",
                  {"-c", "head -c " + std::to_string(c.written) + " /dev/zero | tr '\\0' x >&2"},
                  ":99",
-                 "/"});
+                 "/",
+                 ""});
             ASSERT_TRUE(started.process) << started.error;
             EXPECT_EQ(started.process->wait().exitCode, 0) << c.what;
             EXPECT_TRUE(log->holdsAnything()) << c.what;
@@ -119,7 +120,7 @@ TEST(ProgramErrorLog, AProgramThatWritesWithoutEndNeitherFillsItNorHoldsItsEnd)
         std::string problem;
         auto log = plat::ProgramErrorLog::open(file, problem, 4096);
         plat::HostStart started =
-            plat::startHostProcess({"/bin/sh", {"-c", "exec yes 'a warning' >&2"}, ":99", "/"});
+            plat::startHostProcess({"/bin/sh", {"-c", "exec yes 'a warning' >&2"}, ":99", "/", ""});
         ASSERT_TRUE(started.process) << started.error;
         endless = std::move(started.process);
         for (int i = 0; i < 5000 && !log->holdsAnything(); ++i)

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 plat::HostProgramStart shell(std::string script)
 {
-    return plat::HostProgramStart{"/bin/sh", {"-c", std::move(script)}, "/"};
+    return plat::HostProgramStart{"/bin/sh", {"-c", std::move(script)}, "/", ""};
 }
 
 int startIn(HostProcesses& processes, std::string script)

@@ -41,6 +41,7 @@ TEST_P(ProcessStatLines, GiveTheStateAndTheStart)
     ASSERT_EQ(stat.has_value(), GetParam().state.has_value());
     if (!stat) return;
     EXPECT_EQ(stat->state, *GetParam().state);
+    EXPECT_EQ(stat->parent, 1); // the first field after the state
     EXPECT_EQ(stat->started, GetParam().started);
 }
 
@@ -69,6 +70,8 @@ TEST(HostIdentity, ThisProcessRunsUnderItsOwnStart)
     EXPECT_NE(identifyHostProcess(::getpid()), (HostProcessId{self->pid, self->started + 1}));
     EXPECT_FALSE(identifyHostProcess(0));
     EXPECT_FALSE(identifyHostProcess(-1));
+    EXPECT_EQ(hostParentOf(::getpid()), ::getppid());
+    EXPECT_FALSE(hostParentOf(0));
 }
 
 TEST(HostIdentity, AProcessThatEndedRunsNoMoreNorDoesItsZombie)

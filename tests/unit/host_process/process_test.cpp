@@ -37,7 +37,7 @@ HostProcess start(const HostLaunch& launch)
 
 HostLaunch shell(std::string script, const fs::path& folder = "/")
 {
-    return HostLaunch{"/bin/sh", {"-c", std::move(script)}, ":99", folder};
+    return HostLaunch{"/bin/sh", {"-c", std::move(script)}, ":99", folder, ""};
 }
 
 bool isGone(pid_t pid)
@@ -57,13 +57,32 @@ pwd >> "$out")");
     fs::create_directory(folder.path() / "work");
     ::setenv("DISPLAY", ":0", 1);
     plat::HostCommandLine line = plat::splitHostCommandLine("Z:\\REPORT  -fg red\tC:\\DOC.TXT");
-    HostProcess process = start({program, line.arguments, ":7", folder.path() / "work"});
+    HostProcess process = start({program, line.arguments, ":7", folder.path() / "work", ""});
     HostExit exit = process.wait();
     EXPECT_EQ(exit.exitCode, 0);
     EXPECT_EQ(exit.signal, 0);
     EXPECT_EQ(linesOf(out),
               (std::vector<std::string>{program.string(), "-fg", "red", "C:\\DOC.TXT", "1", ":7",
                                         (folder.path() / "work").string()}));
+}
+
+// Each start has its own startup id, and one this process inherited goes to none of them: the
+// programs would take their windows for that other start's.
+TEST(HostProcesses, TheProgramGetsTheStartupIdOfItsOwnStart)
+{
+    TempFolder folder;
+    ::setenv("DESKTOP_STARTUP_ID", "inherited_TIME1", 1);
+    for (const char* id : {"DORVALET1-2_TIME0", ""}) {
+        const fs::path out = folder.path() / "id";
+        HostLaunch launch = shell("env | grep '^DESKTOP_STARTUP_ID=' > '" + out.string() + "'");
+        launch.startupId = id;
+        EXPECT_EQ(start(launch).wait().exitCode, *id ? 0 : 1) << id;
+        const std::vector<std::string> expected =
+            *id ? std::vector<std::string>{std::string("DESKTOP_STARTUP_ID=") + id}
+                : std::vector<std::string>{};
+        EXPECT_EQ(linesOf(out), expected) << id;
+    }
+    ::unsetenv("DESKTOP_STARTUP_ID");
 }
 
 TEST(HostProcesses, ExitCodesAndSignalsAreTold)
@@ -88,8 +107,8 @@ TEST(HostProcesses, AProgramThatCannotStartIsTold)
 {
     TempFolder folder;
     for (const HostLaunch& launch :
-         {HostLaunch{"/bin/true", {}, ":0", folder.path() / "gone"},
-          HostLaunch{folder.path() / "missing", {}, ":0", folder.path()}}) {
+         {HostLaunch{"/bin/true", {}, ":0", folder.path() / "gone", ""},
+          HostLaunch{folder.path() / "missing", {}, ":0", folder.path(), ""}}) {
         plat::HostStart started = plat::startHostProcess(launch);
         EXPECT_FALSE(started.process) << launch.program;
         EXPECT_NE(started.error.find(launch.program.string()), std::string::npos) << started.error;

@@ -1,6 +1,7 @@
 // The frames the machine gives host windows for what their programs ask (a main window, a
 // dialog, a program that draws its own title bar), and a program's own wish for the whole
-// screen, judged as the person's maximize is: its own title bar offers its own buttons.
+// screen, judged as the person's maximize is: its own title bar offers its own buttons, and its
+// system menu what the window offers.
 #include "core/machine_fixture.h"
 
 namespace plat::test {
@@ -11,12 +12,16 @@ struct HostFrameCase {
     bool dialog, undecorated;
     Rect framed;      // where the window stands when it is taken in
     bool fullscreens; // whether its wish for the whole screen is granted
+    const char* menu; // its system menu's items, "-" a separator, "~" before a grayed one
 };
 
 std::ostream& operator<<(std::ostream& out, const HostFrameCase& c)
 {
     return out << c.name;
 }
+
+constexpr const char* kWindowMenu = "~&Restore &Move &Size Mi&nimize Ma&ximize - &Close\tAlt+F4 - "
+                                    "S&witch To...\tCtrl+Esc";
 
 class HostFrames : public MachineTest, public testing::WithParamInterface<HostFrameCase> {};
 
@@ -53,17 +58,25 @@ TEST_P(HostFrames, FitTheirKindAndAskForTheWholeScreenAsThePersonWould)
     m.changeHostWindow(7, change);
     EXPECT_EQ(viewOf().state, ShowState::Normal);
     EXPECT_EQ(viewOf().rect, c.framed);
+    ASSERT_TRUE(m.openMenu(hwnd, std::nullopt));
+    std::string items;
+    for (const MenuItemView& item : m.lastShownMenu(hwnd).value_or(std::vector<MenuItemView>{}))
+        items += std::string(items.empty() ? "" : " ") +
+                 (item.separator ? "-" : (item.grayed ? "~" : "") + item.text);
+    EXPECT_EQ(items, c.menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HostFrames,
     testing::Values(
         // A sizing frame and the caption around the client, the frame where its program put it.
-        HostFrameCase{"AMainWindow", false, false, {100, 100, 308, 227}, true},
-        // A thin border only, and it still maximizes through its own buttons.
-        HostFrameCase{"OwnTitleBar", false, true, {100, 100, 302, 202}, true},
+        HostFrameCase{"AMainWindow", false, false, {100, 100, 308, 227}, true, kWindowMenu},
+        // A thin border only, and it still maximizes through its own buttons; its system menu
+        // offers what its own title bar does.
+        HostFrameCase{"OwnTitleBar", false, true, {100, 100, 302, 202}, true, kWindowMenu},
         // Centred on the screen, with no owner; no maximize for a dialog, nor the whole screen.
-        HostFrameCase{"ADialog", true, false, {216, 176, 424, 303}, false}),
+        HostFrameCase{
+            "ADialog", true, false, {216, 176, 424, 303}, false, "&Move - &Close\tAlt+F4"}),
     [](const testing::TestParamInfo<HostFrameCase>& info) { return info.param.name; });
 
 // A program that grows by steps (a terminal's character cell, an editor's line) is sized to a

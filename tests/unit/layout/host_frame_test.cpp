@@ -257,4 +257,41 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 127, 640, 354}}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
+struct WindowPlaceCase {
+    const char* name;
+    Rect frame;
+    SizeLimits limits;
+    Rect expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowPlaceCase& c)
+{
+    return out << c.name;
+}
+
+class WindowPlacement : public testing::TestWithParam<WindowPlaceCase> {};
+
+// A main window as it is first mapped, on a screen of 640 x 480.
+TEST_P(WindowPlacement, FitsTheScreenWhenLargerThanIt)
+{
+    const WindowPlaceCase& c = GetParam();
+    EXPECT_EQ(plat::hostWindowPlace(c.frame, {640, 480}, c.limits), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowPlacement,
+    testing::Values(
+        WindowPlaceCase{
+            "AFrameThatFitsStaysEvenPartlyOff", {600, 400, 900, 600}, {}, {600, 400, 900, 600}},
+        WindowPlaceCase{"LargerBothWaysIsTheScreen", {30, 30, 738, 554}, {}, {0, 0, 640, 480}},
+        WindowPlaceCase{"TallerKeepsItsWidthAndComesUp", {30, 30, 330, 630}, {}, {30, 0, 330, 480}},
+        WindowPlaceCase{"WiderMovesLeftAsFarAsItFits", {100, 50, 800, 250}, {}, {0, 50, 640, 250}},
+        WindowPlaceCase{"NeverBelowItsMinimumSize",
+                        {30, 30, 938, 654},
+                        SizeLimits{700, 300, 0, 0},
+                        {0, 0, 700, 480}}),
+    [](const testing::TestParamInfo<WindowPlaceCase>& info) {
+        return std::string(info.param.name);
+    });
+
 } // namespace

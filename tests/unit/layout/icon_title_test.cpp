@@ -39,7 +39,7 @@ TEST_P(IconTitleLayout, WrapsWithinTheCellAndStaysOnTheScreen)
     EXPECT_LE(std::abs((title.rect.left + title.rect.right) - (kIcon.left + kIcon.right)), 1)
         << "centred under the icon";
     for (const std::string& line : title.lines)
-        EXPECT_LE(plat::textWidth(line, plat::kIconTitleFontSize), plat::kIconTitleMaxWidth);
+        EXPECT_LE(plat::textWidth(line, plat::kIconTitleFontSize, false), plat::kIconTitleMaxWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,11 +48,45 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"OneLine", "Clock", {"Clock"}},
         TitleCase{"TwoWords", "Session Saver", {"Session", "Saver"}},
         TitleCase{"Untitled", "Notepad - (Untitled)", {"Notepad -", "(Untitled)"}},
-        TitleCase{"LongWordCut", "Cardfile - CARDFILE.CRD", {"Cardfile -", "CARDFILE", ".CRD"}},
+        // A word wider than the cell is cut where the line is full.
+        TitleCase{"LongWordCut", "Cardfile - CARDFILE.CRD", {"Cardfile -", "CARDFILE.C", "RD"}},
         TitleCase{"AsManyLinesAsTheCellHolds",
                   "Notepad - a rather long caption for an icon",
-                  {"Notepad -", "a rather", "long"}},
+                  {"Notepad - a", "rather long", "caption for an"}},
         TitleCase{"Empty", "", {""}}),
     [](const auto& info) { return info.param.name; });
+
+// Program Manager's item titles, as DrawText wraps them in the icon title font within an item's
+// room of 71 pixels: the names of common applications stay whole on one line, longer titles
+// break between words, and a word wider than the room is cut where the line is full.
+constexpr int kItemTitleWidth = 71;
+
+class ItemTitleWrapping : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(ItemTitleWrapping, BreaksBetweenWordsInTheIconTitleFont)
+{
+    const std::vector<std::string> lines =
+        plat::wrapText(GetParam().caption, kItemTitleWidth, plat::kIconTitleFontSize, false);
+    EXPECT_EQ(lines, GetParam().lines);
+    for (const std::string& line : lines)
+        EXPECT_LE(plat::textWidth(line, plat::kIconTitleFontSize, false), kItemTitleWidth) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, ItemTitleWrapping,
+                         testing::Values(TitleCase{"Calculator", "Calculator", {"Calculator"}},
+                                         TitleCase{"Chromium", "Chromium", {"Chromium"}},
+                                         TitleCase{"FeatherPad", "FeatherPad", {"FeatherPad"}},
+                                         TitleCase{
+                                             "ProgramAndNumber", "Program 300", {"Program 300"}},
+                                         TitleCase{"ThreeLines",
+                                                   "GNU Image Manipulation Program",
+                                                   {"GNU Image", "Manipulation", "Program"}},
+                                         TitleCase{"Parentheses",
+                                                   "ImageMagick (color depth=q16)",
+                                                   {"ImageMagick", "(color", "depth=q16)"}},
+                                         TitleCase{"AWordWiderThanTheRoom",
+                                                   "LibreOfficeImpressPresentation",
+                                                   {"LibreOfficeIm", "pressPresent", "ation"}}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

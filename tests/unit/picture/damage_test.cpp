@@ -62,6 +62,7 @@ plat::WindowView programManager()
     plat::ControlView lower = group("Main", {20, 60, 260, 220}, 0xFF00FF00);
     plat::ControlView upper = group("Applications", {120, 100, 400, 250}, 0xFFFF0000);
     upper.active = true;
+    upper.verticalBar = plat::ScrollBarView{0, 4, 0};
     window.controls = {minimized, lower, upper};
     return window;
 }
@@ -110,6 +111,19 @@ const DamageCase kCases[] = {
      [](plat::WindowView& w) {
          w.state = plat::ShowState::Minimized;
          w.rect = {21, 405, 53, 437};
+     }},
+    {"a group scrolled",
+     [](plat::WindowView& w) {
+         plat::ControlView& applications = w.controls[2];
+         applications.verticalBar->position = 2;
+         for (plat::PaintView& item : applications.painted) {
+             item.rect.top -= 40;
+             item.rect.bottom -= 40;
+         }
+     }},
+    {"the window's scroll bar",
+     [](plat::WindowView& w) {
+         w.verticalBar = plat::ScrollBarView{0, 3, 1};
      }},
     {"restore place",
      [](plat::WindowView& w) {

@@ -57,6 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+TEST(RestoredPlacing, HoldsWhileHiddenAndAWhileAfterItShows)
+{
+    struct Case {
+        const char* name;
+        std::optional<uint64_t> placedAt;
+        bool visible;
+        uint64_t now;
+        bool kept;
+    };
+    for (const Case& c : {Case{"NeverPlacedByAnother", std::nullopt, true, 100, false},
+                          Case{"NeverPlacedAndHidden", std::nullopt, false, 100, false},
+                          Case{"PlacedAndStillHidden", 100, false, 100 + 60000, true},
+                          Case{"JustShown", 5000, true, 5001, true},
+                          Case{"ShownALittleBefore", 5000, true, 5000 + kPlacedSettleMs - 1, true},
+                          Case{"SettledSinceItShowed", 5000, true, 5000 + kPlacedSettleMs, false}})
+        EXPECT_EQ(keepsItsPlacing(c.placedAt, c.visible, c.now), c.kept) << c.name;
+}
+
 TEST(PersonsAction, TheLaterOfTwoCountsAcrossTheWrapOfServerTime)
 {
     const SeenAction early{100, 1}, late{200, 2}, beforeWrap{0xFFFFFFF0u, 3}, afterWrap{10, 4};

@@ -1,7 +1,6 @@
 #include "host_tasks.h"
 
 #include "display_connections.h"
-#include "host_activity.h"
 #include "host_command.h"
 #include "host_ends.h"
 #include "host_names.h"
@@ -13,13 +12,17 @@
 #include "process_proof.h"
 #include "windowing.h"
 
-#include <chrono>
-#include <thread>
+#include <unistd.h>
 
 namespace plat {
 namespace {
 
 constexpr const char* kHostClass = "HostWindow";
+// How long after its start a hidden start's windows are held for its starter (see adopt).
+constexpr uint32_t kHiddenStartMs = 60000;
+// How long a held window waits for its starter to take it: a starter looks on its timer, a few
+// times a second.
+constexpr uint32_t kUntakenHoldMs = 1000;
 // A host program's dialogs are of USER's class, as a Windows program's dialog boxes are.
 constexpr const char* kHostDialogClass = "HostDialog";
 
@@ -140,10 +143,47 @@ Task* taskOfProcess(const HostProcessId& process)
     return nullptr;
 }
 
+// How far up the tree of processes a window's process is looked for below a start: a program's
+// launcher script, its shell, the process it forked.
+constexpr int kAncestorsLookedAt = 8;
+
+// The start of the machine's that a process runs under: the nearest of its ancestors that the
+// machine started.
+Task* startAbove(int pid)
+{
+    for (int level = 0; level < kAncestorsLookedAt && pid > 1; ++level) {
+        std::optional<int> parent = hostParentOf(pid);
+        if (!parent) return nullptr;
+        pid = *parent;
+        if (Task* task = startedHostTaskOf(pid)) return task;
+    }
+    return nullptr;
+}
+
+Task* taskOfStartupId(const std::string& id)
+{
+    if (id.empty()) return nullptr;
+    for (const std::unique_ptr<Task>& task : machine().scheduler->tasks())
+        if (runs(*task) && task->hostStartupId == id) return task.get();
+    return nullptr;
+}
+
+// The task a window belongs to: that of another window of its connection; else, for a proven
+// process, the start its startup id names (a single-instance program shows the window of a
+// later start from its first process), its process's own, or the start its process runs under
+// (a child the program forked). A window without a proven process joins no start of the machine.
+Task* hostTaskFor(const HostWindowInfo& info, const std::optional<HostProcessId>& process)
+{
+    if (Task* same = taskOfConnection(info.connection)) return same;
+    if (!process) return nullptr;
+    if (Task* named = taskOfStartupId(info.startupId)) return named;
+    if (Task* own = taskOfProcess(*process)) return own;
+    return startAbove(process->pid);
+}
+
 void endHostTask(Task& task, int exitCode)
 {
     MachineState& m = machine();
-    // Its windows go with it; its task ends with the process's exit code.
     for (HWND hwnd : m.desktop.windowsOf(&task)) discardWindow(hwnd);
     task.quitPosted = true;
     task.quitCode = exitCode;
@@ -180,7 +220,7 @@ void endHostTaskOfProcess(int pid, int exitCode)
         machine().say(
             "process " + std::to_string(pid) + " of " +
             (task->module->path.empty() ? std::string("a host program") : task->module->path) +
-            " ended; its task lives on with the windows of its connection");
+            " ended; its task lives on while its windows stand");
         return;
     }
     endHostTask(*task, exitCode);
@@ -221,7 +261,8 @@ Rect frameFor(const HostWindowInfo& info, const FrameExtents& extents, const Win
                            ? hostFrameByGravity(*info.clientPosition, size, info.clientBorder,
                                                 info.gravity, extents)
                            : hostFrameResized(m.desktop.cascadePosition(), size, extents);
-    return Desktop::limited(frame, limits);
+    return Desktop::limited(hostWindowPlace(frame, {m.desktop.width(), m.desktop.height()}, limits),
+                            limits);
 }
 
 // A dialog shows at once, unless its owner is off the screen: it then shows with its owner.
@@ -236,43 +277,13 @@ void showHostDialog(Window& dialog, const Window* owner)
     m.scheduler->markMayRun(*dialog.task);
 }
 
-// A program's start lasts until it first waits for input, as a Windows program's lasts until its
-// first yield: every window it shows until then is taken in before WinExec returns, however late
-// after the first it comes, so that its starter finds them all and starts it no second time.
-constexpr auto kLongestStart = std::chrono::seconds(5);
-
-// True when the display's server waited through a short pause: it holds no request of any client
-// that it has not carried out. A server not on this machine cannot be asked, and counts as idle.
-bool serverIdle(int server)
+// A new start's id for the freedesktop startup notification: unique to this process and the
+// start, with no time of the person's action (_TIME0), so that a toolkit which takes its user
+// time from the id does not take the window for the person's own doing.
+std::string newStartupId()
 {
-    if (server <= 0) return true;
-    const HostActivity before = sampleHostActivity(server);
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-    return stayedIdle(before, sampleHostActivity(server));
-}
-
-void takeInTheWholeStart(MachineState& m, int pid, std::chrono::steady_clock::time_point deadline)
-{
-    const int server = m.hostDisplay->serverProcess();
-    HostActivity before = sampleHostActivity(pid);
-    // Two quiet rounds in a row: a busy server may carry out the last requests the program sent
-    // before it went to sleep only after the first round trip. Before the second, the server
-    // itself must have gone idle: one short of CPU may carry out a client's requests one a round,
-    // so that a program asleep still has windows to come.
-    int quietRounds = 0;
-    for (;;) {
-        const bool serverQuiet = quietRounds == 0 || serverIdle(server);
-        const std::vector<HostWindowInfo> windows = m.hostDisplay->collectWindows();
-        for (const HostWindowInfo& window : windows) adoptHostWindowNow(window);
-        const HostActivity after = sampleHostActivity(pid);
-        quietRounds =
-            windows.empty() && stayedIdle(before, after) && serverQuiet ? quietRounds + 1 : 0;
-        if (quietRounds == 2 || m.hostDisplay->lost() ||
-            std::chrono::steady_clock::now() >= deadline)
-            return;
-        before = after;
-        if (quietRounds == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    static unsigned starts = 0;
+    return "DORVALET" + std::to_string(::getpid()) + "-" + std::to_string(++starts) + "_TIME0";
 }
 
 } // namespace
@@ -297,9 +308,12 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     start.arguments =
         splitHostCommandLine(std::string(path.text()) + " " + std::string(arguments)).arguments;
     start.workingDirectory = hostWorkingDirectory(m.disk.currentHostFolder());
+    start.startupId = newStartupId();
     // The task's handles are taken first: a program the machine has no room for is not started.
     std::unique_ptr<Task> prepared = prepareHostTask(moduleName, cmdShow, arguments);
     if (!prepared) return 0;
+    prepared->hostStartupId = start.startupId;
+    prepared->startedAt = m.clock;
     std::string why;
     const int pid = m.hostProcesses.start(start, m.hostDisplay->name(), why);
     if (pid <= 0) {
@@ -313,27 +327,30 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     Task& task = spawnHostTask(std::move(prepared), process, false);
     const HINSTANCE instance = task.instance;
     m.say("started " + modulePath + " on the host, process " + std::to_string(pid));
+    // WinExec returns once the new task has started, as for any program: its process runs, and
+    // its windows come later, on the display's round, each told to the task it belongs to.
     if (parent) {
         parent->awaitedChild = &task;
         while (!task.firstYielded && !task.ended) m.scheduler->block(*parent, TaskWait::Exec);
         parent->awaitedChild = nullptr;
     }
-    // WinExec returns once the program's first window is there to be found.
-    // The machine hears of the end on the display's round, with every other end: the process
-    // keeps how it ended.
-    const auto ended = [&m, pid] { return !m.hostProcesses.running(pid); };
-    const auto startedAt = std::chrono::steady_clock::now();
-    for (const HostWindowInfo& window : m.hostDisplay->awaitFirstWindow(pid, ended))
-        adoptHostWindowNow(window);
-    if (Task* started = startedHostTaskOf(pid); started && started->hostWindowSeen)
-        takeInTheWholeStart(m, pid, startedAt + kLongestStart);
-    // WinExec stopped waiting before the program showed anything: no ShowWindow of its starter
-    // can reach a window that comes later, so that window is shown as its program asks instead
-    // of staying hidden for good.
-    if (Task* started = startedHostTaskOf(pid);
-        started && !started->hostWindowSeen && started->cmdShow == SW_HIDE)
-        started->cmdShow = SW_SHOWNORMAL;
     return instance;
+}
+
+bool showUntakenHostWindows()
+{
+    MachineState& m = machine();
+    std::vector<Window*> due;
+    for (HWND hwnd : m.desktop.zOrder())
+        if (Window* window = m.desktop.find(hwnd);
+            window && window->heldSince && m.clock - *window->heldSince >= kUntakenHoldMs)
+            due.push_back(window);
+    for (Window* window : due) {
+        window->heldSince.reset();
+        m.desktop.show(window->handle, window->heldShow);
+        if (window->task) m.scheduler->markMayRun(*window->task);
+    }
+    return !due.empty();
 }
 
 Window* hostWindowOf(uint32_t client)
@@ -381,16 +398,14 @@ Task* dropStaleWindow(uint32_t client)
     return task;
 }
 
-// The task of the window's connection, else of its proven process, else a new one: a program
-// started outside the machine, from a terminal on the display, or an outside client of its own.
-// nullptr when no handle is free for a new one.
+// The task the window belongs to (hostTaskFor), else a new one: a program started outside the
+// machine, from a terminal on the display, or an outside client of its own. nullptr when no
+// handle is free for a new one.
 Task* taskForWindow(const HostWindowInfo& info, const WindowProcess& process, bool& made)
 {
     MachineState& m = machine();
     made = false;
-    if (Task* task = taskOfConnection(info.connection)) return task;
-    if (process.process)
-        if (Task* task = taskOfProcess(*process.process)) return task;
+    if (Task* task = hostTaskFor(info, process.process)) return task;
     const std::string name =
         process.program.empty() ? std::string() : hostModuleFileName(m.disk, process.program);
     std::unique_ptr<Task> prepared = prepareHostTask(name, SW_SHOWNORMAL, "");
@@ -425,20 +440,26 @@ Window* makeHostWindow(const HostWindowInfo& info, Task& task, const Window* own
     return m.desktop.create(std::move(window));
 }
 
-// The first window takes the show command the program was started with; a program started
-// hidden stays unseen until it is shown. A window that asks to be maximized, or for the whole
-// screen, is so when it shows normal.
+// The first window takes the show command the program was started with, unless it asks to
+// start as an icon. A window that asks to be maximized, or for the whole screen, is so when it
+// shows normal.
 void showHostWindow(Window& window, const HostWindowInfo& info)
 {
     MachineState& m = machine();
     Task& task = *window.task;
     window.fullscreen = info.fullscreen;
     int cmdShow = info.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
-    if (!task.hostWindowSeen) {
-        task.hostWindowSeen = true;
-        cmdShow = info.iconic && task.cmdShow != SW_HIDE ? SW_SHOWMINNOACTIVE : task.cmdShow;
-    }
+    if (!task.hostWindowSeen && task.cmdShow != SW_HIDE && !info.iconic) cmdShow = task.cmdShow;
+    task.hostWindowSeen = true;
     if (cmdShow == SW_SHOWNORMAL && (info.maximized || info.fullscreen)) cmdShow = SW_SHOWMAXIMIZED;
+    // Every window of a hidden start stays unseen until its starter shows it: it is held, and
+    // shown as its program asks only if nobody takes it (heldSince). After a minute the start is
+    // long over, and a window comes as its program asks.
+    if (task.cmdShow == SW_HIDE && m.clock - task.startedAt < kHiddenStartMs) {
+        window.heldSince = m.clock;
+        window.heldShow = cmdShow;
+        cmdShow = SW_HIDE;
+    }
     if (cmdShow != SW_HIDE) {
         m.desktop.show(window.handle, cmdShow);
         m.scheduler->markMayRun(task); // a window shown waits for its task to paint it
@@ -462,6 +483,7 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
     if (staleTask != task) endOutsideTaskWithoutWindows(staleTask);
     if (!task) return 0;
     Window* made = makeHostWindow(info, *task, owner);
+    if (made) made->hostPid = process.process ? process.process->pid : 0;
     if (!made) {
         // No handle for the window: a task made for it alone goes again.
         if (madeTask) endOutsideTaskWithoutWindows(task);

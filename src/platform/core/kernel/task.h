@@ -90,6 +90,10 @@ struct Task {
     // asked at the first read of its folder, when its shell has long started.
     bool hostIsTerminal = true;
     bool hostWindowSeen = false; // its first top-level window came, and took the show command
+    // The DESKTOP_STARTUP_ID its process was started with; a window whose _NET_STARTUP_ID names
+    // it belongs to this task, whichever process shows it.
+    std::string hostStartupId;
+    uint64_t startedAt = 0; // the machine's clock when it was started
 
     Turn turn; // given when the task is to run
     std::unique_ptr<TaskThread> thread;

@@ -106,6 +106,11 @@ TaskDatabase databaseOf(Task& task, std::size_t from, std::size_t to)
         return database;
     }
     if (tail) {
+        // A program the machine started has the tail it was given, whatever the process became
+        // since (a launcher that runs its program with options of its own); only a program from
+        // outside is known by what its process holds.
+        if (!task.hostCommandTail && !task.hostOutside)
+            task.hostCommandTail = task.commandLine.empty() ? "" : " " + task.commandLine;
         if (!task.hostCommandTail) {
             std::optional<std::string> joined =
                 joinCommandTail(processArguments(task.hostProcess.pid));

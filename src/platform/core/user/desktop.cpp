@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "scroll_bar_layout.h"
+
 #include <algorithm>
 
 namespace plat {
@@ -191,6 +193,7 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     Window* window = find(hwnd);
     if (!window) return false;
     bool wasVisible = window->visible;
+    const Rect clientBefore = clientRect(*window);
     auto restoreTo = [&](ShowState state) {
         if (window->state == ShowState::Minimized) leaveMinimized(*window);
         window->state = state;
@@ -221,6 +224,7 @@ bool Desktop::show(HWND hwnd, int cmdShow)
     }
     window->visible = true;
     markForPainting(hwnd);
+    repaintResized(*window, clientBefore);
     notify(hwnd, DesktopChange::Shown);
     if (window->parent) return wasVisible;
     switch (cmdShow) {
@@ -290,8 +294,23 @@ void Desktop::setNormal(HWND hwnd, Rect rect)
 {
     Window* window = find(hwnd);
     if (!window) return;
+    const Rect clientBefore = clientRect(*window);
     window->normal = withinCoordinates(window->hostClient ? limited(rect, window->limits) : rect);
     notify(hwnd, DesktopChange::Moved);
+    repaintResized(*window, clientBefore);
+}
+
+void Desktop::repaintResized(const Window& window, const Rect& clientBefore)
+{
+    const Rect client = clientRect(window);
+    if (!window.visible || window.hostClient ||
+        (client.right - client.left == clientBefore.right - clientBefore.left &&
+         client.bottom - client.top == clientBefore.bottom - clientBefore.top))
+        return;
+    markForPainting(window.handle);
+    for (HWND hwnd : window.children)
+        if (const Window* child = find(hwnd); child && child->state != ShowState::Normal)
+            markForPainting(hwnd);
 }
 
 // A host window's program says how small and how large its window may be, as WM_GETMINMAXINFO
@@ -353,6 +372,11 @@ Rect Desktop::childIconRect(const Window& window) const
 
 Rect Desktop::clientRect(const Window& window) const
 {
+    return placeScrollBars(innerRect(window), window.style).client;
+}
+
+Rect Desktop::innerRect(const Window& window) const
+{
     Rect rect = windowRect(window);
     int frame = (window.style & WS_THICKFRAME)                                   ? kFrame
                 : (window.style & WS_DLGFRAME) || (window.style & DS_MODALFRAME) ? kFrame
@@ -410,6 +434,7 @@ void Desktop::markForPainting(HWND hwnd)
     if (!window || window->needsPaint) return;
     unpainted_.push_back(hwnd);
     window->needsPaint = true;
+    if (paintWaker_) paintWaker_(*window);
 }
 
 void Desktop::validate(HWND hwnd)

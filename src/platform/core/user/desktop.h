@@ -24,6 +24,8 @@ class Desktop {
     void reset(int width, int height); // at boot: no windows
     // The observer is told of every change from then on; nullptr for none.
     void setObserver(DesktopObserver* observer) { observer_ = observer; }
+    // Told of each window that comes to wait for its painting, so that its task runs to paint it.
+    void setPaintWaker(std::function<void(const Window&)> waker) { paintWaker_ = std::move(waker); }
     // Tells the observer that the window looks different (a new caption, enabled or not).
     void touch(HWND hwnd) { notify(hwnd, DesktopChange::Painted); }
     int width() const { return width_; }
@@ -52,6 +54,8 @@ class Desktop {
     // The client area in screen coordinates: inside the frame, the caption and the menu bar.
     // A child's rectangle is kept in its parent's client coordinates.
     Rect clientRect(const Window& window) const;
+    // Inside the frame, the caption and the menu bar: the client area with its scroll bars.
+    Rect innerRect(const Window& window) const;
     void raiseChild(HWND hwnd); // to the top of its siblings
     void activate(HWND hwnd);   // brings it (and the windows it owns) to the top
     HWND active() const { return active_; }
@@ -90,6 +94,9 @@ class Desktop {
     void leaveMinimized(Window& window);
     Rect iconRect(const Window& window) const;
     Rect childIconRect(const Window& window) const;
+    // A window whose client area changed its size is painted anew, as are its children that
+    // stand by that size (maximized ones, and the icons along its bottom).
+    void repaintResized(const Window& window, const Rect& clientBefore);
 
     HandleAllocator& handles_;
     int width_ = 640;
@@ -104,6 +111,7 @@ class Desktop {
     int cascadeCount_ = 0;
     std::vector<HWND> unpainted_;
     DesktopObserver* observer_ = nullptr;
+    std::function<void(const Window&)> paintWaker_;
 };
 
 } // namespace plat

@@ -1,6 +1,6 @@
 #include "dialog_focus.h"
 
-#include "machine_impl.h"
+#include "user_state.h"
 #include "window.h"
 
 #include <vector>
@@ -53,26 +53,6 @@ HWND nextFocus(UserState& m, const Window& box, bool backwards)
     if (at == order.size()) return order.front();
     const size_t count = order.size();
     return order[backwards ? (at + count - 1) % count : (at + 1) % count];
-}
-
-std::optional<Outcome> Machine::Impl::dialogKey(Window& box, std::string_view key)
-{
-    const bool backwards = equalFolded(key, "Shift+Tab");
-    if (backwards || equalFolded(key, "Tab")) {
-        const HWND previous = box.box->focused;
-        box.box->focused = nextFocus(state, box, backwards);
-        if (previous && state.desktop.find(previous)) state.desktop.touch(previous);
-        if (box.box->focused) state.desktop.touch(box.box->focused);
-        settle();
-        return Outcome{};
-    }
-    if (!equalFolded(key, "Space")) return std::nullopt;
-    Window* focused = state.desktop.find(box.box->focused);
-    if (!focused || !focused->windowClass || !isCheckBox(*focused))
-        return Outcome::failure("Space clicks a check box, and the focus of \"" + box.caption +
-                                "\" is on none");
-    clickCheckBoxOf(box, *focused);
-    return Outcome{};
 }
 
 } // namespace plat

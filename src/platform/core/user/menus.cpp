@@ -8,7 +8,7 @@ void MenuTable::reset()
     menus_.clear();
 }
 
-HMENU MenuTable::createSystemMenu(HWND window, DWORD style)
+HMENU MenuTable::createSystemMenu(HWND window, DWORD style, bool ownTitleBar)
 {
     Menu menu;
     menu.handle = handles_.allocate();
@@ -16,15 +16,15 @@ HMENU MenuTable::createSystemMenu(HWND window, DWORD style)
     menu.window = window;
     auto add = [&](UINT id, const char* text) { menu.items.push_back({MF_STRING, id, text}); };
     auto separator = [&] { menu.items.push_back({MF_SEPARATOR, 0, ""}); };
-    bool overlapped = (style & WS_CAPTION) == WS_CAPTION;
-    if (overlapped && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) add(SC_RESTORE, "&Restore");
+    const bool buttons = (style & WS_CAPTION) == WS_CAPTION || ownTitleBar;
+    if (buttons && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) add(SC_RESTORE, "&Restore");
     add(SC_MOVE, "&Move");
-    if (style & WS_THICKFRAME) add(SC_SIZE, "&Size");
-    if (overlapped && (style & WS_MINIMIZEBOX)) add(SC_MINIMIZE, "Mi&nimize");
-    if (overlapped && (style & WS_MAXIMIZEBOX)) add(SC_MAXIMIZE, "Ma&ximize");
+    if ((style & WS_THICKFRAME) || ownTitleBar) add(SC_SIZE, "&Size");
+    if (buttons && (style & WS_MINIMIZEBOX)) add(SC_MINIMIZE, "Mi&nimize");
+    if (buttons && (style & WS_MAXIMIZEBOX)) add(SC_MAXIMIZE, "Ma&ximize");
     separator();
     add(SC_CLOSE, "&Close\tAlt+F4");
-    if (overlapped && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) {
+    if (buttons && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) {
         separator();
         add(SC_TASKLIST, "S&witch To...\tCtrl+Esc");
     }

@@ -30,8 +30,10 @@ class MenuTable {
     explicit MenuTable(HandleAllocator& handles) : handles_(handles) {}
 
     void reset();
-    // The standard system menu of a window of that style.
-    HMENU createSystemMenu(HWND window, DWORD style);
+    // The standard system menu of a window of that style. A host program that draws its own
+    // title bar has no caption of ours, yet it is sized, minimized and maximized as any other:
+    // ownTitleBar gives it those items too.
+    HMENU createSystemMenu(HWND window, DWORD style, bool ownTitleBar = false);
     HMENU create(); // an empty menu bar or pop-up menu
     // The menu and the pop-up menus its items hold.
     void destroy(HMENU menu);

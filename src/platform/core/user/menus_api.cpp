@@ -13,7 +13,9 @@ HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert)
         window->systemMenu = 0;
         return 0;
     }
-    if (!window->systemMenu) window->systemMenu = m.menus.createSystemMenu(hwnd, window->style);
+    if (!window->systemMenu)
+        window->systemMenu = m.menus.createSystemMenu(
+            hwnd, window->style, window->hostClient && window->hostFrame == HostFrameKind::Border);
     return window->systemMenu;
 }
 

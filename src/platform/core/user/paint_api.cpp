@@ -1,6 +1,7 @@
 // Painting: what a window draws between BeginPaint and EndPaint is kept as its picture, which
 // the desktop's views hand to whoever draws the screen. A device context is the window itself.
 // Also the calls on a window's client area, its parent and the focus.
+#include "icon_title.h"
 #include "kernel_state.h"
 #include "messaging.h"
 #include "text_metrics.h"
@@ -79,21 +80,27 @@ BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon)
     return TRUE;
 }
 
-// Lines are set in the system font: a word-broken text is wrapped to the rectangle's width.
+// Lines are set in the font the device context holds: a word-broken text is wrapped to the
+// rectangle's width.
 int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
 {
     Window* window = windowOf(dc);
     if (!window || !text || !rect) return 0;
+    const UserState& m = userState();
+    const auto font = m.fonts.find(window->drawing.font);
+    const bool iconTitle = font != m.fonts.end() && font->second;
+    const int size = iconTitle ? kIconTitleFontSize : kSystemFontSize;
+    const int lineHeight = iconTitle ? kIconTitleLineHeight : kSystemLineHeight;
     std::string_view whole(text, count < 0 ? std::strlen(text) : std::size_t(count));
     int width = std::max(1, rect->right - rect->left);
     std::vector<std::string> lines;
     if (format & DT_WORDBREAK)
-        lines = wrapText(whole, width);
+        lines = wrapText(whole, width, size, !iconTitle);
     else
         lines.push_back(std::string(whole));
-    int height = int(lines.size()) * kSystemLineHeight;
+    int height = int(lines.size()) * lineHeight;
     if (format & DT_CALCRECT) {
-        int widest = widestLine(lines);
+        int widest = widestLine(lines, size, !iconTitle);
         if (format & DT_CENTER) {
             int centre = (rect->left + rect->right) / 2;
             rect->left = int16_t(centre - widest / 2);
@@ -112,6 +119,7 @@ int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
     op.textColour = window->drawing.textColour;
     op.backColour = window->drawing.backColour;
     op.opaque = window->drawing.opaque;
+    op.iconTitleFont = iconTitle;
     window->painting.push_back(op);
     return height;
 }

@@ -48,6 +48,7 @@ struct UserState {
     bool controlDown = false; // while the operator's key is pressed with Ctrl
     HGDIOBJ stockObjects[5] = {};
     std::map<HICON, IconImage> icons;
+    std::map<HFONT, bool> fonts; // true for the icon title font, false for the system font
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;
 };

@@ -39,6 +39,7 @@ struct PaintOp {
     uint32_t textColour = 0x000000;
     uint32_t backColour = 0xFFFFFF;
     bool opaque = false;
+    bool iconTitleFont = false;
 };
 
 // The drawing state of a window's device context.
@@ -46,6 +47,7 @@ struct DrawingState {
     uint32_t textColour = 0x000000;
     uint32_t backColour = 0xFFFFFF;
     bool opaque = true;
+    HFONT font = 0; // 0: the system font
 };
 
 struct Window {
@@ -82,6 +84,10 @@ struct Window {
     std::vector<HWND> listWindows;
     int listSelection = -1;
     HMENU menuBar = 0;
+    // Its own scroll bars' ranges and positions, kept while a bar is hidden too; WS_VSCROLL and
+    // WS_HSCROLL in the style say which bars show.
+    ScrollBarView verticalScroll;
+    ScrollBarView horizontalScroll;
 
     // What the window painted last (between BeginPaint and EndPaint), and what it paints now.
     std::vector<PaintOp> painted;
@@ -100,6 +106,15 @@ struct Window {
     bool fullscreen = false;
     bool maximizedBeforeFullscreen = false;
     bool hostModal = false; // a host dialog its owner waits for
+    int hostPid = 0;        // the process that made a host window, 0 when unknown
+    // A window of a program started hidden that no program has shown, hidden, moved or placed
+    // since it came (at this time of the machine's clock): if nobody does within a second, the
+    // machine shows it as its program asked (heldShow), so that no window stays hidden for good.
+    std::optional<uint64_t> heldSince;
+    int heldShow = SW_SHOWNORMAL;
+    // When a program other than its own last showed, hid, moved or placed it (the restore): its
+    // own program's wishes to come to the top do not undo that placing right away.
+    std::optional<uint64_t> placedByAnotherAt;
 };
 
 } // namespace plat

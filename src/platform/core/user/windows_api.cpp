@@ -31,6 +31,18 @@ bool showWindow(Window& window, int cmdShow)
     return wasVisible;
 }
 
+// A program shows, hides, moves or places a window: one that was held for its starter is taken,
+// and one of another program is noted as placed.
+Window* placedByProgram(HWND hwnd)
+{
+    Window* window = windowOf(hwnd);
+    if (!window || window->parent) return window;
+    window->heldSince.reset();
+    if (Task* caller = currentTask(); caller && caller != window->task)
+        window->placedByAnotherAt = kernelState().clock;
+    return window;
+}
+
 } // namespace
 
 HWND topLevelOf(HWND hwnd)
@@ -154,7 +166,7 @@ BOOL WINAPI DestroyWindow(HWND hwnd)
 
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
 {
-    Window* window = windowOf(hwnd);
+    Window* window = placedByProgram(hwnd);
     return window && showWindow(*window, cmdShow) ? TRUE : FALSE;
 }
 
@@ -168,7 +180,7 @@ void WINAPI UpdateWindow(HWND hwnd)
 
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL)
 {
-    if (!windowOf(hwnd)) return FALSE;
+    if (!placedByProgram(hwnd)) return FALSE;
     userState().desktop.move(hwnd,
                              {clamp16(x), clamp16(y), clamp16(x + width), clamp16(y + height)});
     return TRUE;
@@ -336,8 +348,9 @@ BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
 BOOL WINAPI SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement)
 {
     using namespace plat;
-    Window* window = windowOf(hwnd);
-    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    if (!placement || placement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    Window* window = placedByProgram(hwnd);
+    if (!window) return FALSE;
     const RECT& r = placement->rcNormalPosition;
     userState().desktop.setNormal(hwnd, {r.left, r.top, r.right, r.bottom});
     showWindow(*window, int(placement->showCmd));
