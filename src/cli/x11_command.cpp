@@ -10,6 +10,7 @@
 
 #include "display.h"
 #include "host_applications.h"
+#include "icon_image.h"
 #include "picture/cairo_canvas.h"
 #include "program_error_log.h"
 #include "servers.h"
@@ -273,6 +274,8 @@ int runOnTheDisplay(const X11Options& options)
                 std::cerr << kWho << ": warning: " << plat::shownText(warning) << '\n';
             });
     });
+    session.machine().setHostIconReader(
+        [](const std::vector<std::filesystem::path>& files) { return plat::readHostIcon(files); });
     LiveScreen live = liveScreenOf(display, session.machine());
     session.setScreen(&live);
     display.attach(session.machine());

@@ -11,14 +11,24 @@
 
 namespace x11 {
 
-FramePixmap::FramePixmap(Connection& x, const plat::Rect& bounds)
-    : x_(x), width_(std::max(1, bounds.right - bounds.left)),
-      height_(std::max(1, bounds.bottom - bounds.top)), origin_{bounds.left, bounds.top}
+plat::Rect overlapOf(const plat::Rect& a, const plat::Rect& b)
 {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+bool isEmpty(const plat::Rect& rect)
+{
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+
+FramePixmap::FramePixmap(Connection& x, const plat::Rect& area) : x_(x), area_(area)
+{
+    const int width = area.right - area.left, height = area.bottom - area.top;
     pixmap_ = xcb_generate_id(x.xcb());
-    xcb_create_pixmap(x.xcb(), x.screen()->root_depth, pixmap_, x.root(), uint16_t(width_),
-                      uint16_t(height_));
-    surface_ = cairo_xcb_surface_create(x.xcb(), pixmap_, x.visual(), width_, height_);
+    xcb_create_pixmap(x.xcb(), x.screen()->root_depth, pixmap_, x.root(), uint16_t(width),
+                      uint16_t(height));
+    surface_ = cairo_xcb_surface_create(x.xcb(), pixmap_, x.visual(), width, height);
     icons_.emplace(surface_);
 }
 
@@ -32,40 +42,37 @@ FramePixmap::~FramePixmap()
 void FramePixmap::paint(const plat::WindowView& view, std::optional<std::size_t> litMenuTitle,
                         const std::vector<plat::Rect>& damage)
 {
-    if (damage.empty()) return;
+    std::vector<plat::Rect> held;
+    for (const plat::Rect& rect : damage)
+        if (const plat::Rect part = overlapOf(rect, area_); !isEmpty(part)) held.push_back(part);
+    if (held.empty()) return;
     cairo_t* context = cairo_create(surface_);
     {
-        picture::CairoCanvas canvas(context, origin_, &*icons_);
-        canvas.paintOnly(damage);
+        picture::CairoCanvas canvas(context, {area_.left, area_.top}, &*icons_);
+        canvas.paintOnly(held);
         icons_->beginPainting();
-        if (view.state == plat::ShowState::Minimized)
-            canvas.fill({origin_.x, origin_.y, origin_.x + width_, origin_.y + height_},
-                        picture::kDesktop, 1.0);
+        // An icon's cell is the desktop around the icon and its title.
+        if (view.state == plat::ShowState::Minimized) canvas.fill(area_, picture::kDesktop, 1.0);
         picture::drawWindowView(canvas, view);
         if (litMenuTitle) picture::drawLitMenuTitle(canvas, view, *litMenuTitle);
-        icons_->endPainting(damage);
+        icons_->endPainting(held);
     }
     cairo_destroy(context);
     // What cairo holds back goes to the server before the copies that follow it.
     cairo_surface_flush(surface_);
 }
 
-void FramePixmap::copyTo(xcb_window_t window, xcb_gcontext_t gc,
+void FramePixmap::copyTo(xcb_window_t window, const plat::Rect& bounds, xcb_gcontext_t gc,
                          const std::vector<plat::Rect>& rects)
 {
-    for (const plat::Rect& rect : rects)
-        copyTo(window, gc, rect.left - origin_.x, rect.top - origin_.y, rect.right - rect.left,
-               rect.bottom - rect.top);
-}
-
-void FramePixmap::copyTo(xcb_window_t window, xcb_gcontext_t gc, int x, int y, int width,
-                         int height)
-{
-    const int left = std::max(0, x), top = std::max(0, y);
-    const int right = std::min(width_, x + width), bottom = std::min(height_, y + height);
-    if (right <= left || bottom <= top) return;
-    xcb_copy_area(x_.xcb(), pixmap_, window, gc, int16_t(left), int16_t(top), int16_t(left),
-                  int16_t(top), uint16_t(right - left), uint16_t(bottom - top));
+    for (const plat::Rect& rect : rects) {
+        const plat::Rect part = overlapOf(rect, area_);
+        if (isEmpty(part)) continue;
+        xcb_copy_area(x_.xcb(), pixmap_, window, gc, int16_t(part.left - area_.left),
+                      int16_t(part.top - area_.top), int16_t(part.left - bounds.left),
+                      int16_t(part.top - bounds.top), uint16_t(part.right - part.left),
+                      uint16_t(part.bottom - part.top));
+    }
 }
 
 } // namespace x11

@@ -138,19 +138,22 @@ void FrameSet::describe(const Frame& frame)
 }
 
 // The pixmap is brought to the window's look where it changed, and those parts shown. A new
-// pixmap (a window newly shown, or sized) is painted whole.
+// pixmap (a window newly shown, moved or sized) is painted whole.
 void FrameSet::paint(Frame& frame)
 {
     if (!frame.mapped) return;
     frame.drawn = true;
-    const int width = std::max(1, frame.bounds.right - frame.bounds.left);
-    const int height = std::max(1, frame.bounds.bottom - frame.bounds.top);
+    const plat::Rect area = overlapOf(
+        frame.bounds, {0, 0, x_.screen()->width_in_pixels, x_.screen()->height_in_pixels});
+    if (isEmpty(area)) {
+        frame.pixmap.reset(); // nothing of it can show
+        return;
+    }
     std::vector<plat::Rect> damage;
-    if (!frame.pixmap || frame.pixmap->width() != width || frame.pixmap->height() != height) {
-        frame.pixmap = std::make_unique<FramePixmap>(x_, frame.bounds);
-        damage = {frame.bounds};
+    if (!frame.pixmap || frame.pixmap->area() != area) {
+        frame.pixmap = std::make_unique<FramePixmap>(x_, area);
+        damage = {area};
     } else {
-        frame.pixmap->moveTo(frame.bounds);
         damage = picture::damageBetween(frame.painted, frame.view, frame.bounds);
         if (frame.paintedMenuTitle != frame.litMenuTitle)
             if (std::optional<plat::Rect> bar = picture::menuBarOf(frame.view))
@@ -160,7 +163,7 @@ void FrameSet::paint(Frame& frame)
     frame.pixmap->paint(frame.view, frame.litMenuTitle, damage);
     frame.painted = frame.view;
     frame.paintedMenuTitle = frame.litMenuTitle;
-    frame.pixmap->copyTo(frame.window, copyGc_, damage);
+    frame.pixmap->copyTo(frame.window, frame.bounds, copyGc_, damage);
 }
 
 void FrameSet::lightMenuTitle(uint16_t hwnd, std::optional<std::size_t> title)
@@ -180,7 +183,10 @@ void FrameSet::repaint(xcb_window_t window, int x, int y, int width, int height)
     if (!frame.mapped) return;
     if (!frame.drawn || !frame.pixmap) paint(frame);
     // Sent with the rest of the burst of events, when the display flushes at its end.
-    if (frame.pixmap) frame.pixmap->copyTo(frame.window, copyGc_, x, y, width, height);
+    const plat::Rect& at = frame.bounds;
+    if (frame.pixmap)
+        frame.pixmap->copyTo(frame.window, at, copyGc_,
+                             {{at.left + x, at.top + y, at.left + x + width, at.top + y + height}});
 }
 
 void FrameSet::reconcile(const plat::DesktopView& desktop, const std::set<uint16_t>& dirty,

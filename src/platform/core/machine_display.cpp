@@ -43,6 +43,11 @@ void Machine::setHostApplicationSource(HostApplicationSource source)
     impl_->state.hostApplicationSource = std::move(source);
 }
 
+void Machine::setHostIconReader(HostIconReader reader)
+{
+    impl_->state.hostIconReader = std::move(reader);
+}
+
 void Machine::setHostDisplay(HostDisplay* display)
 {
     impl_->state.hostDisplay = display;
