@@ -181,9 +181,28 @@ Task* hostTaskFor(const HostWindowInfo& info, const std::optional<HostProcessId>
     return startAbove(process->pid);
 }
 
+// A hidden start whose process ended well without a window may have handed the start over to
+// another process (the first one of a single-instance program), which shows the window for it
+// under its startup id: its task waits for that window while the hidden start's minute lasts.
+bool mayGetHandedOverWindow(const Task& task, int exitCode)
+{
+    MachineState& m = machine();
+    return !task.hostOutside && exitCode == 0 && task.cmdShow == SW_HIDE &&
+           !task.hostStartupId.empty() && m.clock - task.startedAt < kHiddenStartMs &&
+           m.desktop.windowsOf(&task).empty();
+}
+
 void endHostTask(Task& task, int exitCode)
 {
     MachineState& m = machine();
+    if (mayGetHandedOverWindow(task, exitCode)) {
+        task.hostOutside = true; // from now on it ends with its last window
+        task.hostProcess = {};
+        task.hostHandedOver = true;
+        return;
+    }
+    // Its windows go with it: a task whose windows stand when its process ends lives on with
+    // them (endHostTaskOfProcess), so this is the end of a task that has none, or of its last.
     for (HWND hwnd : m.desktop.windowsOf(&task)) discardWindow(hwnd);
     task.quitPosted = true;
     task.quitCode = exitCode;
@@ -337,9 +356,15 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     return instance;
 }
 
-bool showUntakenHostWindows()
+bool serviceHiddenStarts()
 {
     MachineState& m = machine();
+    std::vector<Task*> over;
+    for (const std::unique_ptr<Task>& task : m.scheduler->tasks())
+        if (task->hostHandedOver && runs(*task) && m.clock - task->startedAt >= kHiddenStartMs &&
+            m.desktop.windowsOf(task.get()).empty())
+            over.push_back(task.get());
+    for (Task* task : over) endHostTask(*task, 0);
     std::vector<Window*> due;
     for (HWND hwnd : m.desktop.zOrder())
         if (Window* window = m.desktop.find(hwnd);
@@ -350,7 +375,7 @@ bool showUntakenHostWindows()
         m.desktop.show(window->handle, window->heldShow);
         if (window->task) m.scheduler->markMayRun(*window->task);
     }
-    return !due.empty();
+    return !due.empty() || !over.empty();
 }
 
 Window* hostWindowOf(uint32_t client)
