@@ -168,15 +168,17 @@ Task* taskOfStartupId(const std::string& id)
     return nullptr;
 }
 
-// The task a window belongs to: that of another window of its connection; else, for a proven
-// process, the start its startup id names (a single-instance program shows the window of a
-// later start from its first process), its process's own, or the start its process runs under
-// (a child the program forked). A window without a proven process joins no start of the machine.
+// The task a window belongs to. For a proven process, the start its startup id names comes
+// first: a single-instance program shows the window of a later start from its first process,
+// through the connection of the first. Then that of another window of its connection; then, for
+// a proven process, its process's own, or the start its process runs under (a child the program
+// forked). A window without a proven process joins no start of the machine by any number.
 Task* hostTaskFor(const HostWindowInfo& info, const std::optional<HostProcessId>& process)
 {
+    if (process)
+        if (Task* named = taskOfStartupId(info.startupId)) return named;
     if (Task* same = taskOfConnection(info.connection)) return same;
     if (!process) return nullptr;
-    if (Task* named = taskOfStartupId(info.startupId)) return named;
     if (Task* own = taskOfProcess(*process)) return own;
     return startAbove(process->pid);
 }
