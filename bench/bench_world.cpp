@@ -201,13 +201,15 @@ fs::path World::winIni() const
 }
 
 std::unique_ptr<plat::Machine>
-World::machine(const std::function<void(plat::MachineSettings&)>& adjust) const
+World::machine(const std::function<void(plat::MachineSettings&)>& adjust,
+               std::function<void(std::string_view)> transcript) const
 {
     plat::MachineSettings settings;
     if (std::string error = cli::loadSettings(folder(), settings); !error.empty()) fail(error);
     if (adjust) adjust(settings);
+    if (!transcript) transcript = [](std::string_view) {};
     return std::make_unique<plat::Machine>(cli::drivesOf(folder()), settings, benchPrograms(),
-                                           [](std::string_view) {});
+                                           std::move(transcript));
 }
 
 } // namespace bench

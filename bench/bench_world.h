@@ -81,9 +81,10 @@ class World {
     std::filesystem::path winIni() const; // the host path of WIN.INI
 
     // A machine on this world, with Dorvalet, the stand-in and the benchmarks' own programs; its
-    // transcript goes nowhere. `adjust` changes the world's settings for it.
+    // transcript goes to `transcript`, or nowhere. `adjust` changes the world's settings for it.
     std::unique_ptr<plat::Machine>
-    machine(const std::function<void(plat::MachineSettings&)>& adjust = {}) const;
+    machine(const std::function<void(plat::MachineSettings&)>& adjust = {},
+            std::function<void(std::string_view)> transcript = {}) const;
 
   private:
     TemporaryFolder folder_;

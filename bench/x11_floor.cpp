@@ -60,28 +60,46 @@ void PlainManager::waitForServer()
     std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
 }
 
+void PlainManager::start(const std::filesystem::path& program)
+{
+    plat::HostLaunch launch;
+    launch.program = program;
+    launch.display = displayName_;
+    launch.workingDirectory = program.parent_path();
+    plat::HostStart started = plat::startHostProcess(launch);
+    if (!started.process) fail("cannot start " + program.string() + ": " + started.error);
+    processes_.push_back(std::move(*started.process));
+}
+
+void PlainManager::placeAndMap(xcb_window_t window, const plat::Rect& r)
+{
+    const uint32_t values[] = {uint32_t(r.left), uint32_t(r.top), uint32_t(r.right - r.left),
+                               uint32_t(r.bottom - r.top)};
+    xcb_configure_window(x_, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_map_window(x_, window);
+}
+
 void PlainManager::restore(const std::filesystem::path& program,
                            const std::vector<RecordedWindow>& plan)
 {
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        plat::HostLaunch launch;
-        launch.program = program;
-        launch.display = displayName_;
-        launch.workingDirectory = program.parent_path();
-        plat::HostStart started = plat::startHostProcess(launch);
-        if (!started.process) fail("cannot start " + program.string() + ": " + started.error);
-        processes_.push_back(std::move(*started.process));
+        start(program);
         windows_.push_back(awaitMapRequest());
     }
+    for (std::size_t i = 0; i < plan.size(); ++i) placeAndMap(windows_[i], plan[i].rect);
+    waitForServer();
+}
+
+void PlainManager::restoreAllAtOnce(const std::vector<std::filesystem::path>& programs,
+                                    const std::vector<RecordedWindow>& plan)
+{
+    for (const std::filesystem::path& program : programs) start(program);
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        const plat::Rect& r = plan[i].rect;
-        const uint32_t values[] = {uint32_t(r.left), uint32_t(r.top), uint32_t(r.right - r.left),
-                                   uint32_t(r.bottom - r.top)};
-        xcb_configure_window(x_, windows_[i],
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                 XCB_CONFIG_WINDOW_HEIGHT,
-                             values);
-        xcb_map_window(x_, windows_[i]);
+        windows_.push_back(awaitMapRequest());
+        placeAndMap(windows_.back(), plan[i].rect);
     }
     waitForServer();
 }

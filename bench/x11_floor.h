@@ -27,6 +27,11 @@ class PlainManager {
     // before has asked to be mapped, then places and maps them all as recorded, and returns once
     // the server has done it.
     void restore(const std::filesystem::path& program, const std::vector<RecordedWindow>& plan);
+    // Starts every program at once, the program of each window of `plan`, and places and maps
+    // each window as soon as it asks to be mapped, in the order they ask, the first at the first
+    // record; returns once the server has mapped them all.
+    void restoreAllAtOnce(const std::vector<std::filesystem::path>& programs,
+                          const std::vector<RecordedWindow>& plan);
     // Ends every program it started, and waits until their windows have gone from the screen.
     void endPrograms();
     int mapped() const; // the windows it mapped
@@ -34,6 +39,8 @@ class PlainManager {
   private:
     xcb_window_t awaitMapRequest();
     void waitForServer();
+    void start(const std::filesystem::path& program);
+    void placeAndMap(xcb_window_t window, const plat::Rect& r);
 
     std::string displayName_;
     xcb_connection_t* x_ = nullptr;

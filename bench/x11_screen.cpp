@@ -90,11 +90,19 @@ int shownWindowsOf(const plat::Machine& machine, std::string_view module)
     return shown;
 }
 
+int shownHostWindows(const plat::Machine& machine)
+{
+    int shown = 0;
+    for (const plat::WindowView& window : machine.desktop().windows)
+        if (window.visible && window.hostClient != 0) ++shown;
+    return shown;
+}
+
 void endHostPrograms(x11::LiveDisplay& display, plat::Machine& machine)
 {
     machine.endHostPrograms();
     // The machine hears that the windows went, so that the next machine finds a clean screen.
-    for (int round = 0; round < 10 && shownWindowsOf(machine, kXlogo) > 0; ++round) {
+    for (int round = 0; round < 10 && shownHostWindows(machine) > 0; ++round) {
         display.pump(20);
         display.waitForServer();
     }

@@ -48,6 +48,8 @@ void settle(x11::LiveDisplay& display);
 
 // How many windows of that module are shown.
 int shownWindowsOf(const plat::Machine& machine, std::string_view module);
+// How many windows of host programs are shown.
+int shownHostWindows(const plat::Machine& machine);
 
 // Ends the real programs that the machine started on the display, and lets the machine hear of
 // every end; no process is left when it returns.

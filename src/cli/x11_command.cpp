@@ -10,6 +10,7 @@
 
 #include "display.h"
 #include "host_applications.h"
+#include "icon_image.h"
 #include "picture/cairo_canvas.h"
 #include "program_error_log.h"
 #include "servers.h"
@@ -268,6 +269,8 @@ int runOnTheDisplay(const X11Options& options)
     Session session(world, settings, std::cout);
     // Program Manager's group of the host's applications, from its desktop entries at each boot.
     session.machine().setHostApplicationSource([] { return plat::readHostApplications(); });
+    session.machine().setHostIconReader(
+        [](const std::vector<std::filesystem::path>& files) { return plat::readHostIcon(files); });
     LiveScreen live = liveScreenOf(display, session.machine());
     session.setScreen(&live);
     display.attach(session.machine());

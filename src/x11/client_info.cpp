@@ -139,11 +139,18 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
         info.clientBorder = geometry->border_width;
     }
     xcb_icccm_wm_hints_t wmHints{};
-    if (xcb_icccm_get_wm_hints_reply(x.xcb(), wmHintsAsked, &wmHints, nullptr))
+    const bool wmHinted = xcb_icccm_get_wm_hints_reply(x.xcb(), wmHintsAsked, &wmHints, nullptr);
+    if (wmHinted)
         info.iconic = (wmHints.flags & XCB_ICCCM_WM_HINT_STATE) &&
                       wmHints.initial_state == XCB_ICCCM_WM_STATE_ICONIC;
     readStates(x, statesAsked, info);
     info.startupId = startupIdFrom(x, startupAsked);
+    // An id on the window's group leader stands for every window of the group without one of its
+    // own. A program of one instance sets there the id of the start it answers as it opens the
+    // window for it (GTK does): read when the window comes, it names the start it came from.
+    if (info.startupId.empty() && wmHinted && (wmHints.flags & XCB_ICCCM_WM_HINT_WINDOW_GROUP) &&
+        wmHints.window_group != XCB_NONE && wmHints.window_group != client)
+        info.startupId = startupIdFrom(x, askStartupId(x, wmHints.window_group));
     return info;
 }
 

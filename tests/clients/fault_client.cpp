@@ -4,7 +4,11 @@
 //   fault_client [--windows N] [--no-window] [--exit-after MS] [--exit-code N]
 //                [--crash-after MS] [--ignore-delete] [--lie-pid N] [--size WxH]
 //                [--min WxH] [--max WxH] [--title TEXT] [--long-title N] [--bad-title] [--icon]
-//                [--shadow L,R,T,B] [--busy MS]
+//                [--shadow L,R,T,B] [--busy MS] [--startup-id]
+//
+// --startup-id names the start it came from on each window (_NET_STARTUP_ID, from its
+// DESKTOP_STARTUP_ID), as GTK and Qt programs do, and single-instance programs for the start
+// they were handed.
 //
 // --icon gives the window a _NET_WM_ICON of two images: 16 x 16 blue, and 48 x 48 red with a
 // clear border of 8 pixels. --busy keeps the program at work on the CPU for MS milliseconds
@@ -40,6 +44,7 @@ struct Options {
     int crashAfterMs = -1;
     bool ignoreDelete = false;
     bool icon = false;
+    bool startupId = false;
     int liePid = 0;
     int busyMs = 0;
     int width = 200;
@@ -68,6 +73,8 @@ bool parse(int argc, char** argv, Options& options)
             options.windows = 0;
         else if (option == "--icon")
             options.icon = true;
+        else if (option == "--startup-id")
+            options.startupId = true;
         else if (option == "--ignore-delete")
             options.ignoreDelete = true;
         else if (option == "--bad-title")
@@ -141,6 +148,9 @@ xcb_window_t makeWindow(xcb_connection_t* c, xcb_screen_t* screen, const Options
     const uint32_t pid = options.liePid ? uint32_t(options.liePid) : uint32_t(getpid());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL,
                         32, 1, &pid);
+    if (const char* id = getenv("DESKTOP_STARTUP_ID"); options.startupId && id && *id)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_STARTUP_ID"),
+                            atom(c, "UTF8_STRING"), 8, uint32_t(strlen(id)), id);
     if (options.icon) {
         std::vector<uint32_t> icon = {16, 16};
         icon.insert(icon.end(), 16 * 16, 0xFF0000FF);

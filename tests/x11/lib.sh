@@ -496,3 +496,30 @@ remove C:\PERSON.TXT'
 person_done() {
   printf 'done\r\n' >"$WORLD/drives/C/PERSON.TXT"
 }
+
+# The tests' own editor (tests/clients/editor.tcl) with unsaved work at the end of the day.
+# boot_with_editor PROGRAM: Windows boots with Dorvalet from load= and PROGRAM (a Z: path, the
+# editor or what starts it) from run=, Autosave on, and the person types into the editor.
+boot_with_editor() {
+  script setup.dvs \
+    'profile-write windows load C:\DORVALET\DORVALET.EXE' \
+    "profile-write windows run $1" \
+    'profile-write Dorvalet Autosave 1'
+  run 0 run --world "$WORLD" setup.dvs
+  start_dorvalet
+  wait_window editor Editor
+  # Program Manager, started last, stands over most of it: once it has come, the click gives the
+  # editor the keyboard.
+  wait_window progman "Program Manager"
+  click "$editor" 5 5
+  xdotool type "nothing is lost"
+  wait_window editor "\*Editor"
+}
+
+# end_and_answer KEY: the session is ended from outside, and KEY answers the editor's box.
+end_and_answer() {
+  run 0 x11 end --display "$DISPLAY_NAME"
+  wait_window box Unsaved
+  wait_focus "$box"
+  xdotool key "$1"
+}

@@ -19,35 +19,15 @@ cases=(
   'cancel Escape Return'
 )
 
-end_session() {
-  run 0 x11 end --display "$DISPLAY_NAME"
-  wait_window box Unsaved
-  wait_focus "$box"
-  xdotool key "$1"
-}
-
 for case in "${cases[@]}"; do
   read -r name first second <<<"$case"
   rm -rf "$WORLD" bin/saved.txt
-  script setup.dvs \
-    'profile-write windows load C:\DORVALET\DORVALET.EXE' \
-    "profile-write windows run $EDITOR_DOS" \
-    'profile-write Dorvalet Autosave 1'
-  run 0 run --world "$WORLD" setup.dvs
-  start_dorvalet
-
-  wait_window editor Editor
-  # Program Manager, started last, stands over most of it: once it has come, the click gives the
-  # editor the keyboard.
-  wait_window progman "Program Manager"
-  click "$editor" 5 5
-  xdotool type "nothing is lost"
-  wait_window editor "\*Editor"
-  end_session "$first"
+  boot_with_editor "$EDITOR_DOS"
+  end_and_answer "$first"
   if [ "$second" != - ]; then
     wait_transcript "the session goes on: $EDITOR_DOS stays open"
     expect_in "$WIN_INI" "Win1=$EDITOR_DOS 1 "
-    end_session "$second"
+    end_and_answer "$second"
   fi
   expect_exit 0
   mv out "$name.out"

@@ -102,13 +102,10 @@ std::optional<std::string> workingDirectoryOf(const DesktopEntry& entry)
     return onZ->text();
 }
 
-std::optional<IconImage> iconOf(const DesktopEntry& entry, const IconIndex& icons)
+std::vector<fs::path> iconFilesOf(const DesktopEntry& entry, const IconIndex& icons)
 {
     const std::optional<std::string> icon = unescapedKey(entry, "Icon");
-    if (!icon) return std::nullopt;
-    for (const fs::path& file : icons.filesOf(*icon))
-        if (std::optional<IconImage> image = readPngIcon(file)) return image;
-    return std::nullopt;
+    return icon ? icons.filesOf(*icon) : std::vector<fs::path>{};
 }
 
 std::optional<HostApplication> applicationOf(const DesktopEntry& entry,
@@ -125,7 +122,7 @@ std::optional<HostApplication> applicationOf(const DesktopEntry& entry,
     std::optional<std::string> workingDirectory = workingDirectoryOf(entry);
     if (!commandLine || !workingDirectory) return std::nullopt;
     return HostApplication{title, std::move(*commandLine), std::move(*workingDirectory),
-                           iconOf(entry, icons)};
+                           iconFilesOf(entry, icons)};
 }
 
 std::optional<std::string> contentsOf(const fs::path& file)
@@ -151,7 +148,7 @@ bool comesFirst(const HostApplication& a, const HostApplication& b)
 std::vector<HostApplication> readHostApplications(const HostApplicationFolders& folders)
 {
     std::vector<HostApplication> applications;
-    const IconIndex icons(folders.iconThemes, folders.pixmaps);
+    const IconIndex icons(folders.iconThemes, folders.pixmaps, kIconSide);
     for (const DesktopFile& file : desktopFiles(folders.entries)) {
         const std::optional<std::string> text = contentsOf(file.file);
         const std::optional<DesktopEntry> entry = text ? readDesktopEntry(*text) : std::nullopt;

@@ -1,24 +1,43 @@
 #include "icon_image.h"
 
-#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace plat {
 namespace {
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+struct PixbufUnref {
+    void operator()(GdkPixbuf* pixbuf) const { g_object_unref(pixbuf); }
+};
+using Pixbuf = std::unique_ptr<GdkPixbuf, PixbufUnref>;
 
-// Cairo keeps its pixels premultiplied by their alpha; an icon's opaque pixel wants its own colour.
-uint32_t unpremultiplied(uint32_t pixel)
+uint32_t masked(uint32_t pixel)
 {
-    const uint32_t alpha = pixel >> 24;
-    if (alpha == 0) return 0;
-    const auto channel = [&](int shift) {
-        const uint32_t value = ((pixel >> shift) & 0xFF) * 255 / alpha;
-        return (value > 255 ? 255 : value) << shift;
-    };
-    return (alpha << 24) | channel(16) | channel(8) | channel(0);
+    return (pixel >> 24) >= 0x80 ? (pixel | 0xFF000000) : 0;
+}
+
+// The pixbuf (RGB or RGBA, not premultiplied) in the middle of an icon of side x side pixels.
+IconImage iconOfPixbuf(GdkPixbuf* pixbuf, int side)
+{
+    IconImage icon{side, side, std::vector<uint32_t>(std::size_t(side) * side)};
+    const int width = std::min(side, gdk_pixbuf_get_width(pixbuf));
+    const int height = std::min(side, gdk_pixbuf_get_height(pixbuf));
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* data = gdk_pixbuf_read_pixels(pixbuf);
+    if (gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || channels < 3) return icon;
+    const int left = (side - width) / 2, top = (side - height) / 2;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = data + std::size_t(y) * stride + std::size_t(x) * channels;
+            const uint32_t a = alpha ? p[3] : 0xFF;
+            icon.pixels[std::size_t(top + y) * side + left + x] =
+                masked(a << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    return icon;
 }
 
 } // namespace
@@ -27,39 +46,45 @@ IconImage iconFromPixels(const uint32_t* pixels, int width, int height)
 {
     IconImage icon{kIconSide, kIconSide, std::vector<uint32_t>(kIconSide * kIconSide)};
     for (int y = 0; y < kIconSide; ++y)
-        for (int x = 0; x < kIconSide; ++x) {
-            const uint32_t pixel =
-                pixels[(int64_t(y) * height / kIconSide) * width + int64_t(x) * width / kIconSide];
-            icon.pixels[y * kIconSide + x] = (pixel >> 24) >= 0x80 ? (pixel | 0xFF000000) : 0;
-        }
+        for (int x = 0; x < kIconSide; ++x)
+            icon.pixels[y * kIconSide + x] = masked(
+                pixels[(int64_t(y) * height / kIconSide) * width + int64_t(x) * width / kIconSide]);
     return icon;
 }
 
-std::optional<IconImage> readPngIcon(const std::filesystem::path& file)
+IconReading readIconFile(const std::filesystem::path& file, int side)
 {
-    Surface png(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
-    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
-    const int width = cairo_image_surface_get_width(png.get());
-    const int height = cairo_image_surface_get_height(png.get());
-    if (width <= 0 || height <= 0) return std::nullopt;
-    // A PNG may come as RGB24 or as a mask alone: painted on ARGB32, every one reads the same way.
-    Surface argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
-                 cairo_surface_destroy);
-    if (cairo_surface_status(argb.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
-    cairo_t* cr = cairo_create(argb.get());
-    cairo_set_source_surface(cr, png.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(argb.get());
-    const unsigned char* data = cairo_image_surface_get_data(argb.get());
-    const int stride = cairo_image_surface_get_stride(argb.get());
-    std::vector<uint32_t> pixels(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + std::size_t(y) * stride);
-        for (int x = 0; x < width; ++x)
-            pixels[std::size_t(y) * width + x] = unpremultiplied(row[x]);
+    int width = 0, height = 0;
+    // The format and the size come from the file's header; nothing is decoded yet.
+    GdkPixbufFormat* format = gdk_pixbuf_get_file_info(file.c_str(), &width, &height);
+    if (!format) return {};
+    if (!gdk_pixbuf_format_is_scalable(format) &&
+        (width > kMostIconImageSide || height > kMostIconImageSide))
+        return {std::nullopt, "the icon " + file.string() + " is " + std::to_string(width) + " x " +
+                                  std::to_string(height) + " pixels, larger than the " +
+                                  std::to_string(kMostIconImageSide) + " x " +
+                                  std::to_string(kMostIconImageSide) +
+                                  " an icon may be: it is left out"};
+    GError* error = nullptr;
+    Pixbuf pixbuf(gdk_pixbuf_new_from_file_at_scale(file.c_str(), side, side, TRUE, &error));
+    if (error) g_error_free(error);
+    if (!pixbuf) return {};
+    return {iconOfPixbuf(pixbuf.get(), side), {}};
+}
+
+IconReading readHostIcon(const std::vector<std::filesystem::path>& files, int side)
+{
+    IconReading reading;
+    for (const std::filesystem::path& file : files) {
+        IconReading one = readIconFile(file, side);
+        if (!one.refusal.empty())
+            reading.refusal += (reading.refusal.empty() ? "" : "; ") + one.refusal;
+        if (one.icon) {
+            reading.icon = std::move(one.icon);
+            break;
+        }
     }
-    return iconFromPixels(pixels.data(), width, height);
+    return reading;
 }
 
 } // namespace plat

@@ -187,6 +187,7 @@ void Machine::boot()
     m.menus.reset();
     m.timers.reset();
     m.icons.clear();
+    m.iconsToRead.clear();
     m.fonts.clear();
     m.files.clear();
     m.searches.clear();

@@ -43,6 +43,11 @@ void Machine::setHostApplicationSource(HostApplicationSource source)
     impl_->state.hostApplicationSource = std::move(source);
 }
 
+void Machine::setHostIconReader(HostIconReader reader)
+{
+    impl_->state.hostIconReader = std::move(reader);
+}
+
 void Machine::setHostDisplay(HostDisplay* display)
 {
     impl_->state.hostDisplay = display;
@@ -159,7 +164,7 @@ bool Machine::serviceHostPrograms()
     const bool closed = impl_->followClosingHostPrograms();
     const std::vector<HostProcessEnd> ends = serviceHostClosing(m);
     for (const HostProcessEnd& end : ends) endHostTaskOfProcess(end.pid, end.exitCode);
-    const bool shown = m.booted && showUntakenHostWindows();
+    const bool shown = m.booted && serviceHiddenStarts();
     if (!ends.empty() || shown) impl_->settle();
     // When Windows ends, so do the programs of the host that ran in it.
     const bool windowsEnded = m.hostSessionRan && !m.booted;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -172,21 +173,23 @@ std::vector<int> childrenOf(int pid)
     return children;
 }
 
-// The foreground process group of a pseudo terminal that a child of pid runs on, other than
-// pid's own terminal: the program that a terminal emulator shows.
-std::optional<int> foregroundOfTerminal(int pid)
+// The foreground process groups of the pseudo terminals that children of pid run on, other than
+// pid's own terminal: the programs that a terminal emulator shows, one for each of its shells.
+std::vector<int> foregroundsOfTerminal(int pid)
 {
+    std::vector<int> groups;
     const std::vector<int> children = childrenOf(pid);
-    if (children.empty()) return std::nullopt;
+    if (children.empty()) return groups;
     std::optional<Stat> own = statOf(pid);
-    if (!own) return std::nullopt;
+    if (!own) return groups;
     for (int child : children) {
         std::optional<Stat> stat = statOf(child);
         if (stat && stat->terminal != 0 && stat->terminal != own->terminal &&
-            stat->foregroundGroup > 0)
-            return stat->foregroundGroup;
+            stat->foregroundGroup > 0 &&
+            std::find(groups.begin(), groups.end(), stat->foregroundGroup) == groups.end())
+            groups.push_back(stat->foregroundGroup);
     }
-    return std::nullopt;
+    return groups;
 }
 
 } // namespace
@@ -237,15 +240,21 @@ std::vector<std::string> processArguments(int pid)
 
 std::optional<fs::path> processFolder(int pid, bool* isTerminal)
 {
-    // The group's leader is the program the terminal started for that job; a folder it cannot
-    // give (it has gone) is the terminal's own.
-    std::optional<int> foreground;
-    if (!isTerminal || *isTerminal) foreground = foregroundOfTerminal(pid);
-    if (isTerminal) *isTerminal = foreground.has_value();
-    if (foreground) {
-        fs::path folder = linkOf(*foreground, "cwd");
-        if (!folder.empty()) return folder;
+    std::vector<int> foregrounds;
+    if (!isTerminal || *isTerminal) foregrounds = foregroundsOfTerminal(pid);
+    if (isTerminal) *isTerminal = !foregrounds.empty();
+    // The group's leader is the program the terminal started for that job. A terminal of
+    // several shells (windows or tabs of one process) does not tell which is a window's own:
+    // their folder counts only where they all agree, and none where they do not, never another
+    // window's. A folder that no shell can give (they have gone) is the terminal's own.
+    std::optional<fs::path> agreed;
+    for (int group : foregrounds) {
+        fs::path folder = linkOf(group, "cwd");
+        if (folder.empty()) continue;
+        if (agreed && *agreed != folder) return std::nullopt;
+        agreed = folder;
     }
+    if (agreed) return agreed;
     fs::path folder = linkOf(pid, "cwd");
     if (folder.empty()) return std::nullopt;
     return folder;

@@ -40,7 +40,8 @@ std::filesystem::path startedName(const std::filesystem::path& executable, const
 
 // The folder the process works in. For a terminal (a process whose child runs on a pseudo
 // terminal of its own), the folder of the program in that terminal's foreground, so that a
-// terminal comes back where its shell was; nullopt when it cannot be read.
+// terminal comes back where its shell was; nullopt when it cannot be read, or when the terminal
+// runs several shells in different folders, none of which is known to be a window's own.
 // With isTerminal, the question whether the process is a terminal is asked only while
 // *isTerminal is true, and *isTerminal is set to the answer: a caller that keeps it asks once
 // whether a program that is no terminal has become one.

@@ -1,7 +1,7 @@
 // The host's applications, as its freedesktop desktop entries describe them, made ready for the
 // machine: a title in its character set, a command line for WinExec, a working directory and a
-// 32 x 32 icon. On a display Program Manager shows them as a group of their own, made anew at
-// each boot and never written into the world's group files.
+// the files of its icon. On a display Program Manager shows them as a group of their own, made anew
+// at each boot and never written into the world's group files.
 #pragma once
 
 #include "views.h"
@@ -14,10 +14,18 @@
 namespace plat {
 
 struct HostApplication {
-    std::string title;             // its Name, in Windows-1252
-    std::string commandLine;       // for WinExec: "Z:\USR\BIN\XTERM -e /usr/bin/vim"
-    std::string workingDirectory;  // its Path as a Z: path, "" when it has none
-    std::optional<IconImage> icon; // 32 x 32, when its icon was found and read
+    std::string title;            // its Name, in Windows-1252
+    std::string commandLine;      // for WinExec: "Z:\USR\BIN\XTERM -e /usr/bin/vim"
+    std::string workingDirectory; // its Path as a Z: path, "" when it has none
+    // The files that may hold its icon, best first; an icon is read only when it is shown.
+    std::vector<std::filesystem::path> iconFiles;
+};
+
+// What reading an application's icon gave: the icon, when a file could be read as one, and why
+// a file was refused, naming it ("" when none was).
+struct IconReading {
+    std::optional<IconImage> icon;
+    std::string refusal;
 };
 
 // Where the entries, their icons and their programs are looked for. Of entries of one desktop-file

@@ -206,6 +206,11 @@ class Machine {
     // default: none.
     using HostApplicationSource = std::function<std::vector<HostApplication>()>;
     void setHostApplicationSource(HostApplicationSource source);
+    // What reads an application's icon from its files (readHostIcon), when Program Manager first
+    // draws it: an icon that is never shown is never read. Empty by default: no icons.
+    using HostIconReader =
+        std::function<IconReading(const std::vector<std::filesystem::path>& files)>;
+    void setHostIconReader(HostIconReader reader);
 
     // Looking.
     DesktopView desktop() const;

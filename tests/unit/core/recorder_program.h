@@ -29,17 +29,30 @@ inline LRESULT CALLBACK RecorderProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-inline HWND MakeRecorderWindow(HINSTANCE instance)
+// Registers the class with its window procedure.
+inline void RegisterTestClass(HINSTANCE instance, const char* className, WNDPROC proc)
 {
     WNDCLASS wc{};
-    wc.lpfnWndProc = RecorderProc;
+    wc.lpfnWndProc = proc;
     wc.hInstance = instance;
-    wc.lpszClassName = "Recorder";
+    wc.lpszClassName = className;
     RegisterClass(&wc);
-    HWND hwnd = CreateWindow("Recorder", "Recorder", WS_OVERLAPPEDWINDOW, 10, 10, 100, 100, 0, 0,
+}
+
+// A shown top-level window at 10, 10 of a class of its own, captioned with the class's name.
+inline HWND MakeTestWindow(HINSTANCE instance, const char* className, WNDPROC proc, int width = 100,
+                           int height = 100)
+{
+    RegisterTestClass(instance, className, proc);
+    HWND hwnd = CreateWindow(className, className, WS_OVERLAPPEDWINDOW, 10, 10, width, height, 0, 0,
                              instance, 0);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     return hwnd;
+}
+
+inline HWND MakeRecorderWindow(HINSTANCE instance)
+{
+    return MakeTestWindow(instance, "Recorder", RecorderProc);
 }
 
 inline int RunLoop()

@@ -1,6 +1,7 @@
 // The host's applications as Program Manager gets them: read at each boot on a display only,
 // and each given whole into an item's buffers or not at all.
 #include "core/machine_fixture.h"
+#include "core/recorder_program.h"
 
 namespace plat::test {
 namespace {
@@ -50,21 +51,18 @@ int PASCAL ApplicationReaderMain(HINSTANCE instance, HINSTANCE, LPSTR commandLin
 TEST_F(HostApplications, TheHostsApplicationsAreReadAtEachBootOnADisplayAndGivenWholeOrNotAtAll)
 {
     int reads = 0;
-    IconImage icon;
-    icon.width = 32;
-    icon.height = 32;
-    icon.pixels.assign(32 * 32, 0xff00ff00u);
     std::vector<HostApplication> applications = {
-        {"Calculator", "Z:\\USR\\BIN\\XCALC", "", icon},
-        {"Terminal", "Z:\\USR\\BIN\\XTERM -e top", "Z:\\HOME\\ME", std::nullopt},
-        {std::string(64, 'T'), "Z:\\USR\\BIN\\LONG", "", std::nullopt},
-        {"Long Command", "Z:\\" + std::string(125, 'C'), "", std::nullopt}};
+        {"Calculator", "Z:\\USR\\BIN\\XCALC", "", {"/icons/xcalc.png"}},
+        {"Terminal", "Z:\\USR\\BIN\\XTERM -e top", "Z:\\HOME\\ME", {}},
+        {std::string(64, 'T'), "Z:\\USR\\BIN\\LONG", "", {}},
+        {"Long Command", "Z:\\" + std::string(125, 'C'), "", {}}};
     Machine& m = boot({{"APPREADER", ApplicationReaderMain, nullptr}});
     program("C:\\APPS\\APPREADER.EXE", {"builtin=APPREADER"});
     m.setHostApplicationSource([&] {
         ++reads;
         return applications;
     });
+    m.setHostIconReader([](const std::vector<std::filesystem::path>&) { return IconReading{}; });
     m.boot();
     ASSERT_GE(m.start("C:\\APPS\\APPREADER.EXE 0"), 32u);
     EXPECT_EQ(reads, 0) << "the simulated machine asked for the host's applications";
@@ -90,6 +88,64 @@ TEST_F(HostApplications, TheHostsApplicationsAreReadAtEachBootOnADisplayAndGiven
         EXPECT_EQ(m.profileRead("test", "icon"), c.icon) << c.index;
     }
     EXPECT_EQ(reads, 6) << "the host's applications are read anew at each boot";
+    m.setHostDisplay(nullptr);
+}
+
+// Takes the icon of every host application, as Program Manager does, and draws only the one of
+// the index its command line gives, twice.
+thread_local HICON drawnIcon;
+
+LRESULT CALLBACK IconDrawerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        DrawIcon(dc, 0, 0, drawnIcon);
+        DrawIcon(dc, 40, 0, drawnIcon);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+int PASCAL IconDrawerMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
+{
+    const int shown = atoi(commandLine);
+    for (int i = 0; i < GetHostApplicationCount(); ++i) {
+        HICON icon = ExtractHostApplicationIcon(instance, i);
+        if (i == shown) drawnIcon = icon;
+    }
+    MakeTestWindow(instance, "IconDrawer", IconDrawerProc);
+    return RunLoop();
+}
+
+// Of a host with thousands of applications only the icons that are drawn are read, each once;
+// a refused file is told in the transcript.
+TEST_F(HostApplications, AnIconIsReadOnlyWhenItIsFirstDrawn)
+{
+    std::vector<HostApplication> applications;
+    for (int i = 0; i < 10000; ++i)
+        applications.push_back({"App " + std::to_string(i),
+                                "Z:\\USR\\BIN\\APP",
+                                "",
+                                {"/icons/app" + std::to_string(i) + ".png"}});
+    std::vector<std::filesystem::path> read;
+    Machine& m = boot({{"ICONDRAWER", IconDrawerMain, nullptr}});
+    program("C:\\APPS\\ICONS.EXE", {"builtin=ICONDRAWER"});
+    m.setHostApplicationSource([&] { return applications; });
+    m.setHostIconReader([&](const std::vector<std::filesystem::path>& files) {
+        read.insert(read.end(), files.begin(), files.end());
+        IconImage image{32, 32, std::vector<uint32_t>(32 * 32, 0xFF00FF00u)};
+        return IconReading{image, "the icon " + files.front().string() + " is refused"};
+    });
+    EmptyDisplay display;
+    m.setHostDisplay(&display);
+    m.boot();
+    ASSERT_GE(m.start("C:\\APPS\\ICONS.EXE 4321"), 32u);
+    EXPECT_EQ(read, std::vector<std::filesystem::path>{"/icons/app4321.png"});
+    EXPECT_EQ(std::count(transcript.begin(), transcript.end(),
+                         "warning: the icon /icons/app4321.png is refused"),
+              1);
     m.setHostDisplay(nullptr);
 }
 

@@ -3,6 +3,7 @@
 // the arrows and the shaft, and a drag of the thumb, reach the program as WM_VSCROLL; and
 // ScrollWindow moves the window's children.
 #include "core/machine_fixture.h"
+#include "core/recorder_program.h"
 
 #include <windows.h>
 
@@ -55,16 +56,9 @@ LRESULT CALLBACK ScrollerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 int PASCAL ScrollerMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = ScrollerProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "Scroller";
-    RegisterClass(&wc);
-    HWND hwnd = CreateWindow("Scroller", "Scroller", WS_OVERLAPPEDWINDOW, 10, 10, 200, 200, 0, 0,
-                             instance, 0);
+    HWND hwnd = MakeTestWindow(instance, "Scroller", ScrollerProc, 200, 200);
     scrolledChild = CreateWindow("Scroller", "Child", WS_CHILD, 0, 0, 50, 50, hwnd, 0, instance, 0);
     ShowWindow(scrolledChild, SW_SHOWNORMAL);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
     Record("without", ClientWidth(hwnd));
     SetScrollRange(hwnd, SB_VERT, 0, 100, TRUE);
     Record("with", ClientWidth(hwnd));
@@ -77,9 +71,7 @@ int PASCAL ScrollerMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     SetScrollPos(hwnd, SB_VERT, 500, TRUE);
     Record("clamped", GetScrollPos(hwnd, SB_VERT));
     SetScrollPos(hwnd, SB_VERT, 0, TRUE);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
-    return 0;
+    return RunLoop();
 }
 
 // A child window of ten items, 60 pixels apart, each an icon with its title below it, of which its
@@ -128,23 +120,12 @@ LRESULT CALLBACK ItemsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 int PASCAL ItemsMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = ItemsProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "Items";
-    RegisterClass(&wc);
-    wc.lpfnWndProc = ScrollerProc;
-    wc.lpszClassName = "Holder";
-    RegisterClass(&wc);
-    HWND hwnd =
-        CreateWindow("Holder", "Holder", WS_OVERLAPPEDWINDOW, 10, 10, 300, 300, 0, 0, instance, 0);
+    RegisterTestClass(instance, "Items", ItemsProc);
+    HWND hwnd = MakeTestWindow(instance, "Holder", ScrollerProc, 300, 300);
     HWND items = CreateWindow("Items", "Items", WS_CHILD | WS_CAPTION | WS_VSCROLL, 10, 10, 200,
                               std::atoi(commandLine), hwnd, 0, instance, 0);
     ShowWindow(items, SW_SHOWNORMAL);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
-    return 0;
+    return RunLoop();
 }
 
 const std::vector<BuiltinProgram> kScroller = {{"SCROLLER", ScrollerMain, nullptr},

@@ -1,10 +1,12 @@
 // The host's applications as the machine gives them to Program Manager: read once at each boot
-// from the host's desktop entries (through the source the host sets on a display), by index.
+// from the host's desktop entries (through the source the host sets on a display), by index, and
+// their icons when they are drawn (through the reader the host sets).
 #include "host_bridge_state.h"
 #include "kernel_state.h"
 #include "user_state.h"
 
 #include <cstring>
+#include <thread>
 
 using namespace plat;
 
@@ -40,14 +42,24 @@ BOOL WINAPI GetHostApplication(int index, LPSTR title, int titleSize, LPSTR comm
            copyWhole(application->workingDirectory, directory, directorySize);
 }
 
+// The icon's handle comes at once; its image is read when the icon is first drawn, so that of a
+// host with thousands of applications only those that show are read. A file refused on the way
+// is told once, in the transcript.
 HICON WINAPI ExtractHostApplicationIcon(HINSTANCE, int index)
 {
     KernelState& m = kernelState();
-    UserState& user = userState();
     const HostApplication* application = applicationAt(index);
-    if (!application || !application->icon) return 0;
+    const Machine::HostIconReader& reader = hostBridgeState().hostIconReader;
+    if (!application || application->iconFiles.empty() || !reader) return 0;
     HICON icon = m.handles.allocate();
     if (!icon) return 0;
-    user.icons[icon] = *application->icon;
+    userState().iconsToRead[icon] = [files = application->iconFiles, reader, &m] {
+        // The image libraries want far more stack than a task's: the reading has a thread of
+        // its own, which the task waits for.
+        IconReading reading;
+        std::thread([&] { reading = reader(files); }).join();
+        if (!reading.refusal.empty()) m.say("warning: " + reading.refusal);
+        return std::move(reading.icon);
+    };
     return icon;
 }

@@ -1,5 +1,6 @@
 // The state of the bridge to host processes: the real display the machine manages, the host
-// programs' processes, the closes asked for, and the host's applications read at boot.
+// programs' processes, the closes asked for, and the host's applications read at boot with what
+// reads their icons.
 #pragma once
 
 #include "host_display.h"
@@ -18,6 +19,7 @@ struct HostBridgeState {
     bool hostSessionRan = false; // Windows ran at the last service of the host programs
     Machine::HostApplicationSource hostApplicationSource;
     std::vector<HostApplication> hostApplications; // read at boot, on a display only
+    Machine::HostIconReader hostIconReader;
 };
 
 // The host bridge's part of the machine of this process.

@@ -165,9 +165,26 @@ Task* hostTaskFor(const HostWindowInfo& info)
     return info.pid > 0 ? startAbove(info.pid) : nullptr;
 }
 
+// A hidden start whose process ended well without a window may have handed the start over to
+// another process (the first one of a single-instance program), which shows the window for it
+// under its startup id: its task waits for that window while the hidden start's minute lasts.
+bool mayGetHandedOverWindow(const Task& task, int exitCode)
+{
+    MachineState& m = machine();
+    return !task.hostOutside && exitCode == 0 && task.cmdShow == SW_HIDE &&
+           !task.hostStartupId.empty() && m.clock - task.startedAt < kHiddenStartMs &&
+           m.desktop.windowsOf(&task).empty();
+}
+
 void endHostTask(Task& task, int exitCode)
 {
     MachineState& m = machine();
+    if (mayGetHandedOverWindow(task, exitCode)) {
+        task.hostOutside = true; // from now on it ends with its last window
+        task.hostProcess = {};
+        task.hostHandedOver = true;
+        return;
+    }
     // The windows of its process go with it. A window that another process shows for this start
     // (a child, or the first process of a single-instance program) stays, and the task with it,
     // until its last window goes, as a program started outside the machine does.
@@ -317,9 +334,15 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     return instance;
 }
 
-bool showUntakenHostWindows()
+bool serviceHiddenStarts()
 {
     MachineState& m = machine();
+    std::vector<Task*> over;
+    for (const std::unique_ptr<Task>& task : m.scheduler->tasks())
+        if (task->hostHandedOver && runs(*task) && m.clock - task->startedAt >= kHiddenStartMs &&
+            m.desktop.windowsOf(task.get()).empty())
+            over.push_back(task.get());
+    for (Task* task : over) endHostTask(*task, 0);
     std::vector<Window*> due;
     for (HWND hwnd : m.desktop.zOrder())
         if (Window* window = m.desktop.find(hwnd);
@@ -330,7 +353,7 @@ bool showUntakenHostWindows()
         m.desktop.show(window->handle, window->heldShow);
         if (window->task) m.scheduler->markMayRun(*window->task);
     }
-    return !due.empty();
+    return !due.empty() || !over.empty();
 }
 
 Window* hostWindowOf(uint32_t client)

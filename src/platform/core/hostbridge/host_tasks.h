@@ -33,9 +33,11 @@ Window* hostWindowOf(uint32_t client);
 Task* startedHostTaskOf(int pid);
 // Ends the task of the process the machine started with this number: the display saw it end.
 void endHostTaskOfProcess(int pid, int exitCode);
-// Shows the windows of hidden starts that their starters left alone for a second after they came,
-// as their programs asked; true when there was any.
-bool showUntakenHostWindows();
+// The hidden starts, between the display's rounds: shows the windows that their starters left
+// alone for a second after they came, as their programs asked, and ends the tasks of starts that
+// handed over to another process and got no window from it in their minute; true when there was
+// any.
+bool serviceHiddenStarts();
 // Ends the task of a program started outside the machine once it has no window left.
 void endOutsideTaskWithoutWindows(Task* task);
 

@@ -91,6 +91,9 @@ struct Task {
     // it belongs to this task, whichever process shows it.
     std::string hostStartupId;
     uint64_t startedAt = 0; // the machine's clock when it was started
+    // Its process ended without a window while it was started hidden: the task waits for a
+    // window that another process shows for it (mayGetHandedOverWindow in host_tasks.cpp).
+    bool hostHandedOver = false;
 
     Turn turn; // given when the task is to run
     std::unique_ptr<TaskThread> thread;

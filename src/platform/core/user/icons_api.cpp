@@ -40,7 +40,9 @@ HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name)
 
 BOOL WINAPI DestroyIcon(HICON icon)
 {
-    if (!userState().icons.erase(icon)) return FALSE;
+    UserState& m = userState();
+    const bool known = m.icons.erase(icon) + m.iconsToRead.erase(icon) > 0;
+    if (!known) return FALSE;
     kernelState().handles.release(icon);
     return TRUE;
 }

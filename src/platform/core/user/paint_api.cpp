@@ -68,10 +68,21 @@ void WINAPI InvalidateRect(HWND hwnd, const RECT*, BOOL)
     if (window->task) kernelState().scheduler->markMayRun(*window->task);
 }
 
+// An icon whose image is read when it is first drawn is read now, once.
+static void readIconToDraw(UserState& m, HICON icon)
+{
+    const auto toRead = m.iconsToRead.find(icon);
+    if (toRead == m.iconsToRead.end()) return;
+    const std::function<std::optional<IconImage>()> read = std::move(toRead->second);
+    m.iconsToRead.erase(toRead);
+    if (std::optional<IconImage> image = read()) m.icons[icon] = std::move(*image);
+}
+
 BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon)
 {
     Window* window = windowOf(dc);
     if (!window || !icon) return FALSE;
+    readIconToDraw(userState(), icon);
     PaintOp op;
     op.kind = PaintKind::Icon;
     op.rect = {x, y, x + 32, y + 32};

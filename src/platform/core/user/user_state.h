@@ -10,6 +10,7 @@
 #include "task.h"
 #include "timers.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -48,6 +49,9 @@ struct UserState {
     bool controlDown = false; // while the operator's key is pressed with Ctrl
     HGDIOBJ stockObjects[5] = {};
     std::map<HICON, IconImage> icons;
+    // Icons handed out whose image is read when they are first drawn (the host's applications'):
+    // the reading gives the image, or nothing for the generic icon.
+    std::map<HICON, std::function<std::optional<IconImage>()>> iconsToRead;
     std::map<HFONT, bool> fonts; // true for the icon title font, false for the system font
     std::map<HWND, std::vector<MenuItemView>> shownMenus;
     std::optional<EndSessionProcedure> endSession;
