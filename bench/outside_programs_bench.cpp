@@ -5,7 +5,6 @@
 // a task left behind would fill its handle table.
 #include "bench_world.h"
 
-#include "host_identity.h"
 #include "host_process.h"
 
 #include <benchmark/benchmark.h>
@@ -42,8 +41,6 @@ void runOutsideProgram(plat::Machine& machine, uint32_t client)
     plat::HostWindowInfo window;
     window.client = client;
     window.pid = started.process->pid();
-    if (std::optional<plat::HostProcessId> process = plat::identifyHostProcess(window.pid))
-        window.pidStarted = process->started;
     window.executable = kProgram;
     window.title = "outside";
     window.clientWidth = 200;

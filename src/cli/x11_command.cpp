@@ -268,7 +268,12 @@ int runOnTheDisplay(const X11Options& options)
 
     Session session(world, settings, std::cout);
     // Program Manager's group of the host's applications, from its desktop entries at each boot.
-    session.machine().setHostApplicationSource([] { return plat::readHostApplications(); });
+    session.machine().setHostApplicationSource([] {
+        return plat::readHostApplications(
+            plat::defaultHostApplicationFolders(), [](const std::string& warning) {
+                std::cerr << kWho << ": warning: " << plat::shownText(warning) << '\n';
+            });
+    });
     session.machine().setHostIconReader(
         [](const std::vector<std::filesystem::path>& files) { return plat::readHostIcon(files); });
     LiveScreen live = liveScreenOf(display, session.machine());

@@ -10,38 +10,25 @@
 namespace x11 {
 namespace {
 
-// The questions are asked before any answer is read, so that they cost one wait for the server.
-struct PidQuestions {
-    xcb_res_query_client_ids_cookie_t ids;
-    xcb_get_property_cookie_t claimed;
-};
-
-PidQuestions askPid(Connection& x, xcb_window_t client)
+xcb_res_query_client_ids_cookie_t askPid(Connection& x, xcb_window_t client)
 {
     xcb_res_client_id_spec_t spec{client, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-    return {xcb_res_query_client_ids(x.xcb(), 1, &spec), xcb_ewmh_get_wm_pid(x.ewmh(), client)};
+    return xcb_res_query_client_ids(x.xcb(), 1, &spec);
 }
 
-int pidFrom(Connection& x, const PidQuestions& questions)
+// The process the server knows for the client's connection, which only a local connection has.
+// What a client says of itself (_NET_WM_PID) is never taken: any client may name any process.
+int pidFrom(Connection& x, xcb_res_query_client_ids_cookie_t asked)
 {
-    // The server knows which process made the window; _NET_WM_PID is only what the client says.
     const Reply<xcb_res_query_client_ids_reply_t> reply{
-        xcb_res_query_client_ids_reply(x.xcb(), questions.ids, nullptr)};
-    int pid = 0;
-    if (reply) {
-        for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.get()); ids.rem;
-             xcb_res_client_id_value_next(&ids)) {
-            if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
-                xcb_res_client_id_value_value_length(ids.data) > 0) {
-                pid = int(*xcb_res_client_id_value_value(ids.data));
-                break;
-            }
-        }
-    }
-    uint32_t claimed = 0;
-    if (xcb_ewmh_get_wm_pid_reply(x.ewmh(), questions.claimed, &claimed, nullptr) && pid <= 0)
-        pid = int(claimed);
-    return pid;
+        xcb_res_query_client_ids_reply(x.xcb(), asked, nullptr)};
+    if (!reply) return 0;
+    for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.get()); ids.rem;
+         xcb_res_client_id_value_next(&ids))
+        if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
+            xcb_res_client_id_value_value_length(ids.data) > 0)
+            return int(*xcb_res_client_id_value_value(ids.data));
+    return 0;
 }
 
 // What the client's _NET_WM_STATE asks for before it is mapped.
@@ -104,7 +91,7 @@ plat::HostWindowInfo describeClient(Connection& x, xcb_window_t client)
 {
     const RoleQuestions role = askRole(x, client);
     const TitleQuestions title = askTitle(x, client);
-    const PidQuestions pid = askPid(x, client);
+    const xcb_res_query_client_ids_cookie_t pid = askPid(x, client);
     const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(x.xcb(), client);
     const xcb_get_property_cookie_t hintsAsked = xcb_icccm_get_wm_normal_hints(x.xcb(), client);
     const xcb_get_property_cookie_t wmHintsAsked = xcb_icccm_get_wm_hints(x.xcb(), client);

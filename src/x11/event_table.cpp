@@ -147,6 +147,13 @@ Outcome configureRequestWhileWaiting(EventContext& c, const xcb_generic_event_t&
                                                     c.serial);
 }
 
+// Taken at once in both columns: where a connection begins follows the server's order.
+Outcome createOfClient(EventContext& c, const xcb_generic_event_t& event)
+{
+    c.clients.created(as<xcb_create_notify_event_t>(event), c.serial);
+    return Outcome::Handled;
+}
+
 Outcome destroyWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
 {
     return c.clients.destroyedWhileWaiting(as<xcb_destroy_notify_event_t>(event), c.serial);
@@ -178,6 +185,7 @@ constexpr Routes<EventContext> kRoutes = makeRoutes(Handlers<EventContext>{
     .configureRequest = configureRequestOfClient,
     .property = propertyOfHostClient,
     .clientMessage = clientMessageToRequests,
+    .create = createOfClient,
     .destroyWhileWaiting = destroyWhileWaiting,
     .reparentWhileWaiting = reparentWhileWaiting,
     .mapRequestWhileWaiting = mapRequestWhileWaiting,

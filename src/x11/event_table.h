@@ -77,6 +77,8 @@ template <class Context> struct Handlers {
     using Handler = typename Route<Context>::Handler;
     Handler error, keyPress, buttonPress, buttonRelease, motion, expose, unmap, destroy, reparent,
         mapRequest, configureRequest, property, clientMessage;
+    // A window made on the root, taken in both columns.
+    Handler create;
     // What a WinExec that waits for its program's first window takes itself.
     Handler destroyWhileWaiting, reparentWhileWaiting, mapRequestWhileWaiting,
         configureRequestWhileWaiting;
@@ -99,6 +101,7 @@ template <class Context> constexpr Routes<Context> makeRoutes(const Handlers<Con
     table[XCB_MOTION_NOTIFY] = {h.motion, nullptr, always<Context>};
     table[XCB_EXPOSE] = {h.expose, nullptr};
     table[XCB_UNMAP_NOTIFY] = {h.unmap, nullptr};
+    table[XCB_CREATE_NOTIFY] = {h.create, h.create};
     table[XCB_DESTROY_NOTIFY] = {h.destroy, h.destroyWhileWaiting};
     table[XCB_REPARENT_NOTIFY] = {h.reparent, h.reparentWhileWaiting};
     table[XCB_MAP_REQUEST] = {h.mapRequest, h.mapRequestWhileWaiting};

@@ -14,6 +14,7 @@ Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, uint
                                plat::Machine& machine)
 {
     questions_.destroyed(destroyed.window);
+    connections_.destroyed(destroyed.window, serial);
     const Adopted* adopted = current(destroyed.window, serial);
     if (!adopted) return Outcome::Handled;
     if (!adopted->gone) frames_.clients().destroyed(destroyed.window);
@@ -51,6 +52,7 @@ Outcome HostClients::forget(xcb_window_t client, plat::Machine& machine)
 Outcome HostClients::destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed,
                                            uint64_t serial)
 {
+    connections_.destroyed(destroyed.window, serial);
     if (markGone(destroyed.window, serial)) frames_.clients().destroyed(destroyed.window);
     return Outcome::Kept;
 }

@@ -41,7 +41,7 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
         if (questions_.mapped(client)) questions_.giveKeyboard(client);
         return Outcome::Changed;
     }
-    const plat::HostWindowInfo info = describeClient(x_, client);
+    const plat::HostWindowInfo info = describe(client);
     // A window whose program has already gone has nothing left to frame.
     if (info.clientWidth == 0) return Outcome::Changed;
     questions_.mapped(client);
@@ -66,12 +66,26 @@ Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& req
         return Outcome::Handled;
     }
     if (role.popup || role.dialog) return Outcome::Kept;
-    const plat::HostWindowInfo info = describeClient(x_, request.window);
+    const plat::HostWindowInfo info = describe(request.window);
     if (info.clientWidth == 0) return Outcome::Handled; // gone already
     adopt(info, serial);
     wait.windows.push_back(info);
     if (info.pid == wait.pid) wait.came = true;
     return Outcome::Handled;
+}
+
+void HostClients::created(const xcb_create_notify_event_t& created, uint64_t serial)
+{
+    if (created.parent == x_.root()) connections_.created(created.window, serial);
+}
+
+plat::HostWindowInfo HostClients::describe(xcb_window_t client)
+{
+    plat::HostWindowInfo info = describeClient(x_, client);
+    const ClientConnections::Seen connection = connections_.of(client);
+    info.connection = connection.number;
+    info.connectionSince = connection.since;
+    return info;
 }
 
 void HostClients::adopt(const plat::HostWindowInfo& info, uint64_t serial)

@@ -12,6 +12,7 @@
 // a WinExec waited) is no news of the window that holds the id now.
 #pragma once
 
+#include "client_connections.h"
 #include "closing_questions.h"
 #include "connection.h"
 #include "event_table.h"
@@ -39,7 +40,15 @@ struct FirstWindowWait {
 
 class HostClients {
   public:
-    HostClients(Connection& x, FrameSet& frames) : x_(x), frames_(frames), questions_(x) {}
+    HostClients(Connection& x, FrameSet& frames)
+        : x_(x), frames_(frames), questions_(x), connections_(x)
+    {
+    }
+
+    // A window made on the root: the first of a connection tells when that connection began.
+    // Taken in both columns, as every destruction is, so that the connections follow the
+    // server's order.
+    void created(const xcb_create_notify_event_t& created, uint64_t serial);
 
     // `serial` is the event's place in the server's order of events (EventContext::serial),
     // `sequence` the last of the machine's requests the server had carried out when it made it.
@@ -101,6 +110,8 @@ class HostClients {
         bool gone = false;  // destroyed or taken away; the machine has not heard yet
     };
 
+    // What the client is, with its connection.
+    plat::HostWindowInfo describe(xcb_window_t client);
     void grantConfigure(const xcb_configure_request_event_t& request);
     void adopt(const plat::HostWindowInfo& info, uint64_t serial);
     // The client that holds the id now, when an event of that serial is about it.
@@ -129,6 +140,7 @@ class HostClients {
     std::map<xcb_window_t, uint32_t> framedAt_; // the server time each was framed at
     std::optional<SeenAction> lastUserTime_;    // the latest _NET_WM_USER_TIME of any of them
     ClosingQuestions questions_;
+    ClientConnections connections_;
 };
 
 } // namespace x11

@@ -9,6 +9,7 @@
 //   hostile_client window [--at X Y] [--size WxH] [--flash] [--windows N] [--map-after MS]
 //                  [--take-id-of TITLE] [--recreate-after MS] [--reparent-away-after MS]
 //                  [--into-root] [--map-again-after MS] [--title-storm N] [--configure-storm N]
+//                  [--claim-pid PID] [--no-close-protocol] [--orphan] [--fork-when-framed]
 //                  TITLE
 //
 // WINDOW is a window id in any base (0x... as xdotool prints it).
@@ -26,6 +27,13 @@
 // and --map-again-after maps it there again. The storms begin once the window is framed: the
 // title changed N times as fast as the connection takes it (the last one is TITLE), or its size
 // asked N times (the last one is WxH).
+//
+// Lies and forks: --claim-pid puts PID into its windows' _NET_WM_PID instead of its own;
+// --no-close-protocol leaves WM_DELETE_WINDOW out of WM_PROTOCOLS, so that it cannot be asked to
+// close. --orphan connects, then forks: the process that opened the connection exits at once,
+// and its child makes the windows, so that the server names a process that has gone.
+// --fork-when-framed forks once its first window is framed: the parent exits, and the child
+// keeps the connection and the windows.
 #include "client_display.h"
 
 #include <xcb/xcb.h>
@@ -62,6 +70,10 @@ struct Options {
     int mapAgainAfterMs = -1;
     int titleStorm = 0;
     int configureStorm = 0;
+    int claimPid = 0;
+    bool noCloseProtocol = false;
+    bool orphan = false;
+    bool forkWhenFramed = false;
 };
 
 // TITLE with each \xHH as its byte.
@@ -90,6 +102,14 @@ bool parse(int argc, char** argv, Options& o)
         }
         if (option == "--flash") {
             o.flash = true;
+            continue;
+        }
+        if (option == "--no-close-protocol" || option == "--orphan" ||
+            option == "--fork-when-framed") {
+            bool& flag = option == "--orphan"             ? o.orphan
+                         : option == "--fork-when-framed" ? o.forkWhenFramed
+                                                          : o.noCloseProtocol;
+            flag = true;
             continue;
         }
         if (option.substr(0, 2) != "--") {
@@ -127,6 +147,8 @@ bool parse(int argc, char** argv, Options& o)
             o.titleStorm = number;
         else if (option == "--configure-storm")
             o.configureStorm = number;
+        else if (option == "--claim-pid")
+            o.claimPid = number;
         else {
             std::fprintf(stderr, "hostile_client: unknown option %s\n", argv[i - 1]);
             return false;
@@ -237,12 +259,13 @@ void makeWindow(const Client& client, xcb_window_t window, const std::string& ti
     static constexpr char kClass[] = "hostile_client\0HostileClient";
     xcb_icccm_set_wm_class(c, window, sizeof kClass, kClass);
     xcb_atom_t protocols[] = {atom(c, "WM_DELETE_WINDOW")};
-    xcb_icccm_set_wm_protocols(c, window, atom(c, "WM_PROTOCOLS"), 1, protocols);
+    if (!client.options.noCloseProtocol)
+        xcb_icccm_set_wm_protocols(c, window, atom(c, "WM_PROTOCOLS"), 1, protocols);
     xcb_size_hints_t hints{};
     if (client.options.placed)
         xcb_icccm_size_hints_set_position(&hints, 1, client.options.x, client.options.y);
     xcb_icccm_set_wm_normal_hints(c, window, &hints);
-    const uint32_t pid = uint32_t(getpid());
+    const uint32_t pid = uint32_t(client.options.claimPid ? client.options.claimPid : getpid());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL,
                         32, 1, &pid);
 }
@@ -369,6 +392,8 @@ bool take(Client& client, xcb_generic_event_t* event, Acts& acts)
         if (reparent->parent != client.screen->root && reparent->window == client.windows.front()) {
             acts.framed = true;
             acts.framedAt = Clock::now();
+            // The parent goes; the child carries the connection on.
+            if (client.options.forkWhenFramed && fork() > 0) _exit(0);
             if (client.options.titleStorm) titleStorm(client, reparent->window);
             if (client.options.configureStorm) configureStorm(client, reparent->window);
         }
@@ -406,6 +431,11 @@ int main(int argc, char** argv)
         return 1;
     }
     client.screen = screenOf(client.c);
+    if (o.orphan) {
+        const pid_t parent = getpid();
+        if (fork() > 0) _exit(0);
+        while (getppid() == parent) usleep(1000);
+    }
     for (int i = 0; i < o.windows; ++i) {
         const xcb_window_t window = i == 0 && taken ? taken : xcb_generate_id(client.c);
         // A storm of titles ends with the title given: the window has another one until then.

@@ -113,7 +113,10 @@ start_display() {
   # The server writes its display number to the pipe once it takes connections. It must not
   # reset when its last client leaves (between two runs of dorvalet): a client that connects
   # during the reset is turned away.
-  Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 "${size}x24" 5>displayfd >xvfb.log 2>&1 &
+  # A story of clients from another machine sets XVFB_TCP=1: the server listens on TCP too.
+  local listen=(-nolisten tcp)
+  [ "${XVFB_TCP:-0}" = 1 ] && listen=(-listen tcp)
+  Xvfb -displayfd 5 "${listen[@]}" -noreset -screen 0 "${size}x24" 5>displayfd >xvfb.log 2>&1 &
   XVFB_PID=$!
   local number=
   read -r -t "$DEADLINE" number <displayfd

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace plat {
@@ -125,12 +126,22 @@ std::optional<HostApplication> applicationOf(const DesktopEntry& entry,
                            iconFilesOf(entry, icons)};
 }
 
-std::optional<std::string> contentsOf(const fs::path& file)
+// The entry's text, read no further than one byte past the bound.
+std::optional<std::string> contentsOf(const fs::path& file, const HostApplicationWarning& warn)
 {
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!(in && text << in.rdbuf())) return std::nullopt;
-    return std::move(text).str();
+    if (!in) return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    while (text.size() <= kLongestDesktopEntry && in.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, std::size_t(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    if (text.size() > kLongestDesktopEntry) {
+        warn("the desktop entry " + file.string() + " is larger than " +
+             std::to_string(kLongestDesktopEntry) + " bytes: its application is left out");
+        return std::nullopt;
+    }
+    return text;
 }
 
 // By title as a person reads a list, letters of either case together; then by command line, so
@@ -145,12 +156,18 @@ bool comesFirst(const HostApplication& a, const HostApplication& b)
 
 } // namespace
 
-std::vector<HostApplication> readHostApplications(const HostApplicationFolders& folders)
+void warnOnErrorOutput(const std::string& warning)
+{
+    std::cerr << "warning: " << warning << '\n';
+}
+
+std::vector<HostApplication> readHostApplications(const HostApplicationFolders& folders,
+                                                  const HostApplicationWarning& warn)
 {
     std::vector<HostApplication> applications;
     const IconIndex icons(folders.iconThemes, folders.pixmaps, kIconSide);
     for (const DesktopFile& file : desktopFiles(folders.entries)) {
-        const std::optional<std::string> text = contentsOf(file.file);
+        const std::optional<std::string> text = contentsOf(file.file, warn);
         const std::optional<DesktopEntry> entry = text ? readDesktopEntry(*text) : std::nullopt;
         if (!entry) continue;
         if (std::optional<HostApplication> application = applicationOf(*entry, folders, icons))

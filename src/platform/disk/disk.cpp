@@ -128,6 +128,18 @@ DiskError Disk::readFile(const DosPath& path, std::string& contents) const
     }
 }
 
+DiskError Disk::openFile(const DosPath& path, std::unique_ptr<HostFileReader>& reader) const
+{
+    HostEntry entry;
+    if (DiskError error = lookUp(path, entry); error != DiskError::None) return error;
+    switch (entry.kind) {
+    case EntryKind::File: return openHostFile(entry.path, reader, isHostDrive(path.drive));
+    case EntryKind::Missing:
+        return path.parts.empty() ? DiskError::PathNotFound : DiskError::FileNotFound;
+    default: return DiskError::AccessDenied;
+    }
+}
+
 DiskError Disk::writeFile(const DosPath& path, std::string_view contents)
 {
     if (!isWellFormed(path) || path.parts.empty()) return DiskError::InvalidPath;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ constexpr char kHostDrive = 'Z';
 const char* diskErrorText(DiskError error);
 
 struct HostEntry;
+class HostFileReader;
 
 class Disk {
   public:
@@ -69,6 +71,8 @@ class Disk {
     bool driveExists(char drive) const;
 
     DiskError readFile(const DosPath& path, std::string& contents) const;
+    // Opens a file to be read as its reader asks (host_files.h), with the checks of readFile.
+    DiskError openFile(const DosPath& path, std::unique_ptr<HostFileReader>& reader) const;
     // Writes a file, making the folders (and the drive's folder) it needs; new names upper case.
     // Writing and removing on Z: give ReadOnly.
     DiskError writeFile(const DosPath& path, std::string_view contents);

@@ -109,6 +109,34 @@ DiskError readHostFile(const std::filesystem::path& path, std::string& contents,
     return DiskError::None;
 }
 
+HostFileReader::~HostFileReader()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::size_t> HostFileReader::read(void* buffer, std::size_t count)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, count);
+        if (got >= 0) return std::size_t(got);
+        if (errno != EINTR) return std::nullopt;
+    }
+}
+
+DiskError openHostFile(const std::filesystem::path& path, std::unique_ptr<HostFileReader>& reader,
+                       bool followLink)
+{
+    int fd = -1;
+    const DiskError error = openRegular(path, O_RDONLY, followLink, fd);
+    if (error != DiskError::None) {
+        if (fd >= 0) ::close(fd);
+        return error;
+    }
+    // Read as a plain file from now on: a FIFO was refused, so no read can wait.
+    reader = std::make_unique<HostFileReader>(fd);
+    return DiskError::None;
+}
+
 DiskError writeHostFile(const std::filesystem::path& path, std::string_view contents)
 {
     // The file is written whole beside its old self and then renamed over it, so that a full

@@ -22,12 +22,6 @@ bool HostProcesses::running(int pid)
     return found != processes_.end() && !found->second.process.exited();
 }
 
-void HostProcesses::terminate(int pid)
-{
-    if (auto found = processes_.find(pid); found != processes_.end())
-        found->second.process.terminate();
-}
-
 void HostProcesses::beginClosing(int pid, Clock::time_point asked)
 {
     auto found = processes_.find(pid);

@@ -39,8 +39,6 @@ class HostProcesses {
     // False once it has ended (it keeps how it ended until advance takes it out), or when the
     // machine did not start it.
     bool running(int pid);
-    // SIGTERM at once, for a program whose window cannot be asked to close.
-    void terminate(int pid);
     // Its window was asked to close: the escalation starts, once, from `asked`.
     void beginClosing(int pid, Clock::time_point asked);
     void beginClosingAll(Clock::time_point asked);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace plat {
 namespace {
@@ -89,12 +91,18 @@ void wrapParagraph(std::string_view paragraph, int maxWidth, int fontSize, bool 
 
 } // namespace
 
+// Summed and scaled in 64 bits: a text of any length has its width, and one wider than an int
+// holds is as wide as an int can say, far past any screen.
 int textWidth(std::string_view cp1252, int fontSize, bool bold)
 {
-    int thousandths = 0;
+    if (fontSize <= 0) return 0;
+    int64_t thousandths = 0;
     for (unsigned char byte : cp1252) thousandths += advanceOf(byte, bold);
-    const int scale = bold ? kFallbackScale : kRegularScale;
-    return (thousandths * fontSize * scale / 100 + 999) / 1000;
+    const int64_t scale = int64_t(fontSize) * (bold ? kFallbackScale : kRegularScale);
+    if (thousandths > (std::numeric_limits<int64_t>::max() - 99999) / scale)
+        return std::numeric_limits<int>::max();
+    const int64_t width = (thousandths * scale / 100 + 999) / 1000;
+    return int(std::min<int64_t>(width, std::numeric_limits<int>::max()));
 }
 
 std::vector<std::string> wrapText(std::string_view cp1252, int maxWidth, int fontSize, bool bold)

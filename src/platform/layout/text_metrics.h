@@ -13,6 +13,7 @@ namespace plat {
 constexpr int kSystemFontSize = 13;   // the pixel size the text is drawn at
 constexpr int kSystemLineHeight = 16; // from one line's top to the next
 
+// The width in pixels, whatever the length: one past what an int holds is INT_MAX.
 int textWidth(std::string_view cp1252, int fontSize = kSystemFontSize, bool bold = true);
 
 // Lines no wider than maxWidth: CR, LF and CR LF end a line, words move whole to the next line,

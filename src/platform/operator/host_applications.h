@@ -6,7 +6,9 @@
 
 #include "views.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,9 +43,19 @@ struct HostApplicationFolders {
 // /usr/local/share and /usr/share), /usr/share/pixmaps and the folders of $PATH.
 HostApplicationFolders defaultHostApplicationFolders();
 
+// A desktop entry is a few kilobytes (the largest of a desktop, with every translation, some
+// tens); a file past this bound is no entry a person made, and is refused unread.
+constexpr std::size_t kLongestDesktopEntry = 256 * 1024;
+
+// Told of each entry refused, with the file's name (on the error output unless given).
+using HostApplicationWarning = std::function<void(const std::string&)>;
+void warnOnErrorOutput(const std::string& warning);
+
 // The applications of the entries in those folders, sorted by title. An entry that is hidden, not
-// an application, not for this desktop, broken, or whose program cannot be found is left out.
+// an application, not for this desktop, broken, or whose program cannot be found is left out;
+// one larger than kLongestDesktopEntry too, and `warn` says so.
 std::vector<HostApplication>
-readHostApplications(const HostApplicationFolders& folders = defaultHostApplicationFolders());
+readHostApplications(const HostApplicationFolders& folders = defaultHostApplicationFolders(),
+                     const HostApplicationWarning& warn = warnOnErrorOutput);
 
 } // namespace plat

@@ -22,11 +22,17 @@ namespace plat {
 // shown for the first time: all of it the client's own, which the machine frames
 // (host_frame.h).
 struct HostWindowInfo {
-    uint32_t client = 0;              // the X window
-    int pid = 0;                      // its process, 0 when it could not be found
-    uint64_t pidStarted = 0;          // when that process started (/proc/PID/stat); 0: unknown
-    std::filesystem::path executable; // its program; empty: the machine reads it off the process
-    std::string title;                // in Windows-1252
+    uint32_t client = 0; // the X window
+    // The process the X server knows for the client's local connection, 0 when it knows none:
+    // the machine takes it only once the host confirms it (process_proof.h).
+    int pid = 0;
+    // The client's connection, as the display numbers them (0: unknown), and when it showed its
+    // first top-level window, in nanoseconds of the host's boot clock (0: unknown).
+    uint64_t connection = 0;
+    uint64_t connectionSince = 0;
+    // Its program, for the platform's own tests; empty: the machine reads it off the process.
+    std::filesystem::path executable;
+    std::string title; // in Windows-1252
     // Where its program asked its client to stand on the screen (its X window's outer top-left
     // corner), and the gravity that position is meant by; nullopt: anywhere.
     std::optional<ScreenPoint> clientPosition;

@@ -175,4 +175,36 @@ TEST(HostApplications, TitlesAreInWindows1252AndSortedAsAPersonReadsThem)
               (std::vector<std::string>{"Alpha", "alpha 2", "beta", "Caf\xe9 ?"}));
 }
 
+// An entry is read no further than its bound: one past it is refused with a warning that names
+// its file, the others stay; one at the bound is an entry like any other.
+TEST(HostApplications, RefuseAnEntryPastTheirBoundAndSaySo)
+{
+    HostFixture host;
+    host.program("app");
+    const std::string head = "[Desktop Entry]\nType=Application\nExec=app\nName=";
+    const auto entryOf = [&](const std::string& name, std::size_t size) {
+        std::string text = head + name + "\nComment=";
+        text += std::string(size - text.size() - 1, 'c') + "\n";
+        return text;
+    };
+    host.entry("system/at.desktop", entryOf("At the bound", plat::kLongestDesktopEntry));
+    host.entry("system/past.desktop", entryOf("Past it", plat::kLongestDesktopEntry + 1));
+    host.entry("system/huge.desktop", entryOf("Huge", 64 * plat::kLongestDesktopEntry));
+    host.entry("system/small.desktop", entryOf("Small", 200));
+    std::vector<std::string> warnings;
+    const std::vector<HostApplication> applications = plat::readHostApplications(
+        host.folders(), [&](const std::string& warning) { warnings.push_back(warning); });
+    ASSERT_EQ(applications.size(), 2u);
+    EXPECT_EQ(applications[0].title, "At the bound");
+    EXPECT_EQ(applications[1].title, "Small");
+    ASSERT_EQ(warnings.size(), 2u);
+    std::sort(warnings.begin(), warnings.end());
+    for (const char* file : {"huge.desktop", "past.desktop"}) {
+        const std::string named = (host.root() / "system/applications" / file).string();
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+            return w.find(named) != std::string::npos;
+        })) << file;
+    }
+}
+
 } // namespace

@@ -1,29 +1,28 @@
 // Host programs as tasks, without a display: the windows a display would report are handed to
-// the machine as it would hand them. A process is known by its number and its start, the task of
-// a program started outside the machine ends with its last window, and a machine with no handle
-// left refuses what needs one instead of hanging.
+// the machine as it would hand them. A window's process is the server's number only once the
+// host proves it, and a window of an unproven client joins no program; a window of the same
+// connection is of the same program; the task of a program started outside the machine ends
+// with its last window, and a machine with no handle left refuses what needs one instead of
+// hanging.
 #include "core/machine_fixture.h"
 
-#include "host_identity.h"
+#include "process_proof.h"
 #include "host_process/host_programs.h"
 
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace plat::test {
 namespace {
 
-uint64_t startOf(const LiveChild& child)
-{
-    std::optional<HostProcessId> process = identifyHostProcess(child.pid());
-    return process ? process->started : 0;
-}
-
-HostWindowInfo windowOf(uint32_t client, int pid, uint64_t started, const char* executable)
+HostWindowInfo windowOf(uint32_t client, int pid, const char* executable, uint64_t connection = 0)
 {
     HostWindowInfo info;
     info.client = client;
     info.pid = pid;
-    info.pidStarted = started;
+    info.connection = connection;
     info.executable = executable;
     info.title = "outside";
     info.clientPosition = ScreenPoint{14, 33};
@@ -55,8 +54,8 @@ TEST_F(HostTasks, AnOutsideProgramsTaskEndsWithItsLastWindow)
     Machine& m = bootWithHostDrive();
     LiveChild program;
     ASSERT_GT(program.pid(), 0);
-    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), startOf(program), kEnv)), 0);
-    ASSERT_NE(m.adoptHostWindow(windowOf(2, program.pid(), startOf(program), kEnv)), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), kEnv)), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(2, program.pid(), kEnv)), 0);
     EXPECT_EQ(m.module(kEnvModule).running, 1) << "two windows of one process are one task";
     EXPECT_EQ(windowsOf(kEnvModule).size(), 2u);
 
@@ -70,31 +69,53 @@ TEST_F(HostTasks, AnOutsideProgramsTaskEndsWithItsLastWindow)
               transcript.end());
 }
 
-TEST_F(HostTasks, ANumberTheKernelGivesAgainIsAnotherProgram)
+// A window of a program that runs, and then another window whose claim is judged: joined to
+// the program only when the claim is proved, or when the server says it is of the same
+// connection. An unproven window is an outside client of its own, whose module has no file
+// name, so that nothing records it or starts a program for it.
+TEST_F(HostTasks, OnlyAProvenProcessOrTheSameConnectionJoinsAProgram)
 {
-    Machine& m = bootWithHostDrive();
+    LiveChild gone;
+    const int goneNumber = gone.pid();
+    gone.end();
+    const uint64_t beforeTheProgram = bootClockNow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // a few of /proc's clock ticks
     LiveChild program;
     ASSERT_GT(program.pid(), 0);
-    // The first program held this number and has gone, but a window it made still stands (a
-    // child of its holds it) when the next process under the same number shows one.
-    const uint16_t first =
-        m.adoptHostWindow(windowOf(1, program.pid(), startOf(program) - 1, kEnv));
-    ASSERT_NE(first, 0);
-    const uint16_t second = m.adoptHostWindow(windowOf(2, program.pid(), startOf(program), kYes));
-    ASSERT_NE(second, 0);
-
-    ASSERT_EQ(windowsOf(kYesModule).size(), 1u) << "the new window is recorded under its own file";
-    EXPECT_EQ(windowsOf(kYesModule).front().handle, second);
-    EXPECT_EQ(m.module(kYesModule).running, 1);
-    ASSERT_EQ(windowsOf(kEnvModule).size(), 1u) << "the window that stands keeps its program";
-    EXPECT_EQ(windowsOf(kEnvModule).front().handle, first);
-
-    // Each task goes with its own last window.
-    m.hostWindowGone(1);
-    EXPECT_EQ(m.module(kEnvModule).running, 0);
-    EXPECT_EQ(m.module(kYesModule).running, 1);
-    m.hostWindowGone(2);
-    EXPECT_EQ(m.module(kYesModule).running, 0);
+    struct Case {
+        const char* what;
+        int pid;
+        uint64_t connectionSince;
+        uint64_t connection;
+        bool joins;
+    };
+    const Case cases[] = {
+        {"the same process, proved", program.pid(), 0, 0, true},
+        {"the same connection, whatever the server's number", 0, 0, 7, true},
+        {"a number whose process started after the connection's first window", program.pid(),
+         beforeTheProgram, 0, false},
+        {"a process that has gone", goneNumber, 0, 0, false},
+        {"no number: another machine, or a connection over the network", 0, 0, 0, false},
+        {"another connection without a number", 0, 0, 8, false},
+    };
+    Machine& m = bootWithHostDrive();
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), kEnv, 7)), 0);
+    uint32_t client = 1;
+    for (const Case& c : cases) {
+        const std::size_t before = windowsOf(kEnvModule).size();
+        HostWindowInfo claim = windowOf(++client, c.pid, kYes, c.connection);
+        claim.connectionSince = c.connectionSince;
+        transcript.clear();
+        ASSERT_NE(m.adoptHostWindow(claim), 0) << c.what;
+        EXPECT_EQ(m.module(kEnvModule).running, 1) << c.what;
+        EXPECT_EQ(windowsOf(kEnvModule).size(), before + (c.joins ? 1 : 0)) << c.what;
+        // The program the window says it runs counts only for a proven process of its own.
+        EXPECT_TRUE(windowsOf(kYesModule).empty()) << c.what;
+        const bool outside =
+            std::find(transcript.begin(), transcript.end(),
+                      std::string("a host program came: (no file name)")) != transcript.end();
+        EXPECT_EQ(outside, !c.joins) << c.what;
+    }
 }
 
 TEST_F(HostTasks, AWindowThatOutlivesItsProcessKeepsItsProgramUntilItGoes)
@@ -102,14 +123,11 @@ TEST_F(HostTasks, AWindowThatOutlivesItsProcessKeepsItsProgramUntilItGoes)
     Machine& m = bootWithHostDrive();
     LiveChild program;
     ASSERT_GT(program.pid(), 0);
-    const uint64_t started = startOf(program);
-    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), started, kEnv)), 0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(1, program.pid(), kEnv)), 0);
     program.end();
     // The machine hears of the ends of its programs, and a window of another program comes.
     m.serviceHostPrograms();
-    ASSERT_NE(
-        m.adoptHostWindow(windowOf(2, ::getpid(), identifyHostProcess(::getpid())->started, kYes)),
-        0);
+    ASSERT_NE(m.adoptHostWindow(windowOf(2, ::getpid(), kYes)), 0);
     EXPECT_EQ(windowsOf(kEnvModule).size(), 1u);
     EXPECT_EQ(m.module(kEnvModule).running, 1);
     m.hostWindowGone(1);
@@ -123,7 +141,7 @@ TEST_F(HostTasks, ManyShortOutsideProgramsLeaveNoTaskBehind)
     for (uint32_t client = 1; client <= 200; ++client) {
         LiveChild program;
         ASSERT_GT(program.pid(), 0);
-        ASSERT_NE(m.adoptHostWindow(windowOf(client, program.pid(), startOf(program), kEnv)), 0);
+        ASSERT_NE(m.adoptHostWindow(windowOf(client, program.pid(), kEnv)), 0);
         program.end();
         m.hostWindowGone(client);
     }
@@ -136,15 +154,14 @@ TEST_F(HostTasks, AMachineWithNoHandleLeftRefusesWhatNeedsOneAndSaysSoOnce)
 {
     Machine& m = bootWithHostDrive();
     const int self = ::getpid();
-    const uint64_t started = identifyHostProcess(self)->started;
     uint32_t client = 0;
-    while (m.adoptHostWindow(windowOf(client + 1, self, started, kEnv)) != 0) {
+    while (m.adoptHostWindow(windowOf(client + 1, self, kEnv)) != 0) {
         ++client;
         ASSERT_LT(client, 0x10000u) << "the handle table never filled";
     }
     ASSERT_GT(client, 15000u);
     EXPECT_EQ(m.start("C:\\WINDOWS\\PROGMAN.EXE"), 0u) << "WinExec fails: out of memory";
-    EXPECT_EQ(m.adoptHostWindow(windowOf(client + 2, self, started, kEnv)), 0);
+    EXPECT_EQ(m.adoptHostWindow(windowOf(client + 2, self, kEnv)), 0);
     const auto warnings =
         std::count_if(transcript.begin(), transcript.end(),
                       [](const std::string& line) { return line.starts_with("warning: all "); });
@@ -152,7 +169,7 @@ TEST_F(HostTasks, AMachineWithNoHandleLeftRefusesWhatNeedsOneAndSaysSoOnce)
 
     // A window that goes frees its handle for the next one.
     m.hostWindowGone(1);
-    EXPECT_NE(m.adoptHostWindow(windowOf(client + 3, self, started, kEnv)), 0);
+    EXPECT_NE(m.adoptHostWindow(windowOf(client + 3, self, kEnv)), 0);
     EXPECT_EQ(m.module(kEnvModule).running, 1);
 }
 

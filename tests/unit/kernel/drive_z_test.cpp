@@ -4,6 +4,9 @@
 #include "disk/temp_folder.h"
 #include "host_names.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace plat::test {
 namespace {
 
@@ -23,6 +26,23 @@ int PASCAL ReaderMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     _lclose(file);
     WriteProfileString("test", "read", text);
     return 0;
+}
+
+// _lopen reads nothing of a file before the program asks: a file of 16 GiB (sparse, so that it
+// costs the disk nothing) gives its first bytes to a program that reads 63 of them, without its
+// whole being read into memory first.
+TEST_F(DriveZ, AProgramReadsOfAFileOnlyWhatItAsksFor)
+{
+    Machine& m = boot({{"READER", ReaderMain, nullptr}});
+    program("C:\\APPS\\READER.EXE", {"builtin=READER"});
+    const std::filesystem::path big = drivesRoot() / "C" / "BIG.GRP";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << "the first line";
+    }
+    std::filesystem::resize_file(big, std::uintmax_t(16) << 30);
+    EXPECT_GE(m.start("C:\\APPS\\READER.EXE C:\\BIG.GRP"), 32u);
+    EXPECT_EQ(m.profileRead("test", "read"), "the first line");
 }
 
 TEST_F(DriveZ, OnlyAMachineWithTheHostDriveSeesTheHostsFilesOnZ)

@@ -9,25 +9,26 @@ namespace plat {
 
 using Clock = HostProcesses::Clock;
 
-// A window that cannot be asked is ended with its program: by a signal when the machine
-// started it, else by cutting its program off the display.
-void closeHostWindow(HostBridgeState& m, const HostClient& window, Clock::time_point now)
+// A window that cannot be asked is cut off the display, its own client alone: no signal goes
+// to a process for it, for the process the server names may be another program's.
+bool closeHostWindow(HostBridgeState& m, const HostClient& window, Clock::time_point now,
+                     bool cutOffUnasked)
 {
     HostDisplay& display = *m.hostDisplay;
-    const bool started = m.hostProcesses.contains(window.pid);
-    if (display.askToClose(window.client)) {
-    } else if (started) {
-        m.hostProcesses.terminate(window.pid);
-    } else {
-        display.disconnect(window.client);
-    }
-    if (started) m.hostProcesses.beginClosing(window.pid, now);
+    const bool asked = display.askToClose(window.client);
+    if (!asked && cutOffUnasked) display.disconnect(window.client);
+    if (m.hostProcesses.contains(window.pid)) m.hostProcesses.beginClosing(window.pid, now);
+    return asked;
+}
+
+HostClient hostClientOf(const Window& window)
+{
+    return {window.hostClient, signallableProcessOf(window.task)};
 }
 
 void requestHostClose(HostBridgeState& m, const Window& window)
 {
-    m.hostCloseRequests.push_back(
-        {window.hostClient, window.task ? window.task->hostProcess.pid : 0});
+    m.hostCloseRequests.push_back(hostClientOf(window));
 }
 
 std::vector<HostProcessEnd> serviceHostClosing(HostBridgeState& m)
@@ -36,7 +37,7 @@ std::vector<HostProcessEnd> serviceHostClosing(HostBridgeState& m)
     requests.swap(m.hostCloseRequests);
     const Clock::time_point now = Clock::now();
     if (m.hostDisplay)
-        for (const HostClient& window : requests) closeHostWindow(m, window, now);
+        for (const HostClient& window : requests) closeHostWindow(m, window, now, true);
     return m.hostProcesses.advance(now);
 }
 
@@ -52,8 +53,11 @@ void endAllHostPrograms(HostBridgeState& m)
     // Programs the machine did not start cannot be signalled: those still connected when SIGTERM
     // would be due are cut off the display, so that none outlives the session.
     std::vector<uint32_t> outside;
-    for (const HostClient& window : display->takeHostWindows()) {
-        closeHostWindow(m, window, asked);
+    for (HostClient window : display->takeHostWindows()) {
+        // The machine's own knowledge of the window decides which process it is.
+        const Window* known = hostWindowOf(window.client);
+        window.pid = known ? signallableProcessOf(known->task) : 0;
+        closeHostWindow(m, window, asked, true);
         if (!m.hostProcesses.contains(window.pid)) outside.push_back(window.client);
     }
     m.hostProcesses.beginClosingAll(asked);

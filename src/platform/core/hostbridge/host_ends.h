@@ -8,10 +8,13 @@
 
 namespace plat {
 
-// Asks the window to close; one that cannot be asked is ended with its program. A started
-// program's escalation starts from `now`.
-void closeHostWindow(HostBridgeState& m, const HostClient& window,
-                     HostProcesses::Clock::time_point now);
+// Asks the window to close (WM_DELETE_WINDOW); one that cannot be asked is cut off the display
+// (its own client) when cutOffUnasked says so. A started program's escalation starts from
+// `now`. True when the window was asked.
+bool closeHostWindow(HostBridgeState& m, const HostClient& window,
+                     HostProcesses::Clock::time_point now, bool cutOffUnasked);
+// The window as the display's side names it, with the process a signal may reach for it.
+HostClient hostClientOf(const Window& window);
 // WM_CLOSE of a host window, on its task's thread: the display asks it on its next round.
 void requestHostClose(HostBridgeState& m, const Window& window);
 // On the display's thread: asks the windows closed meanwhile, and sends the signals now due.

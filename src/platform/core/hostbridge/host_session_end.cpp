@@ -4,6 +4,7 @@
 #include "host_tasks.h"
 
 #include <algorithm>
+#include <set>
 
 namespace plat {
 namespace {
@@ -44,16 +45,25 @@ bool beginClosingHostPrograms(MachineState& m, EndSessionProcedure& procedure)
     if (!m.hostDisplay || m.hostDisplay->lost()) return false;
     const Clock::time_point now = Clock::now();
     std::vector<ClosingHostProgram> programs;
-    std::vector<HostClient> windows;
+    std::vector<std::pair<HostClient, uint64_t>> windows; // with the window's connection
     for (HWND hwnd : m.desktop.zOrder())
         if (Window* window = m.desktop.find(hwnd); window && window->hostClient)
-            windows.push_back(
-                {window->hostClient, window->task ? window->task->hostProcess.pid : 0});
-    for (const HostClient& window : windows) {
+            windows.emplace_back(hostClientOf(*window), window->hostConnection);
+    // Every window that can be asked is asked first. One that cannot is cut off the display,
+    // unless another window of its connection was asked: the program's answer there decides.
+    std::set<uint64_t> askedConnections;
+    std::vector<std::pair<HostClient, uint64_t>> unasked;
+    for (const auto& [window, connection] : windows) {
         ClosingHostProgram& program = programOf(programs, window.pid);
         program.clients.push_back(window.client);
-        closeHostWindow(m, window, now);
+        if (closeHostWindow(m, window, now, false))
+            askedConnections.insert(connection);
+        else
+            unasked.emplace_back(window, connection);
     }
+    for (const auto& [window, connection] : unasked)
+        if (connection == 0 || !askedConnections.contains(connection))
+            m.hostDisplay->disconnect(window.client);
     // A program without a window of its own ends by signal, as one that ignores the request.
     for (int pid : m.hostProcesses.pids()) programOf(programs, pid);
     m.hostProcesses.beginClosingAll(now);

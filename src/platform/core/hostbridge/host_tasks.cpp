@@ -1,5 +1,6 @@
 #include "host_tasks.h"
 
+#include "display_connections.h"
 #include "host_command.h"
 #include "host_ends.h"
 #include "host_names.h"
@@ -8,6 +9,7 @@
 #include "loader.h"
 #include "machine_state.h"
 #include "process_facts.h"
+#include "process_proof.h"
 #include "windowing.h"
 
 #include <unistd.h>
@@ -117,15 +119,26 @@ bool runs(const Task& task)
     return !task.ended && !task.quitPosted;
 }
 
-// The task a window's process stands for. A start time that either side lacks does not tell two
-// processes apart: the number alone decides then.
-Task* taskOfProcess(int pid, uint64_t started)
+// The task of another window of the same connection: the server says they are of one client.
+Task* taskOfConnection(uint64_t connection)
 {
-    if (pid <= 0) return nullptr;
+    if (connection == 0) return nullptr;
+    MachineState& m = machine();
+    for (HWND hwnd : m.desktop.zOrder())
+        if (Window* window = m.desktop.find(hwnd);
+            window && window->hostConnection == connection && window->task && runs(*window->task))
+            return window->task;
+    return nullptr;
+}
+
+// The task of a proven process. A start that the machine could not read when it started the
+// process does not tell two processes apart: the number alone decides then.
+Task* taskOfProcess(const HostProcessId& process)
+{
     for (const std::unique_ptr<Task>& task : machine().scheduler->tasks()) {
-        const HostProcessId& process = task->hostProcess;
-        if (!runs(*task) || process.pid != pid) continue;
-        if (process.started == 0 || started == 0 || process.started == started) return task.get();
+        const HostProcessId& own = task->hostProcess;
+        if (!runs(*task) || task->hostProcessGone || own.pid != process.pid) continue;
+        if (own.started == 0 || own.started == process.started) return task.get();
     }
     return nullptr;
 }
@@ -155,14 +168,19 @@ Task* taskOfStartupId(const std::string& id)
     return nullptr;
 }
 
-// The task a window belongs to: the start its startup id names (a single-instance program shows
-// the window of a later start from its first process), else its process's own, else the start
-// its process runs under (a child the program forked).
-Task* hostTaskFor(const HostWindowInfo& info)
+// The task a window belongs to. For a proven process, the start its startup id names comes
+// first: a single-instance program shows the window of a later start from its first process,
+// through the connection of the first. Then that of another window of its connection; then, for
+// a proven process, its process's own, or the start its process runs under (a child the program
+// forked). A window without a proven process joins no start of the machine by any number.
+Task* hostTaskFor(const HostWindowInfo& info, const std::optional<HostProcessId>& process)
 {
-    if (Task* named = taskOfStartupId(info.startupId)) return named;
-    if (Task* own = taskOfProcess(info.pid, info.pidStarted)) return own;
-    return info.pid > 0 ? startAbove(info.pid) : nullptr;
+    if (process)
+        if (Task* named = taskOfStartupId(info.startupId)) return named;
+    if (Task* same = taskOfConnection(info.connection)) return same;
+    if (!process) return nullptr;
+    if (Task* own = taskOfProcess(*process)) return own;
+    return startAbove(process->pid);
 }
 
 // A hidden start whose process ended well without a window may have handed the start over to
@@ -185,24 +203,9 @@ void endHostTask(Task& task, int exitCode)
         task.hostHandedOver = true;
         return;
     }
-    // The windows of its process go with it. A window that another process shows for this start
-    // (a child, or the first process of a single-instance program) stays, and the task with it,
-    // until its last window goes, as a program started outside the machine does.
-    bool othersStay = false;
-    for (HWND hwnd : m.desktop.windowsOf(&task)) {
-        const Window* window = m.desktop.find(hwnd);
-        const int pid = window ? window->hostPid : 0;
-        if (pid > 0 && pid != task.hostProcess.pid && identifyHostProcess(pid)) {
-            othersStay = true;
-            continue;
-        }
-        discardWindow(hwnd);
-    }
-    if (othersStay && !task.hostOutside) {
-        task.hostOutside = true;
-        task.hostProcess = {};
-        return;
-    }
+    // Its windows go with it: a task whose windows stand when its process ends lives on with
+    // them (endHostTaskOfProcess), so this is the end of a task that has none, or of its last.
+    for (HWND hwnd : m.desktop.windowsOf(&task)) discardWindow(hwnd);
     task.quitPosted = true;
     task.quitCode = exitCode;
     m.scheduler->markMayRun(task);
@@ -214,20 +217,41 @@ Task* startedHostTaskOf(int pid)
 {
     if (pid <= 0) return nullptr;
     for (const std::unique_ptr<Task>& task : machine().scheduler->tasks())
-        if (task->hostProcess.pid == pid && !task->hostOutside && !task->ended && !task->quitPosted)
+        if (task->hostProcess.pid == pid && !task->hostOutside && !task->hostProcessGone &&
+            runs(*task))
             return task.get();
     return nullptr;
 }
 
+int signallableProcessOf(const Task* task)
+{
+    if (!task || task->hostOutside || task->hostProcessGone) return 0;
+    return task->hostProcess.pid;
+}
+
 void endHostTaskOfProcess(int pid, int exitCode)
 {
-    if (Task* task = startedHostTaskOf(pid)) endHostTask(*task, exitCode);
+    Task* task = startedHostTaskOf(pid);
+    if (!task) return;
+    // A child it forked may hold its connection and its windows: the task lives while they do,
+    // and ends with the last of them, with its process's exit code.
+    if (!machine().desktop.windowsOf(task).empty()) {
+        task->hostProcessGone = true;
+        task->quitCode = exitCode;
+        machine().say(
+            "process " + std::to_string(pid) + " of " +
+            (task->module->path.empty() ? std::string("a host program") : task->module->path) +
+            " ended; its task lives on while its windows stand");
+        return;
+    }
+    endHostTask(*task, exitCode);
 }
 
 void endOutsideTaskWithoutWindows(Task* task)
 {
-    if (!task || !task->hostOutside || task->ended || task->quitPosted) return;
-    if (machine().desktop.windowsOf(task).empty()) endHostTask(*task, 0);
+    if (!task || !(task->hostOutside || task->hostProcessGone) || !runs(*task)) return;
+    if (machine().desktop.windowsOf(task).empty())
+        endHostTask(*task, task->hostProcessGone ? task->quitCode : 0);
 }
 
 namespace {
@@ -366,93 +390,137 @@ Window* hostWindowOf(uint32_t client)
     return nullptr;
 }
 
-HWND adoptHostWindowNow(const HostWindowInfo& described)
+namespace {
+
+// Who a window's process is: the one the server names for its connection, once the host proves
+// it; none for an outside client, whose window names no local program.
+struct WindowProcess {
+    std::optional<HostProcessId> process;
+    std::filesystem::path program;
+};
+
+WindowProcess processOfWindow(const HostWindowInfo& info)
 {
     MachineState& m = machine();
-    // The process is known by its start as well as its number, read as soon as its window comes,
-    // so that a later process given the same number is never taken for it.
-    HostWindowInfo info = described;
-    if (info.pid > 0 && info.pidStarted == 0)
-        if (auto process = identifyHostProcess(info.pid)) info.pidStarted = process->started;
+    std::optional<std::vector<std::string>> sockets;
+    if (m.hostDisplay) sockets = displaySocketNames(m.hostDisplay->name());
+    WindowProcess found;
+    found.process = provenHostProcess({info.pid, info.connectionSince}, sockets);
+    if (!found.process) return found;
     // The program is what the process runs, a "#!" script rather than its interpreter.
-    if (info.executable.empty() && info.pid > 0) info.executable = processProgram(info.pid).program;
-    if (!info.client) return 0;
-    // The display hands over only a window new to it: one the machine still knows by the same X
-    // id has gone (the server gives a gone window's id to the next one made), its end untold.
-    Task* staleTask = nullptr;
-    if (Window* stale = hostWindowOf(info.client)) {
-        staleTask = stale->task;
-        discardWindow(stale->handle);
-    }
-    const Window* owner = info.dialog ? hostWindowOf(info.owner) : nullptr;
-    Task* task = hostTaskFor(info);
-    // A dialog belongs to the program of the window it is transient for.
-    if (!task && owner) task = owner->task;
-    // The gone window's program, from outside and left without windows, ends as with any last
-    // window; the new window's own task stays.
-    if (staleTask != task) endOutsideTaskWithoutWindows(staleTask);
-    const bool newTask = !task;
-    if (newTask) {
-        // A program started outside the machine, from a terminal on the display, is a task too.
-        const std::string name =
-            info.executable.empty() ? std::string() : hostModuleFileName(m.disk, info.executable);
-        std::unique_ptr<Task> prepared = prepareHostTask(name, SW_SHOWNORMAL, "");
-        if (!prepared) return 0;
-        task = &spawnHostTask(std::move(prepared), HostProcessId{info.pid, info.pidStarted}, true);
-        m.say("a host program came: " + (name.empty() ? std::string("(no file name)") : name));
-    }
+    found.program =
+        info.executable.empty() ? processProgram(found.process->pid).program : info.executable;
+    return found;
+}
+
+// The display hands over only a window new to it: one the machine still knows by the same X id
+// has gone (the server gives a gone window's id to the next one made), its end untold. Gives
+// the gone window's task.
+Task* dropStaleWindow(uint32_t client)
+{
+    Window* stale = hostWindowOf(client);
+    if (!stale) return nullptr;
+    Task* task = stale->task;
+    discardWindow(stale->handle);
+    return task;
+}
+
+// The task the window belongs to (hostTaskFor), else a new one: a program started outside the
+// machine, from a terminal on the display, or an outside client of its own. nullptr when no
+// handle is free for a new one.
+Task* taskForWindow(const HostWindowInfo& info, const WindowProcess& process, bool& made)
+{
+    MachineState& m = machine();
+    made = false;
+    if (Task* task = hostTaskFor(info, process.process)) return task;
+    const std::string name =
+        process.program.empty() ? std::string() : hostModuleFileName(m.disk, process.program);
+    std::unique_ptr<Task> prepared = prepareHostTask(name, SW_SHOWNORMAL, "");
+    if (!prepared) return nullptr;
+    made = true;
+    m.say("a host program came: " + (name.empty() ? std::string("(no file name)") : name));
+    return &spawnHostTask(std::move(prepared), process.process.value_or(HostProcessId{}), true);
+}
+
+// The machine's window for the client, hidden; nullptr when no handle is free.
+Window* makeHostWindow(const HostWindowInfo& info, Task& task, const Window* owner)
+{
+    MachineState& m = machine();
     WindowClass* windowClass =
-        info.dialog ? hostDialogClass() : m.modules.findClass(kHostClass, task->module);
-    Window* made = nullptr;
-    if (windowClass) {
-        auto window = std::make_unique<Window>();
-        window->task = task;
-        window->windowClass = windowClass;
-        window->proc = windowClass->wc.lpfnWndProc;
-        window->style = hostWindowStyle(info.dialog, info.undecorated);
-        window->hostFrame = hostFrameKindFor(info.dialog, info.undecorated);
-        window->owner = owner ? owner->handle : 0;
-        window->caption = info.title;
-        window->hostClient = info.client;
-        const FrameExtents extents = hostFrameOf(window->hostFrame);
-        window->limits = hostFrameLimits(info.sizeHints, extents);
-        window->hostIcon = info.icon;
-        window->normal = frameFor(info, extents, owner);
-        window->hostModal = info.dialog && info.modal;
-        made = m.desktop.create(std::move(window));
-    }
-    if (!made) {
-        // No handle for the window: a task made for it alone goes again.
-        if (newTask) endOutsideTaskWithoutWindows(task);
-        return 0;
-    }
-    const HWND hwnd = made->handle;
-    if (info.dialog) {
-        showHostDialog(*made, owner);
-        return hwnd;
-    }
-    made->fullscreen = info.fullscreen;
-    made->hostPid = info.pid;
-    // The first window takes the show command the program was started with, unless it asks to
-    // start as an icon. A window that asks to be maximized, or for the whole screen, is so when
-    // it shows normal.
+        info.dialog ? hostDialogClass() : m.modules.findClass(kHostClass, task.module);
+    if (!windowClass) return nullptr;
+    auto window = std::make_unique<Window>();
+    window->task = &task;
+    window->windowClass = windowClass;
+    window->proc = windowClass->wc.lpfnWndProc;
+    window->style = hostWindowStyle(info.dialog, info.undecorated);
+    window->hostFrame = hostFrameKindFor(info.dialog, info.undecorated);
+    window->owner = owner ? owner->handle : 0;
+    window->caption = info.title;
+    window->hostClient = info.client;
+    window->hostConnection = info.connection;
+    const FrameExtents extents = hostFrameOf(window->hostFrame);
+    window->limits = hostFrameLimits(info.sizeHints, extents);
+    window->hostIcon = info.icon;
+    window->normal = frameFor(info, extents, owner);
+    window->hostModal = info.dialog && info.modal;
+    return m.desktop.create(std::move(window));
+}
+
+// The first window takes the show command the program was started with, unless it asks to
+// start as an icon. A window that asks to be maximized, or for the whole screen, is so when it
+// shows normal.
+void showHostWindow(Window& window, const HostWindowInfo& info)
+{
+    MachineState& m = machine();
+    Task& task = *window.task;
+    window.fullscreen = info.fullscreen;
     int cmdShow = info.iconic ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
-    if (!task->hostWindowSeen && task->cmdShow != SW_HIDE && !info.iconic) cmdShow = task->cmdShow;
-    task->hostWindowSeen = true;
+    if (!task.hostWindowSeen && task.cmdShow != SW_HIDE && !info.iconic) cmdShow = task.cmdShow;
+    task.hostWindowSeen = true;
     if (cmdShow == SW_SHOWNORMAL && (info.maximized || info.fullscreen)) cmdShow = SW_SHOWMAXIMIZED;
     // Every window of a hidden start stays unseen until its starter shows it: it is held, and
     // shown as its program asks only if nobody takes it (heldSince). After a minute the start is
     // long over, and a window comes as its program asks.
-    if (task->cmdShow == SW_HIDE && m.clock - task->startedAt < kHiddenStartMs) {
-        made->heldSince = m.clock;
-        made->heldShow = cmdShow;
+    if (task.cmdShow == SW_HIDE && m.clock - task.startedAt < kHiddenStartMs) {
+        window.heldSince = m.clock;
+        window.heldShow = cmdShow;
         cmdShow = SW_HIDE;
     }
     if (cmdShow != SW_HIDE) {
-        m.desktop.show(hwnd, cmdShow);
-        m.scheduler->markMayRun(*task); // a window shown waits for its task to paint it
+        m.desktop.show(window.handle, cmdShow);
+        m.scheduler->markMayRun(task); // a window shown waits for its task to paint it
     }
-    return hwnd;
+}
+
+} // namespace
+
+HWND adoptHostWindowNow(const HostWindowInfo& info)
+{
+    if (!info.client) return 0;
+    // Proved as soon as the window comes, so that a later process given the same number is
+    // never taken for it.
+    const WindowProcess process = processOfWindow(info);
+    Task* staleTask = dropStaleWindow(info.client);
+    const Window* owner = info.dialog ? hostWindowOf(info.owner) : nullptr;
+    bool madeTask = false;
+    Task* task = taskForWindow(info, process, madeTask);
+    // The gone window's program, left without windows, ends as with any last window; the new
+    // window's own task stays.
+    if (staleTask != task) endOutsideTaskWithoutWindows(staleTask);
+    if (!task) return 0;
+    Window* made = makeHostWindow(info, *task, owner);
+    if (made) made->hostPid = process.process ? process.process->pid : 0;
+    if (!made) {
+        // No handle for the window: a task made for it alone goes again.
+        if (madeTask) endOutsideTaskWithoutWindows(task);
+        return 0;
+    }
+    if (info.dialog)
+        showHostDialog(*made, owner);
+    else
+        showHostWindow(*made, info);
+    return made->handle;
 }
 
 } // namespace plat

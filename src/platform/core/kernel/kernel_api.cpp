@@ -1,4 +1,5 @@
 // KERNEL's calls besides WinExec, the two MS-DOS services, and the profile functions.
+#include "host_files.h"
 #include "kernel_state.h"
 
 #include <algorithm>
@@ -113,8 +114,10 @@ HFILE WINAPI _lopen(LPCSTR path, int)
 {
     KernelState& m = kernelState();
     std::optional<DosPath> parsed = path ? m.disk.parse(path) : std::nullopt;
+    std::unique_ptr<HostFileReader> reader;
+    if (!parsed || m.disk.openFile(*parsed, reader) != DiskError::None) return HFILE_ERROR;
     OpenFile file;
-    if (!parsed || m.disk.readFile(*parsed, file.contents) != DiskError::None) return HFILE_ERROR;
+    file.reader = std::move(reader);
     HFILE handle = m.handles.allocate();
     if (!handle) return HFILE_ERROR;
     m.files[handle] = std::move(file);
@@ -127,6 +130,10 @@ UINT WINAPI _lread(HFILE handle, LPVOID buffer, UINT count)
     auto found = m.files.find(handle);
     if (found == m.files.end() || !buffer) return UINT(-1);
     OpenFile& file = found->second;
+    if (file.reader) {
+        const std::optional<std::size_t> read = file.reader->read(buffer, count);
+        return read ? UINT(*read) : UINT(-1);
+    }
     std::size_t available = file.contents.size() - file.position;
     std::size_t taken = std::min<std::size_t>(count, available);
     std::memcpy(buffer, file.contents.data() + file.position, taken);

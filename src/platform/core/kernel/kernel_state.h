@@ -20,6 +20,8 @@
 namespace plat {
 
 struct OpenFile {
+    // A file opened by _lopen is read from the disk as the program reads it.
+    std::shared_ptr<HostFileReader> reader;
     std::string contents;
     std::size_t position = 0;
     std::optional<DosPath> writeTo; // a file made by _lcreat: written whole when it is closed

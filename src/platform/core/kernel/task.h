@@ -80,6 +80,9 @@ struct Task {
 
     HostProcessId hostProcess; // a task that stands for a host process
     bool hostOutside = false;  // that process was started outside the machine
+    // The process the machine started ended while windows of its connection stood (a child it
+    // forked holds them): the task lives on with them, and its number is no longer its own.
+    bool hostProcessGone = false;
     // Its process's arguments as a command tail, read once: like the tail in a program segment
     // prefix, they are what the program was started with.
     std::optional<std::string> hostCommandTail;

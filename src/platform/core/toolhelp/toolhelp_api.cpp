@@ -4,6 +4,7 @@
 // interpreter's) as a Windows command tail, and its folder, for a terminal the folder of the
 // program in its foreground.
 #include "command_tail.h"
+#include "host_identity.h"
 #include "host_names.h"
 #include "kernel_state.h"
 #include "process_facts.h"
@@ -94,7 +95,11 @@ TaskDatabase databaseOf(Task& task, std::size_t from, std::size_t to)
     };
     const bool directory = reaches(TDB_CURRENT_DRIVE, 1 + TDB_CURRENT_DIRECTORY_SIZE);
     const bool tail = reaches(kPspOffset + PSP_COMMAND_TAIL, 0x80);
-    if (task.hostProcess.pid == 0) {
+    // A number whose process has gone may be another program's by now: /proc is read only while
+    // the process is the task's own.
+    if (task.hostProcess.pid == 0 || task.hostProcessGone ||
+        identifyHostProcess(task.hostProcess.pid).value_or(HostProcessId{}).started !=
+            task.hostProcess.started) {
         // MS-DOS puts the blank that ends the program's name before the tail.
         if (tail) writeTail(database, task.commandLine.empty() ? "" : " " + task.commandLine);
         if (directory) writeDirectory(database, task.currentDirectory);

@@ -96,6 +96,7 @@ struct Window {
 
     // A window of a host program: its X window, and the frame sizes its program allows.
     uint32_t hostClient = 0;
+    uint64_t hostConnection = 0; // the display's number for that client's connection; 0: unknown
     SizeLimits limits;
     std::optional<IconImage> hostIcon;
     HostFrameKind hostFrame = HostFrameKind::Sizing; // the frame of a host window
