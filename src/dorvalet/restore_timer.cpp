@@ -6,8 +6,11 @@
 // The wait for the arrow cursor, for each window that the restore placed.
 const uint16_t CURSOR_DELAY_PER_WINDOW_MS = 1000;
 
-// How often the restore looks for the windows of the programs it started.
-const UINT RESTORE_TICK_MS = 10;
+// How often the restore looks for the windows of the programs it started: often while it waits
+// to show them, since the desktop comes back only once the last has come; seldom once it has
+// shown them, while it waits only for a window that comes late.
+const UINT RESTORE_TICK_MS = 5;
+const UINT LATE_TICK_MS = 100;
 
 // Each timer does its work once per run, even when it could not be killed.
 static thread_local WORD restoreBegun;
@@ -53,8 +56,8 @@ static void RunRestoreTick(HWND hwnd)
     if (over) {
         KillTimer(hwnd, ID_RESTORE_TIMER);
         restoreDone = 1;
-    } else if (first) {
-        StartTimer(hwnd, ID_RESTORE_TIMER, RESTORE_TICK_MS);
+    } else if (first || shown >= 0) {
+        StartTimer(hwnd, ID_RESTORE_TIMER, shown >= 0 ? LATE_TICK_MS : RESTORE_TICK_MS);
     }
     restoreStepRunning = 0;
 }

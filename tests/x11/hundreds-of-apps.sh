@@ -14,7 +14,7 @@ for number in $(seq -w 1 300); do
 done
 script session.dvs \
   'boot' \
-  'expect child "Program Manager" Applications normal 18 197 622 326' \
+  'expect child "Program Manager" Applications normal 18 161 622 326' \
   'open-item "Program Manager" "Program 300"' \
   'await running Z:\USR\BIN\XCLOCK 1' \
   'picture hundreds.png' \

@@ -12,9 +12,9 @@ done
 script session.dvs \
   'boot' \
   'expect window C:\WINDOWS\PROGMAN.EXE normal 10 10 1014 693' \
-  'expect child "Program Manager" Main normal 18 57 254 193' \
-  'expect child "Program Manager" Accessories normal 258 57 494 193' \
-  'expect child "Program Manager" Applications normal 18 197 1006 614' \
+  'expect child "Program Manager" Main normal 18 57 254 157' \
+  'expect child "Program Manager" Accessories normal 258 57 494 157' \
+  'expect child "Program Manager" Applications normal 18 161 1006 614' \
   'picture before.svg' \
   'desktop' \
   'await box "Task List" "Program Manager"' \

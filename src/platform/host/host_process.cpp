@@ -80,6 +80,28 @@ struct GivenCpus {
 };
 const GivenCpus givenCpus;
 
+// The calling thread runs on the CPUs the process was given while it lives, and on its own again
+// afterwards: a child made meanwhile runs there from its first instruction.
+class OnGivenCpus {
+  public:
+    OnGivenCpus()
+    {
+        moved_ =
+            givenCpus.known && pthread_getaffinity_np(pthread_self(), sizeof own_, &own_) == 0 &&
+            pthread_setaffinity_np(pthread_self(), sizeof givenCpus.cpus, &givenCpus.cpus) == 0;
+    }
+    ~OnGivenCpus()
+    {
+        if (moved_) pthread_setaffinity_np(pthread_self(), sizeof own_, &own_);
+    }
+    OnGivenCpus(const OnGivenCpus&) = delete;
+    OnGivenCpus& operator=(const OnGivenCpus&) = delete;
+
+  private:
+    cpu_set_t own_;
+    bool moved_ = false;
+};
+
 std::vector<std::string> environmentWith(const HostLaunch& launch)
 {
     std::vector<std::string> entries;
@@ -185,13 +207,14 @@ HostStart startHostProcess(const HostLaunch& launch)
     SpawnSettings settings;
     int problem = settings.set(launch.workingDirectory);
     pid_t pid = -1;
-    if (problem == 0)
+    // A child runs on the CPUs of the thread that started it: a host program is no thread of the
+    // machine, and runs on every CPU the process was given, from its start, so that it never
+    // stands in the way of the machine's threads on the one CPU they keep to.
+    if (problem == 0) {
+        const OnGivenCpus unpinned;
         problem = posix_spawn(&pid, launch.program.c_str(), settings.actions(),
                               settings.attributes(), argv.data(), envp.data());
-    // A child runs on the CPUs of the thread that started it: a host program is no thread of the
-    // machine, and goes to every CPU the process was given.
-    if (problem == 0 && givenCpus.known)
-        sched_setaffinity(pid, sizeof givenCpus.cpus, &givenCpus.cpus);
+    }
     if (problem != 0)
         return HostStart{std::nullopt, "cannot start " + launch.program.string() + " in " +
                                            launch.workingDirectory.string() + ": " +
