@@ -3,6 +3,7 @@
 #include "client_properties.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace x11 {
 
@@ -21,7 +22,13 @@ bool ClosingQuestions::mapped(xcb_window_t window)
     const uint32_t client = clientOf(window);
     if (!asked_.contains(client)) return false;
     shown_[window] = client;
+    came_ = true;
     return true;
+}
+
+bool ClosingQuestions::takeCame()
+{
+    return std::exchange(came_, false);
 }
 
 void ClosingQuestions::gone(xcb_window_t window)

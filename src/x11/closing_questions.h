@@ -30,6 +30,8 @@ class ClosingQuestions {
     void destroyed(xcb_window_t window);
     // True while the program of this window shows a question.
     bool showing(xcb_window_t window) const;
+    // True once after a question came (mapped) since the last time it was asked.
+    bool takeCame();
 
   private:
     uint32_t clientOf(xcb_window_t window) const { return window & ~resourceMask_; }
@@ -38,6 +40,7 @@ class ClosingQuestions {
     uint32_t resourceMask_ = 0;
     std::map<uint32_t, std::set<xcb_window_t>> asked_; // by client: its windows asked to close
     std::map<xcb_window_t, uint32_t> shown_;           // each question shown, with its client
+    bool came_ = false;
 };
 
 } // namespace x11

@@ -247,6 +247,9 @@ void LiveDisplay::handleEvents()
         if (clients_->answerResizes(*machine_)) syncDue_ = true;
     }
     if (machine_ && clients_->readChangedTitles(*machine_)) syncDue_ = true;
+    // A program's question at the end of the session has the keys, as a box of the machine's
+    // has: an open menu does not keep them.
+    if (clients_->questionCame()) input_->questionAsks();
     if (syncDue_) sync();
     x_->flush();
 }

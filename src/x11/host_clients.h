@@ -80,6 +80,8 @@ class HostClients {
     Outcome reparentedWhileWaiting(const xcb_reparent_notify_event_t& reparent, uint64_t serial);
 
     bool resizesAsked() const { return !resized_.empty(); }
+    // True once after a program that closes showed its question, which the person is to answer.
+    bool questionCame() { return questions_.takeCame(); }
     // Answers the requests noted in the burst, once the screen shows the machine again; true
     // when the machine changed.
     bool answerResizes(plat::Machine& machine);

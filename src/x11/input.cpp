@@ -411,7 +411,12 @@ void Input::boxAsks(uint16_t box)
 {
     // Once for each box: a menu the person opens while it waits stays open.
     if (!askingBoxes_.insert(box).second) return;
-    if (menu_.isOpen() && menu_.owner() != box) menu_.close();
+    if (menu_.owner() != box) questionAsks();
+}
+
+void Input::questionAsks()
+{
+    if (menu_.isOpen()) menu_.close();
     if (press_.untilClick) {
         xcb_ungrab_pointer(x_.xcb(), XCB_CURRENT_TIME);
         press_ = {};

@@ -44,6 +44,8 @@ class Input {
     // closes, and a move or size from a menu that waits for a click ends, so that the box has
     // the keys.
     void boxAsks(uint16_t box);
+    // The same for a question of a program, which the machine's menus know nothing of.
+    void questionAsks();
     // The person's last click or key, for focus-stealing prevention.
     std::optional<SeenAction> lastAction() const { return lastAction_; }
 

@@ -2,7 +2,9 @@
 # oosplash runs soffice.bin so; here a shell script that does not exec): the child's window is
 # the launched program's, recorded under the launcher's name, and at the end of the session the
 # child's "Save changes?" is the launch's question, which the end waits for: Cancel keeps the
-# program and Windows running, and at the next end Yes saves what was typed.
+# program and Windows running, and at the next end, which comes while the person has the
+# editor's system menu open, the question closes the menu and takes the keyboard: Yes saves what
+# was typed.
 source "$(dirname "$0")/lib.sh"
 
 mkdir -p bin
@@ -16,6 +18,10 @@ boot_with_editor "$OFFICE"
 end_and_answer Escape
 wait_transcript "the session goes on: $OFFICE stays open"
 expect_in "$WIN_INI" "Win1=$OFFICE 1 "
+click "$editor" 5 5
+until_true "the editor is not active" active_is "$editor"
+xdotool key alt+space
+wait_window menu "System Menu"
 end_and_answer Return
 expect_exit 0
 expect_in out 'Windows ends'
