@@ -11,8 +11,9 @@ std::optional<SeenAction> laterAction(std::optional<SeenAction> a, std::optional
 
 bool keepsItsPlacing(std::optional<uint64_t> placedAt, bool visible, uint64_t now)
 {
-    if (!placedAt) return false;
-    return !visible || now < *placedAt + kPlacedSettleMs;
+    // A hidden window waits for its program or its starter to show it (a hidden start's).
+    if (!visible) return true;
+    return placedAt && now < *placedAt + kPlacedSettleMs;
 }
 
 bool honoursActivation(uint32_t source, uint32_t time, std::optional<PersonsAction> last)

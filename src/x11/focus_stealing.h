@@ -30,8 +30,9 @@ std::optional<SeenAction> laterAction(std::optional<SeenAction> a, std::optional
 // source and time as the request gives them; nullopt when the person has done nothing yet.
 bool honoursActivation(uint32_t source, uint32_t time, std::optional<PersonsAction> last);
 
-// A window that another program placed, as the restore places every window it brings back,
-// keeps that place while it is hidden and for kPlacedSettleMs after it was shown: toolkits ask
+// A hidden window is shown by its program or its starter, never by a request to activate it. A
+// window that another program placed, as the restore places every window it brings back, keeps
+// that place for kPlacedSettleMs after it was shown: toolkits ask
 // to activate each new window they show (Qt with a user time just after its framing), and a
 // request then, from any source and with any time, is the program's doing, unless the person
 // has clicked or typed since the window was framed. placedAt and now are the machine's clock.

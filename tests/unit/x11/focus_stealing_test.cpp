@@ -67,7 +67,7 @@ TEST(RestoredPlacing, HoldsWhileHiddenAndAWhileAfterItShows)
         bool kept;
     };
     for (const Case& c : {Case{"NeverPlacedByAnother", std::nullopt, true, 100, false},
-                          Case{"NeverPlacedAndHidden", std::nullopt, false, 100, false},
+                          Case{"HiddenAndNeverPlaced", std::nullopt, false, 100, true},
                           Case{"PlacedAndStillHidden", 100, false, 100 + 60000, true},
                           Case{"JustShown", 5000, true, 5001, true},
                           Case{"ShownALittleBefore", 5000, true, 5000 + kPlacedSettleMs - 1, true},
