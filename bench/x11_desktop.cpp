@@ -53,16 +53,16 @@ void writeEntry(const fs::path& file, int index, const std::string& icon)
 
 } // namespace
 
-ApplicationsFolder::ApplicationsFolder(int applications)
+ApplicationsFolder::ApplicationsFolder(int applications, Icons icons)
 {
     const fs::path entries = data_.path() / "applications";
-    const fs::path icons = data_.path() / "icons/hicolor/32x32/apps";
+    const fs::path iconFolder = data_.path() / "icons/hicolor/32x32/apps";
     fs::create_directories(entries);
-    fs::create_directories(icons);
+    fs::create_directories(iconFolder);
     for (int i = 0; i < applications; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "bench-app-%02d", i);
-        writeIcon(icons / (std::string(name) + ".png"), i);
+        if (icons == Icons::OwnPictures) writeIcon(iconFolder / (std::string(name) + ".png"), i);
         writeEntry(entries / (std::string(name) + ".desktop"), i, name);
     }
 }

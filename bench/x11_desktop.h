@@ -18,7 +18,9 @@ inline constexpr int kDesktopApplications = 60;
 // the hicolor theme, every icon a picture of its own, in a temporary data folder.
 class ApplicationsFolder {
   public:
-    explicit ApplicationsFolder(int applications);
+    // With Icons::Unfound each entry names an icon that no folder holds, so that none is decoded.
+    enum class Icons { OwnPictures, Unfound };
+    explicit ApplicationsFolder(int applications, Icons icons = Icons::OwnPictures);
 
     // Reads the applications as Program Manager finds them at boot: through the data folder.
     plat::Machine::HostApplicationSource source() const;

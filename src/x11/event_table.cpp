@@ -41,7 +41,7 @@ Outcome buttonReleaseToInput(EventContext& c, const xcb_generic_event_t& event)
 
 Outcome motionToInput(EventContext& c, const xcb_generic_event_t& event)
 {
-    c.input.moved(as<xcb_motion_notify_event_t>(event));
+    c.input.moved(as<xcb_motion_notify_event_t>(event), *c.machine);
     return Outcome::Changed;
 }
 

@@ -194,8 +194,9 @@ void Input::clicked(const plat::WindowView& view, const HitResult& hit, int x, i
             return;
         }
         // The thumb of a scroll bar moves with the pointer until the button is let go.
-        if (machine.scrollThumbAt(hwnd, x, y)) {
+        if (const std::optional<int> thumb = machine.scrollThumbAt(hwnd, x, y)) {
             press_ = {Drag::ScrollThumb, hwnd, x, y, view.rect, {}, -1};
+            press_.thumbPosition = *thumb;
             return;
         }
         machine.click(hwnd, x, y, doubleClick);
@@ -275,7 +276,8 @@ void Input::endPress(const Press& press, int x, int y, plat::Machine& machine)
         machine.move(press.hwnd, resizedRect(press.startRect, press.edges, dx, dy));
         return;
     case Drag::ScrollThumb:
-        machine.dragScrollThumb(press.hwnd, press.startX, press.startY, x, y);
+        machine.dragScrollThumb(press.hwnd, press.startX, press.startY, x, y, press.thumbPosition,
+                                true);
         return;
     case Drag::Button: {
         const plat::WindowView* view = frames_.viewOf(press.hwnd);
@@ -332,10 +334,15 @@ std::optional<Input::Pointer> Input::takePointer(uint16_t hwnd, uint16_t events)
     return Pointer{pointer->root_x, pointer->root_y, pointer->mask};
 }
 
-void Input::moved(const xcb_motion_notify_event_t& event)
+void Input::moved(const xcb_motion_notify_event_t& event, plat::Machine& machine)
 {
     if (menu_.isOpen()) {
         menu_.hover(event.root_x, event.root_y);
+        return;
+    }
+    if (press_.drag == Drag::ScrollThumb) {
+        machine.dragScrollThumb(press_.hwnd, press_.startX, press_.startY, event.root_x,
+                                event.root_y, press_.thumbPosition, false);
         return;
     }
     if (press_.drag != Drag::Move) return;

@@ -33,7 +33,7 @@ class Input {
     // The handlers of the event table for the mouse and the keys.
     void pressed(const xcb_button_press_event_t& event, plat::Machine& machine);
     void released(const xcb_button_release_event_t& event, plat::Machine& machine);
-    void moved(const xcb_motion_notify_event_t& event);
+    void moved(const xcb_motion_notify_event_t& event, plat::Machine& machine);
     void keyPressed(const xcb_key_press_event_t& event, plat::Machine& machine);
     // _NET_WM_MOVERESIZE of a host client: a drag of its window begun in the client itself.
     void clientAskedDrag(const xcb_client_message_event_t& message, uint16_t hwnd,
@@ -60,6 +60,7 @@ class Input {
         Edges edges;
         int button = -1;
         bool grabbed = false;    // the window manager holds the pointer for the drag
+        int thumbPosition = 0;   // a scroll bar's thumb: the position it was taken at
         bool untilClick = false; // a move from the system menu, which the next click ends
     };
     struct Click {

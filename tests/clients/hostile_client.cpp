@@ -10,7 +10,7 @@
 //                  [--take-id-of TITLE] [--recreate-after MS] [--reparent-away-after MS]
 //                  [--into-root] [--map-again-after MS] [--title-storm N] [--configure-storm N]
 //                  [--claim-pid PID] [--no-close-protocol] [--orphan] [--fork-when-framed]
-//                  TITLE
+//                  [--ask-forever] TITLE
 //
 // WINDOW is a window id in any base (0x... as xdotool prints it).
 //
@@ -34,6 +34,9 @@
 // and its child makes the windows, so that the server names a process that has gone.
 // --fork-when-framed forks once its first window is framed: the parent exits, and the child
 // keeps the connection and the windows.
+//
+// --ask-forever answers every request to close with a new window of its own, "Question N", as
+// a program that keeps asking the person would, and never ends by itself.
 #include "client_display.h"
 
 #include <xcb/xcb.h>
@@ -74,6 +77,7 @@ struct Options {
     bool noCloseProtocol = false;
     bool orphan = false;
     bool forkWhenFramed = false;
+    bool askForever = false;
 };
 
 // TITLE with each \xHH as its byte.
@@ -105,9 +109,10 @@ bool parse(int argc, char** argv, Options& o)
             continue;
         }
         if (option == "--no-close-protocol" || option == "--orphan" ||
-            option == "--fork-when-framed") {
+            option == "--fork-when-framed" || option == "--ask-forever") {
             bool& flag = option == "--orphan"             ? o.orphan
                          : option == "--fork-when-framed" ? o.forkWhenFramed
+                         : option == "--ask-forever"      ? o.askForever
                                                           : o.noCloseProtocol;
             flag = true;
             continue;
@@ -400,7 +405,16 @@ bool take(Client& client, xcb_generic_event_t* event, Acts& acts)
     }
     if (type == XCB_CLIENT_MESSAGE) {
         const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
-        return message->data.data32[0] == atom(client.c, "WM_DELETE_WINDOW");
+        const bool closeAsked = message->data.data32[0] == atom(client.c, "WM_DELETE_WINDOW");
+        if (closeAsked && client.options.askForever) {
+            const xcb_window_t question = xcb_generate_id(client.c);
+            makeWindow(client, question, "Question " + std::to_string(client.windows.size()));
+            client.windows.push_back(question);
+            xcb_map_window(client.c, question);
+            xcb_flush(client.c);
+            return false;
+        }
+        return closeAsked;
     }
     return false;
 }

@@ -21,6 +21,10 @@ kept_as() {
   esac
 }
 
+shown() {
+  xprop -id "$1" WM_STATE | grep -qE 'window state: (Iconic|Normal)'
+}
+
 start_display
 for entry in "${cases[@]}"; do
   IFS='|' read -r state record check <<<"$entry"
@@ -42,6 +46,8 @@ for entry in "${cases[@]}"; do
   wait_window later "GApp Later"
   main=$(xdotool search --name '^GApp Main$' | head -n 1)
   [ -n "$main" ] || abort "no window GApp Main"
+  # The restore has shown it once WM_STATE says it is shown.
+  until_true "the window was not shown" shown "$main"
   kept_as "$main" "$check" ||
     fail "the $state window came back otherwise: $(xprop -id "$main" WM_STATE _NET_WM_STATE)"
   person_done

@@ -280,6 +280,12 @@ void Machine::Impl::finishSession()
 bool Machine::Impl::advanceEndSession()
 {
     MachineState& m = state;
+    // Asked again, the end waits no more for the host programs, but every question of the
+    // machine's programs is still put and answered: the one that waits is still the one to answer.
+    if (m.endSession->askedAgain && !m.endSession->pending) {
+        endAtOnce();
+        return false;
+    }
     if (continueEndSession(m)) return true;
     EndSessionProcedure& procedure = *m.endSession;
     // A box waits for the user, or the host programs are closing on the display.
@@ -288,6 +294,16 @@ bool Machine::Impl::advanceEndSession()
     if (beginClosingHostPrograms(m, procedure)) return false;
     endTheSession();
     return false;
+}
+
+// The person asked again for an end that waits for the host programs (one that keeps asking
+// may never let it come): what every program answered stands (Dorvalet saved if it was answered
+// Yes), and what still runs on the display is asked to close and then cut off as the session's
+// end does (endAllHostPrograms).
+void Machine::Impl::endAtOnce()
+{
+    state.say("the end of the session was asked again: Windows ends now");
+    endTheSession();
 }
 
 void Machine::Impl::endTheSession()
@@ -311,7 +327,10 @@ bool Machine::endSession()
 {
     MachineState& m = impl_->state;
     if (!m.booted) return true;
-    if (!m.endSession) beginEndSession(m, nullptr);
+    if (!m.endSession)
+        beginEndSession(m, nullptr);
+    else
+        m.endSession->askedAgain = true;
     impl_->settle();
     return !m.booted;
 }

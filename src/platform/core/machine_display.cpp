@@ -137,6 +137,11 @@ bool Machine::Impl::followClosingHostPrograms()
 {
     MachineState& m = state;
     if (!m.endSession || !m.endSession->hostsClosing || !m.hostDisplay) return false;
+    if (m.endSession->askedAgain) {
+        endAtOnce();
+        settle();
+        return true;
+    }
     std::string keptBy;
     switch (judgeClosingHostPrograms(m, *m.endSession, keptBy)) {
     case HostClosing::Going: return false;

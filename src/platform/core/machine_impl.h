@@ -32,6 +32,7 @@ struct Machine::Impl {
     bool advanceEndSession();
     // Every task agreed and every host program has gone: WM_ENDSESSION, and Windows ends.
     void endTheSession();
+    void endAtOnce();
     // On the display's rounds while the host programs close; true when the session ended or
     // goes on.
     bool followClosingHostPrograms();

@@ -1,6 +1,6 @@
 // The operator's door: the user's clicks and drags on a window's own scroll bars.
-#include "messaging.h"
 #include "machine_impl.h"
+#include "messaging.h"
 #include "scroll_bar_layout.h"
 
 namespace plat {
@@ -72,32 +72,40 @@ std::optional<Outcome> Machine::Impl::clickScrollBar(HWND topLevel, Window& wind
     return Outcome{};
 }
 
-bool Machine::scrollThumbAt(uint16_t hwnd, int x, int y) const
+std::optional<int> Machine::scrollThumbAt(uint16_t hwnd, int x, int y) const
 {
     MachineState& m = impl_->state;
     const Window* window = m.desktop.find(windowAt(m, hwnd, x, y));
     const std::optional<BarHit> hit = window ? scrollBarAt(m, *window, x, y) : std::nullopt;
-    return hit && hit->part == ScrollPart::Thumb;
+    if (!hit || hit->part != ScrollPart::Thumb) return std::nullopt;
+    return hit->state.position;
 }
 
-Outcome Machine::dragScrollThumb(uint16_t hwnd, int x, int y, int toX, int toY)
+// The thumb's position comes from where it was taken and how far it was dragged, so that a
+// program that scrolls as the thumb moves (and sets the position on the way) does not move it on.
+Outcome Machine::dragScrollThumb(uint16_t hwnd, int x, int y, int toX, int toY, int from,
+                                 bool letGo)
 {
     MachineState& m = impl_->state;
     Window* top = nullptr;
     if (Outcome reach = impl_->userCanReach(hwnd, top); !reach) return reach;
     const HWND target = windowAt(m, hwnd, x, y);
     const Window* window = m.desktop.find(target);
-    const std::optional<BarHit> hit = window ? scrollBarAt(m, *window, x, y) : std::nullopt;
-    if (!hit || hit->part != ScrollPart::Thumb)
-        return Outcome::failure("no scroll bar's thumb lies at " + std::to_string(x) + "," +
+    std::optional<BarHit> hit = window ? scrollBarAt(m, *window, x, y) : std::nullopt;
+    if (!hit || hit->part == ScrollPart::None)
+        return Outcome::failure("no scroll bar lies at " + std::to_string(x) + "," +
                                 std::to_string(y));
+    hit->state.position = from;
     const bool vertical = hit->bar == SB_VERT;
     const int position =
         draggedThumbPosition(hit->rect, vertical, hit->state, vertical ? toY - y : toX - x);
     m.desktop.activate(hwnd);
     const UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
     postMessage(target, message, SB_THUMBTRACK, MAKELONG(WORD(int16_t(position)), 0));
-    impl_->scrollBy(target, hit->bar, SB_THUMBPOSITION, position);
+    if (letGo)
+        impl_->scrollBy(target, hit->bar, SB_THUMBPOSITION, position);
+    else
+        impl_->settle();
     return {};
 }
 

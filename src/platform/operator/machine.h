@@ -139,11 +139,13 @@ class Machine {
     // A click, or a double click, at a screen point of the window: the deepest visible child
     // window there takes it, in its own client coordinates.
     Outcome click(uint16_t hwnd, int x, int y, bool twice);
-    // A click on the thumb of a window's own scroll bar (or of a child's) at x, y, dragged to
-    // toX, toY and let go there: the thumb comes to the position it was dragged to.
-    // scrollThumbAt tells whether a thumb lies under the point.
-    bool scrollThumbAt(uint16_t hwnd, int x, int y) const;
-    Outcome dragScrollThumb(uint16_t hwnd, int x, int y, int toX, int toY);
+    // The thumb of a window's own scroll bar (or of a child's) taken at x, y, where it stood for
+    // the position `from`, and dragged to toX, toY: the program hears of each place it comes to
+    // (SB_THUMBTRACK), and once it is let go there, of the position it came to
+    // (SB_THUMBPOSITION). scrollThumbAt gives the position of the thumb under the point, nullopt
+    // where there is none.
+    std::optional<int> scrollThumbAt(uint16_t hwnd, int x, int y) const;
+    Outcome dragScrollThumb(uint16_t hwnd, int x, int y, int toX, int toY, int from, bool letGo);
     // A double click on what a child window painted with that text: the icon above the text,
     // or the text itself (Program Manager's items). As a person would, it first scrolls a child
     // window that has a vertical scroll bar until the item shows whole: from the item's row

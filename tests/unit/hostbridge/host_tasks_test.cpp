@@ -6,8 +6,8 @@
 // hanging.
 #include "core/machine_fixture.h"
 
-#include "process_proof.h"
 #include "host_process/host_programs.h"
+#include "process_proof.h"
 
 #include <unistd.h>
 
@@ -150,27 +150,53 @@ TEST_F(HostTasks, ManyShortOutsideProgramsLeaveNoTaskBehind)
     EXPECT_TRUE(windowsOf(kEnvModule).empty());
 }
 
-TEST_F(HostTasks, AMachineWithNoHandleLeftRefusesWhatNeedsOneAndSaysSoOnce)
+// A flood of host windows stops short of the handles kept for the machine's own: Program
+// Manager still starts, and the machine says so once. An outside client shows no more than its
+// bound of windows, said once for it; a window that goes frees room for the next.
+TEST_F(HostTasks, AFloodOfHostWindowsLeavesTheMachineItsOwnHandles)
+{
+    Machine& m = bootWithHostDrive();
+    uint32_t client = 0;
+    // Each client a connection of its own, so that no one client meets its bound.
+    while (m.adoptHostWindow(windowOf(client + 1, 0, kEnv, client + 1)) != 0) {
+        ++client;
+        ASSERT_LT(client, 0x10000u) << "the handle table never filled";
+    }
+    ASSERT_GT(client, 7000u);
+    const auto told = [&](std::string_view start) {
+        return std::count_if(transcript.begin(), transcript.end(),
+                             [&](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_EQ(told("warning: the last "), 1);
+    EXPECT_EQ(m.adoptHostWindow(windowOf(client + 2, 0, kEnv, client + 2)), 0);
+    EXPECT_EQ(told("warning: the last "), 1);
+    // A window that goes frees its handles (its own, its task's) for the next one.
+    m.hostWindowGone(1);
+    EXPECT_NE(m.adoptHostWindow(windowOf(client + 3, 0, kEnv, client + 3)), 0);
+    EXPECT_GE(m.start("C:\\WINDOWS\\PROGMAN.EXE"), 32u) << "the machine's own program starts";
+}
+
+TEST_F(HostTasks, AnOutsideClientShowsNoMoreThanItsBoundOfWindows)
 {
     Machine& m = bootWithHostDrive();
     const int self = ::getpid();
     uint32_t client = 0;
     while (m.adoptHostWindow(windowOf(client + 1, self, kEnv)) != 0) {
         ++client;
-        ASSERT_LT(client, 0x10000u) << "the handle table never filled";
+        ASSERT_LT(client, 0x10000u) << "the client's windows were never bounded";
     }
-    ASSERT_GT(client, 15000u);
-    EXPECT_EQ(m.start("C:\\WINDOWS\\PROGMAN.EXE"), 0u) << "WinExec fails: out of memory";
+    EXPECT_EQ(client, 256u);
     EXPECT_EQ(m.adoptHostWindow(windowOf(client + 2, self, kEnv)), 0);
-    const auto warnings =
-        std::count_if(transcript.begin(), transcript.end(),
-                      [](const std::string& line) { return line.starts_with("warning: all "); });
-    EXPECT_EQ(warnings, 1);
-
-    // A window that goes frees its handle for the next one.
+    EXPECT_EQ(std::count_if(transcript.begin(), transcript.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("warning: ") &&
+                                       line.ends_with("windows: the others are left unmanaged");
+                            }),
+              1);
+    // Another client is not held by it.
+    EXPECT_NE(m.adoptHostWindow(windowOf(client + 3, 0, kEnv, 99)), 0);
     m.hostWindowGone(1);
-    EXPECT_NE(m.adoptHostWindow(windowOf(client + 3, self, kEnv)), 0);
-    EXPECT_EQ(m.module(kEnvModule).running, 1);
+    EXPECT_NE(m.adoptHostWindow(windowOf(client + 4, self, kEnv)), 0);
 }
 
 } // namespace

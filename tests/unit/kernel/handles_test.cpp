@@ -39,5 +39,25 @@ TEST(HandleTable, DealsEveryHandleOnceThenGivesZeroAndSaysSoOnce)
     EXPECT_NE(handles.allocate(), 0);
 }
 
+// What a host client's window takes stops short of the reserve, which the machine's own windows
+// still have; it is told once a session.
+TEST(HandleTable, KeepsItsReserveForTheMachinesOwnWindows)
+{
+    HandleAllocator handles;
+    int reserveReports = 0;
+    handles.setReserveReport([&] { ++reserveReports; });
+    std::size_t dealt = 0;
+    {
+        const HandleAllocator::KeepingReserve keeping(handles);
+        while (handles.allocate() != 0) ASSERT_LE(++dealt, HandleAllocator::kCapacity);
+        EXPECT_EQ(handles.allocate(), 0);
+    }
+    EXPECT_EQ(dealt, HandleAllocator::kCapacity - HandleAllocator::kReserve);
+    EXPECT_EQ(reserveReports, 1);
+    for (std::size_t i = 0; i < HandleAllocator::kReserve; ++i) ASSERT_NE(handles.allocate(), 0);
+    EXPECT_EQ(handles.allocate(), 0);
+    EXPECT_EQ(reserveReports, 1);
+}
+
 } // namespace
 } // namespace plat

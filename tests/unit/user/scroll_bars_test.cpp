@@ -182,18 +182,22 @@ TEST_F(ScrollBars, ClicksOnTheArrowsAndTheShaftReachTheProgram)
     EXPECT_EQ(scroller(m).controls[0].rect.top, 34 - 20);
 }
 
-TEST_F(ScrollBars, ADraggedThumbGivesTheProgramItsNewPosition)
+TEST_F(ScrollBars, ADraggedThumbGivesTheProgramEachPlaceAndWhereItIsLetGo)
 {
     Machine& m = start();
     const uint16_t hwnd = scroller(m).handle;
     // At position 0 the thumb stands just below the up arrow.
-    EXPECT_TRUE(m.scrollThumbAt(hwnd, kBarX, 58));
-    EXPECT_FALSE(m.scrollThumbAt(hwnd, kBarX, 100));
-    EXPECT_FALSE(m.dragScrollThumb(hwnd, kBarX, 100, kBarX, 150)) << "the shaft is no thumb";
-    ASSERT_TRUE(m.dragScrollThumb(hwnd, kBarX, 58, kBarX, 58 + 60));
-    // 60 of the thumb's travel of 123 pixels over a range of 100.
+    EXPECT_EQ(m.scrollThumbAt(hwnd, kBarX, 58), 0);
+    EXPECT_EQ(m.scrollThumbAt(hwnd, kBarX, 100), std::nullopt);
+    EXPECT_FALSE(m.dragScrollThumb(hwnd, 100, 100, 100, 150, 0, true)) << "no bar there";
+    // Dragged on by 30, then to 60 of the thumb's travel of 123 pixels over a range of 100, and
+    // let go: each place is told, the position it was taken at counting, not where it is now.
+    ASSERT_TRUE(m.dragScrollThumb(hwnd, kBarX, 58, kBarX, 58 + 30, 0, false));
+    EXPECT_EQ(m.profileRead("scroll", "thumb"), std::nullopt);
+    ASSERT_TRUE(m.dragScrollThumb(hwnd, kBarX, 58, kBarX, 58 + 60, 0, true));
     EXPECT_EQ(m.profileRead("scroll", "thumb"), "49");
-    EXPECT_EQ(m.profileRead("scroll", "codes"), std::to_string(SB_THUMBTRACK) + " " +
+    const std::string track = std::to_string(SB_THUMBTRACK);
+    EXPECT_EQ(m.profileRead("scroll", "codes"), track + " " + track + " " +
                                                     std::to_string(SB_THUMBPOSITION) + " " +
                                                     std::to_string(SB_ENDSCROLL));
 }

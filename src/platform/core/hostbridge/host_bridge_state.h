@@ -16,6 +16,8 @@ struct HostBridgeState {
     HostProcesses hostProcesses;
     // Host windows closed on the tasks' threads, asked on the display's.
     std::vector<HostClient> hostCloseRequests;
+    // Host windows whose clients the person cut off (End Task), on the display's next round.
+    std::vector<HostClient> hostCutOffRequests;
     bool hostSessionRan = false; // Windows ran at the last service of the host programs
     Machine::HostApplicationSource hostApplicationSource;
     std::vector<HostApplication> hostApplications; // read at boot, on a display only

@@ -1,6 +1,7 @@
 #include "host_ends.h"
 
 #include "host_tasks.h"
+#include "user_state.h"
 #include "windowing.h"
 
 #include <thread>
@@ -28,16 +29,31 @@ HostClient hostClientOf(const Window& window)
 
 void requestHostClose(HostBridgeState& m, const Window& window)
 {
+    if (window.task) window.task->hostCloseAsked = true;
     m.hostCloseRequests.push_back(hostClientOf(window));
+}
+
+void requestHostCutOff(HostBridgeState& m, const Task& task)
+{
+    Desktop& desktop = userState().desktop;
+    for (HWND hwnd : desktop.windowsOf(&task))
+        if (const Window* window = desktop.find(hwnd); window && window->hostClient)
+            m.hostCutOffRequests.push_back(hostClientOf(*window));
 }
 
 std::vector<HostProcessEnd> serviceHostClosing(HostBridgeState& m)
 {
-    std::vector<HostClient> requests;
+    std::vector<HostClient> requests, cutOff;
     requests.swap(m.hostCloseRequests);
+    cutOff.swap(m.hostCutOffRequests);
     const Clock::time_point now = Clock::now();
-    if (m.hostDisplay)
+    if (m.hostDisplay) {
         for (const HostClient& window : requests) closeHostWindow(m, window, now, true);
+        for (const HostClient& window : cutOff) {
+            m.hostDisplay->disconnect(window.client);
+            if (m.hostProcesses.contains(window.pid)) m.hostProcesses.beginClosing(window.pid, now);
+        }
+    }
     return m.hostProcesses.advance(now);
 }
 

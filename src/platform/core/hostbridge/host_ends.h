@@ -17,6 +17,10 @@ bool closeHostWindow(HostBridgeState& m, const HostClient& window,
 HostClient hostClientOf(const Window& window);
 // WM_CLOSE of a host window, on its task's thread: the display asks it on its next round.
 void requestHostClose(HostBridgeState& m, const Window& window);
+// End Task on a program that was asked to close and still runs: each of its windows' clients is
+// cut off the display on its next round, and a process the machine started then ends by the
+// signals of a close.
+void requestHostCutOff(HostBridgeState& m, const Task& task);
 // On the display's thread: asks the windows closed meanwhile, and sends the signals now due.
 // The processes that ended are given back for their tasks to end.
 std::vector<HostProcessEnd> serviceHostClosing(HostBridgeState& m);

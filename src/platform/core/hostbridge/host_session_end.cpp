@@ -47,8 +47,10 @@ bool beginClosingHostPrograms(MachineState& m, EndSessionProcedure& procedure)
     std::vector<ClosingHostProgram> programs;
     std::vector<std::pair<HostClient, uint64_t>> windows; // with the window's connection
     for (HWND hwnd : m.desktop.zOrder())
-        if (Window* window = m.desktop.find(hwnd); window && window->hostClient)
+        if (Window* window = m.desktop.find(hwnd); window && window->hostClient) {
             windows.emplace_back(hostClientOf(*window), window->hostConnection);
+            if (window->task) window->task->hostCloseAsked = true;
+        }
     // Every window that can be asked is asked first. One that cannot is cut off the display,
     // unless another window of its connection was asked: the program's answer there decides.
     std::set<uint64_t> askedConnections;

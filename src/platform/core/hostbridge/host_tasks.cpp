@@ -495,9 +495,29 @@ void showHostWindow(Window& window, const HostWindowInfo& info)
 
 } // namespace
 
+// No real program shows more top-level windows than this; a client past it is flooding.
+constexpr std::size_t kOutsideClientWindows = 256;
+
+// An outside client's windows past the bound are left unmanaged, said once for the client.
+bool pastTheBound(Task& task)
+{
+    MachineState& m = machine();
+    if (!task.hostOutside || m.desktop.windowsOf(&task).size() < kOutsideClientWindows)
+        return false;
+    if (!task.hostBoundTold)
+        m.say("warning: " +
+              (task.module->path.empty() ? std::string("an outside client") : task.module->path) +
+              " shows more than " + std::to_string(kOutsideClientWindows) +
+              " windows: the others are left unmanaged");
+    task.hostBoundTold = true;
+    return true;
+}
+
 HWND adoptHostWindowNow(const HostWindowInfo& info)
 {
     if (!info.client) return 0;
+    // A host client's window leaves the handles kept for the machine's own windows alone.
+    const HandleAllocator::KeepingReserve keeping(machine().handles);
     // Proved as soon as the window comes, so that a later process given the same number is
     // never taken for it.
     const WindowProcess process = processOfWindow(info);
@@ -508,7 +528,7 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
     // The gone window's program, left without windows, ends as with any last window; the new
     // window's own task stays.
     if (staleTask != task) endOutsideTaskWithoutWindows(staleTask);
-    if (!task) return 0;
+    if (!task || pastTheBound(*task)) return 0;
     Window* made = makeHostWindow(info, *task, owner);
     if (made) made->hostPid = process.process ? process.process->pid : 0;
     if (!made) {

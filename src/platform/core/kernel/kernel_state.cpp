@@ -11,6 +11,11 @@ KernelState::KernelState(std::filesystem::path drivesRoot, MachineSettings initi
           [this](std::string_view message) { say("warning: " + std::string(message)); }),
       modules(handles)
 {
+    handles.setReserveReport([this] {
+        say("warning: the last " + std::to_string(HandleAllocator::kReserve) +
+            " handles of the machine are kept for its own windows: host windows are left "
+            "unmanaged until some go");
+    });
     handles.setFullReport([this] {
         say("warning: all " + std::to_string(HandleAllocator::kCapacity) +
             " handles of the machine are in use: no window, program or menu can be made until "

@@ -83,6 +83,8 @@ struct Task {
     // The process the machine started ended while windows of its connection stood (a child it
     // forked holds them): the task lives on with them, and its number is no longer its own.
     bool hostProcessGone = false;
+    bool hostBoundTold = false;  // an outside client was told it shows too many windows
+    bool hostCloseAsked = false; // its program was asked to close (Close, End Task, the end)
     // Its process's arguments as a command tail, read once: like the tail in a program segment
     // prefix, they are what the program was started with.
     std::optional<std::string> hostCommandTail;

@@ -126,6 +126,17 @@ std::string inQuotes(const std::string& text)
     return "\"" + text + "\"";
 }
 
+// A box that cannot be made has no answer: while the end of the session waits for the window
+// that asks, the end is refused, so that a question the person never saw is never taken for
+// No (continueEndSession).
+void noteBoxNotMade(UserState& m, const KernelState& kernel, const Task& task,
+                    const std::string& caption)
+{
+    kernel.say("warning: the box " + inQuotes(caption) + " of " + task.module->path +
+               " cannot be made: every handle of the machine is in use");
+    if (m.endSession && m.endSession->pending) m.endSession->boxNotMade = true;
+}
+
 // Runs the box until the user answers it, keeping the task's messages flowing meanwhile.
 int runModal(HWND hwnd)
 {
@@ -181,6 +192,7 @@ const char* buttonName(int id)
     case IDIGNORE: return "Ignore";
     case IDYES: return "Yes";
     case IDNO: return "No";
+    case kEndTaskButton: return "End Task";
     }
     return "?";
 }
@@ -206,22 +218,28 @@ using namespace plat;
 
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
 {
+    return showMessageBox(owner, text ? text : "", caption ? caption : "Error", int(flags & 0xF0),
+                          buttonsFor(flags));
+}
+
+int plat::showMessageBox(HWND owner, const std::string& body, const std::string& title, int icon,
+                         const std::vector<int>& buttons)
+{
     UserState& m = userState();
     KernelState& kernel = kernelState();
     Task* task = currentTask();
     WindowClass* windowClass = dialogClass();
     if (!task || !windowClass) return 0;
-    std::string body = text ? text : "";
-    std::string title = caption ? caption : "Error";
-    std::vector<int> buttons = buttonsFor(flags);
-    int icon = int(flags & 0xF0);
     std::vector<std::string> buttonTexts;
     for (int id : buttons) buttonTexts.push_back(buttonName(id));
     Rect rect =
         messageBoxRect(body, showsIcon(icon), buttonTexts, m.desktop.width(), m.desktop.height());
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     HWND hwnd = createWindowOfClass(*windowClass, title.c_str(), style, rect, owner, 0, task);
-    if (!hwnd) return 0;
+    if (!hwnd) {
+        noteBoxNotMade(m, kernel, *task, title);
+        return 0;
+    }
     Window* window = m.desktop.find(hwnd);
     window->proc = messageBoxProc;
     window->box = std::make_unique<BoxState>();

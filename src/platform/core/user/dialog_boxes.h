@@ -21,6 +21,11 @@ int runModalBox(HWND hwnd);
 int runTaskList(HWND owner);
 
 // The text of a message box button, by its command id: "OK", "Yes", ...
+// A button of the machine's own boxes beside those of MessageBox: the Task List's End Task.
+constexpr int kEndTaskButton = 8;
 const char* buttonName(int id);
+// A message box with these buttons, in the current task; 0 when it cannot be made.
+int showMessageBox(HWND owner, const std::string& text, const std::string& caption, int icon,
+                   const std::vector<int>& buttons);
 
 } // namespace plat

@@ -21,6 +21,13 @@ void goOn(MachineState& m, EndSessionProcedure& procedure)
     m.endSession.reset();
 }
 
+std::string asker(MachineState& m, HWND window)
+{
+    if (Window* asked = m.desktop.find(window); asked && asked->windowClass)
+        return asked->windowClass->module->path;
+    return "a window";
+}
+
 } // namespace
 
 void endSessionGoesOn(MachineState& m)
@@ -47,11 +54,14 @@ bool continueEndSession(MachineState& m)
         LRESULT answer = procedure.pending->result;
         HWND window = procedure.pendingWindow;
         procedure.pending.reset();
+        if (procedure.boxNotMade) {
+            m.say("warning: the end of the session is refused: " + asker(m, window) +
+                  " could not ask its question; end the session again once windows have gone");
+            goOn(m, procedure);
+            return true;
+        }
         if (answer == 0) {
-            std::string who = "a window";
-            if (Window* refusing = m.desktop.find(window); refusing && refusing->windowClass)
-                who = refusing->windowClass->module->path;
-            m.say("the session goes on: " + who + " refused to end it");
+            m.say("the session goes on: " + asker(m, window) + " refused to end it");
             goOn(m, procedure);
             return true;
         }
@@ -78,7 +88,13 @@ BOOL WINAPI ExitWindows(DWORD, UINT)
 {
     MachineState& m = machine();
     Task* task = currentTask();
-    if (!task || !m.booted || m.endSession) return FALSE;
+    if (!task || !m.booted) return FALSE;
+    // Exit Windows again while the end waits: it ends now, once the caller has given the lock up.
+    if (m.endSession) {
+        m.say(task->module->path + " asks again for the end of the Windows session");
+        m.endSession->askedAgain = true;
+        return FALSE;
+    }
     auto answer = std::make_shared<SentMessage>();
     answer->sender = task;
     m.say(task->module->path + " ends the Windows session (ExitWindows)");

@@ -3,6 +3,7 @@
 // with Switch To, End Task, Cancel, Cascade, Tile and Arrange Icons. It runs as a modal box in
 // the task of the window that asked, as a message box does.
 #include "dialog_boxes.h"
+#include "host_ends.h"
 #include "kernel_state.h"
 #include "messaging.h"
 #include "user_state.h"
@@ -96,6 +97,30 @@ void arrangeIcons()
     }
 }
 
+// End Task asks the window's program to close. A host program that was asked before and still
+// runs does not answer the request (it may answer each with a question of its own): the person
+// is asked, as Windows asks of a program that does not respond, and End Task cuts it off.
+void endTaskOf(HWND hwnd)
+{
+    Window* window = userState().desktop.find(hwnd);
+    Task* task = window ? window->task : nullptr;
+    if (!task || !window->hostClient || !task->hostCloseAsked) {
+        postMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return;
+    }
+    const std::string text = "This application is not responding to the system.\n\nChoose End "
+                             "Task to close it; you will lose any unsaved information in it. "
+                             "Choose Cancel to return to Windows.";
+    if (showMessageBox(0, text, window->caption.empty() ? "Task List" : window->caption,
+                       MB_ICONEXCLAMATION, {kEndTaskButton, IDCANCEL}) != kEndTaskButton)
+        return;
+    kernelState().say(
+        "End Task cuts " +
+        (task->module->path.empty() ? std::string("a host program") : task->module->path) +
+        " off the display");
+    requestHostCutOff(hostBridgeState(), *task);
+}
+
 HWND selectedWindow(HWND box)
 {
     Window* list = userState().desktop.find(GetDlgItem(box, kList));
@@ -121,7 +146,7 @@ BOOL CALLBACK taskListProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case kEndTask:
         EndDialog(box, IDOK);
-        if (selected) postMessage(selected, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (selected) endTaskOf(selected);
         return TRUE;
     case IDCANCEL: EndDialog(box, IDCANCEL); return TRUE;
     case kCascade:

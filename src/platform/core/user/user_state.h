@@ -25,6 +25,10 @@ struct EndSessionProcedure {
     std::vector<HWND> agreed;
     SentMessagePtr pending;
     HWND pendingWindow = 0;
+    // The window asked could not make its box: no answer came from the person.
+    bool boxNotMade = false;
+    // The end was asked for again while this one waited: it ends at once (Machine::endSession).
+    bool askedAgain = false;
     // The task that asked for the end (ExitWindows) waits on this as on the answer to a message:
     // it is answered when the session goes on. Null when the user asked.
     SentMessagePtr caller;
