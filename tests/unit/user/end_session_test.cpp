@@ -11,6 +11,15 @@ namespace {
 
 using EndOfSession = MachineTest;
 
+void registerClassOf(HINSTANCE instance, const char* name, WNDPROC proc)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.lpszClassName = name;
+    RegisterClass(&wc);
+}
+
 // Answers the end of the session as Dorvalet does: it asks, and agrees whatever the answer.
 LRESULT CALLBACK AskerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -23,11 +32,7 @@ LRESULT CALLBACK AskerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 int PASCAL AskerMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = AskerProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "Asker";
-    RegisterClass(&wc);
+    registerClassOf(instance, "Asker", AskerProc);
     ShowWindow(
         CreateWindow("Asker", "Asker", WS_OVERLAPPEDWINDOW, 10, 10, 100, 100, 0, 0, instance, 0),
         SW_SHOWNORMAL);
@@ -37,11 +42,7 @@ int PASCAL AskerMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 // Takes every handle left, in child windows of a hidden window of its own.
 int PASCAL HogMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "Hog";
-    RegisterClass(&wc);
+    registerClassOf(instance, "Hog", DefWindowProc);
     HWND parent = CreateWindow("Hog", "", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, instance, 0);
     while (CreateWindow("Hog", "", WS_CHILD, 0, 0, 10, 10, parent, 0, instance, 0)) {
     }
