@@ -108,9 +108,12 @@ void measureHostRestores(benchmark::State& state, const HostDesktop& desktop)
     World world;
     recordSession(*world.machine(), desktop.windows);
     Xvfb server;
-    std::unique_ptr<x11::LiveDisplay> display = openDisplay(server);
     const int n = int(desktop.windows.size());
     for (auto _ : state) {
+        // A display of the iteration's own, which sees every client of it from its first window:
+        // one that went on from the iteration before would not have followed the ends of the
+        // programs it ended while no machine was attached.
+        std::unique_ptr<x11::LiveDisplay> display = openDisplay(server);
         std::optional<Clock::time_point> firstStart;
         std::unique_ptr<plat::Machine> machine =
             world.machine(onDisplay, [&firstStart](std::string_view line) {

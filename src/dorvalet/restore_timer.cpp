@@ -6,11 +6,14 @@
 // The wait for the arrow cursor, for each window that the restore placed.
 const uint16_t CURSOR_DELAY_PER_WINDOW_MS = 1000;
 
-// How often the restore looks for the windows of the programs it started: often while it waits
-// to show them, since the desktop comes back only once the last has come; seldom once it has
-// shown them, while it waits only for a window that comes late.
-const UINT RESTORE_TICK_MS = 5;
-const UINT LATE_TICK_MS = 100;
+// How often the restore looks for the windows of the programs it started: often in its first
+// half second, when most programs show their windows and the desktop comes back once the last
+// has come; less often while it waits for slower ones to show; seldom once it has shown the
+// desktop, while it waits only for a window that comes late.
+const UINT FIRST_TICK_MS = 5;
+const DWORD FIRST_TICKS_FOR_MS = 500;
+const UINT WAITING_TICK_MS = 50;
+const UINT LATE_TICK_MS = 500;
 
 // Each timer does its work once per run, even when it could not be killed.
 static thread_local WORD restoreBegun;
@@ -19,6 +22,9 @@ static thread_local WORD cursorResetDone;
 // A step of the restore runs: a launch error box's modal loop delivers the next ticks meanwhile,
 // which wait for the step to end.
 static thread_local WORD restoreStepRunning;
+static thread_local DWORD restoreBegunAt;
+static thread_local UINT restoreTickMs; // the interval the restore timer has now
+static thread_local WORD restoreShownYet;
 
 void StartTimer(HWND hwnd, WORD id, UINT milliseconds)
 {
@@ -41,7 +47,14 @@ static void BeginRestoreTicks(HWND hwnd)
     GetModuleFileName(GetClassWord(hwnd, GCW_HMODULE), Globals.ownModulePath,
                       sizeof(Globals.ownModulePath) - 1);
     restoreBegun = 1;
+    restoreBegunAt = GetTickCount();
     BeginRestore();
+}
+
+static UINT RestoreTickFor(DWORD now)
+{
+    if (restoreShownYet) return LATE_TICK_MS;
+    return now - restoreBegunAt < FIRST_TICKS_FOR_MS ? FIRST_TICK_MS : WAITING_TICK_MS;
 }
 
 static void RunRestoreTick(HWND hwnd)
@@ -52,12 +65,16 @@ static void RunRestoreTick(HWND hwnd)
     if (first) BeginRestoreTicks(hwnd);
     int shown = -1;
     BOOL over = ContinueRestore(&shown);
-    if (shown >= 0) StartTimer(hwnd, ID_CURSOR_TIMER, CursorDelay(shown));
+    if (shown >= 0) {
+        StartTimer(hwnd, ID_CURSOR_TIMER, CursorDelay(shown));
+        restoreShownYet = 1;
+    }
     if (over) {
         KillTimer(hwnd, ID_RESTORE_TIMER);
         restoreDone = 1;
-    } else if (first || shown >= 0) {
-        StartTimer(hwnd, ID_RESTORE_TIMER, shown >= 0 ? LATE_TICK_MS : RESTORE_TICK_MS);
+    } else if (first || RestoreTickFor(GetTickCount()) != restoreTickMs) {
+        restoreTickMs = RestoreTickFor(GetTickCount());
+        StartTimer(hwnd, ID_RESTORE_TIMER, restoreTickMs);
     }
     restoreStepRunning = 0;
 }
