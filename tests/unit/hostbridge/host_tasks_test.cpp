@@ -185,7 +185,7 @@ TEST_F(HostTasks, AnOutsideClientShowsNoMoreThanItsBoundOfWindows)
         ++client;
         ASSERT_LT(client, 0x10000u) << "the client's windows were never bounded";
     }
-    EXPECT_EQ(client, 256u);
+    EXPECT_EQ(client, 4096u);
     EXPECT_EQ(m.adoptHostWindow(windowOf(client + 2, self, kEnv)), 0);
     EXPECT_EQ(std::count_if(transcript.begin(), transcript.end(),
                             [](const std::string& line) {

@@ -119,16 +119,23 @@ bool runs(const Task& task)
     return !task.ended && !task.quitPosted;
 }
 
-// The task of another window of the same connection: the server says they are of one client.
-Task* taskOfConnection(uint64_t connection)
+// The window of a running task on that connection, or nullptr.
+const Window* windowOfConnection(uint64_t connection)
 {
     if (connection == 0) return nullptr;
     MachineState& m = machine();
     for (HWND hwnd : m.desktop.zOrder())
-        if (Window* window = m.desktop.find(hwnd);
+        if (const Window* window = m.desktop.find(hwnd);
             window && window->hostConnection == connection && window->task && runs(*window->task))
-            return window->task;
+            return window;
     return nullptr;
+}
+
+// The task of another window of the same connection: the server says they are of one client.
+Task* taskOfConnection(uint64_t connection)
+{
+    const Window* window = windowOfConnection(connection);
+    return window ? window->task : nullptr;
 }
 
 // The task of a proven process. A start that the machine could not read when it started the
@@ -402,6 +409,14 @@ struct WindowProcess {
 WindowProcess processOfWindow(const HostWindowInfo& info)
 {
     MachineState& m = machine();
+    // A window of a connection the machine holds another window of is proved as that one was:
+    // the server says they are of one client, and a storm of one client's windows costs one
+    // proof. Its task is that connection's (hostTaskFor), unless its startup id names another.
+    if (const Window* proved = windowOfConnection(info.connection)) {
+        WindowProcess found;
+        if (proved->hostPid > 0) found.process = HostProcessId{proved->hostPid, 0};
+        return found;
+    }
     std::optional<std::vector<std::string>> sockets;
     if (m.hostDisplay) sockets = displaySocketNames(m.hostDisplay->name());
     WindowProcess found;
@@ -495,8 +510,10 @@ void showHostWindow(Window& window, const HostWindowInfo& info)
 
 } // namespace
 
-// No real program shows more top-level windows than this; a client past it is flooding.
-constexpr std::size_t kOutsideClientWindows = 256;
+// No real program shows more top-level windows than this; a client past it is flooding. It
+// leaves most of the handles that host windows may take (15,217) to the other programs, and a
+// careless client's storm of a few thousand windows is still framed whole.
+constexpr std::size_t kOutsideClientWindows = 4096;
 
 // An outside client's windows past the bound are left unmanaged, said once for the client.
 bool pastTheBound(Task& task)
