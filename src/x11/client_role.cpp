@@ -43,7 +43,6 @@ ClientRole decideRole(xcb_window_t transientFor, WindowType type,
     // starts: it stands as it asks, and the program's window is the one that follows it.
     if ((type == WindowType::Popup && transientFor) || type == WindowType::Splash) {
         role.popup = true;
-        role.splash = type == WindowType::Splash;
         return role;
     }
     role.dialog = transientFor != 0 || type == WindowType::Dialog;

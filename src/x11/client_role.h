@@ -20,8 +20,7 @@ enum class WindowType {
 };
 
 struct ClientRole {
-    bool popup = false;       // a program's own popup: never framed
-    bool splash = false;      // a splash screen (a popup too): never a program's window
+    bool popup = false;       // a program's own popup, a splash screen too: never framed
     bool dialog = false;      // framed as a dialog, over its owner when it has one
     xcb_window_t owner = 0;   // the window it is transient for, 0 for none
     bool undecorated = false; // no caption of ours: it draws its own

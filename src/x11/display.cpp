@@ -12,18 +12,12 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <iostream>
 
 namespace x11 {
 namespace {
-
-constexpr auto kFirstWindowWait = std::chrono::seconds(5);
-// A program that shows a splash screen as it starts (GIMP) is waited for longer: its window comes
-// once it has loaded what the splash screen tells of.
-constexpr auto kWaitAfterSplash = std::chrono::seconds(30);
 
 // SIGTERM, SIGINT and SIGHUP end the session: the handler only wakes the display's loop.
 int signalPipe[2] = {-1, -1};
@@ -199,10 +193,10 @@ void LiveDisplay::advanceClock()
     if (elapsed > int64_t(machine_->now())) machine_->advanceClock(uint32_t(elapsed));
 }
 
-EventContext LiveDisplay::context(FirstWindowWait* waiting, uint64_t serial)
+EventContext LiveDisplay::context(uint64_t serial)
 {
     return EventContext{*x_,      *frames_,      *menu_,   *input_, *clients_,
-                        *errors_, endRequested_, machine_, waiting, serial};
+                        *errors_, endRequested_, machine_, serial};
 }
 
 LiveDisplay::ReadEvent LiveDisplay::nextEvent()
@@ -232,13 +226,6 @@ void LiveDisplay::pump(int timeoutMs)
 
 void LiveDisplay::handleEvents()
 {
-    std::deque<ReadEvent> kept;
-    {
-        std::lock_guard guard(keptLock_);
-        kept.swap(kept_);
-    }
-    // What came while a WinExec waited for its program's first window goes first.
-    for (const ReadEvent& read : kept) handle(read);
     for (ReadEvent read = nextEvent(); read.event; read = nextEvent()) handle(read);
     // The end of a burst: the sizes asked are answered on what the screen shows, the titles
     // changed are read together, and the screen follows.
@@ -256,64 +243,15 @@ void LiveDisplay::handleEvents()
 
 void LiveDisplay::handle(const ReadEvent& read)
 {
-    EventContext live = context(nullptr, read.serial);
+    EventContext live = context(read.serial);
     const bool onTheScreen = actsOnTheScreen(live, *read.event);
     if (onTheScreen && syncDue_) sync();
-    if (dispatch(live, *read.event, Column::Live) != Outcome::Changed) return;
+    if (dispatch(live, *read.event) != Outcome::Changed) return;
     // Each action of the person shows before the next event is taken.
     if (onTheScreen)
         sync();
     else
         syncDue_ = true;
-}
-
-std::vector<plat::HostWindowInfo>
-LiveDisplay::awaitFirstWindow(int pid, const std::function<bool()>& processEnded)
-{
-    FirstWindowWait wait{pid, {}, false};
-    const auto started = std::chrono::steady_clock::now();
-    const auto deadline = [&wait, started] {
-        return started + (wait.splashShown ? kWaitAfterSplash : kFirstWindowWait);
-    };
-    while (!wait.came && std::chrono::steady_clock::now() < deadline() && !x_->broken()) {
-        ReadEvent read = nextEvent();
-        if (!read.event) {
-            if (processEnded()) break;
-            pollfd ready{x_->fd(), POLLIN, 0};
-            ::poll(&ready, 1, 20);
-            continue;
-        }
-        handleWhileWaiting(wait, std::move(read));
-    }
-    return std::move(wait.windows);
-}
-
-std::vector<plat::HostWindowInfo> LiveDisplay::collectWindows()
-{
-    FirstWindowWait wait{0, {}, false};
-    // Once the server has answered, what it made of every request sent before is in the queue.
-    x_->roundTrip();
-    for (ReadEvent read = nextEvent(); read.event; read = nextEvent())
-        handleWhileWaiting(wait, std::move(read));
-    return std::move(wait.windows);
-}
-
-int LiveDisplay::serverProcess() const
-{
-    // The peer of a local (Unix) connection is the server itself.
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (getsockopt(x_->fd(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return 0;
-    return peer.pid > 0 ? int(peer.pid) : 0;
-}
-
-void LiveDisplay::handleWhileWaiting(FirstWindowWait& wait, ReadEvent read)
-{
-    EventContext waiting = context(&wait, read.serial);
-    if (dispatch(waiting, *read.event, Column::Waiting) == Outcome::Kept) {
-        std::lock_guard guard(keptLock_);
-        kept_.push_back(std::move(read));
-    }
 }
 
 bool LiveDisplay::askToClose(uint32_t client)

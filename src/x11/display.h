@@ -6,8 +6,8 @@
 // table (event_table.h), lets the machine's clock follow the real one, and brings the screen up
 // to date. The machine stays the one truth.
 //
-// It is also the machine's door to the host programs' windows (plat::HostDisplay): a WinExec
-// waits here for its program's first window, reading the events through the same table.
+// It is also the machine's door to the host programs' windows (plat::HostDisplay): it tells the
+// machine of their windows, and asks them to close.
 #pragma once
 
 #include "event_table.h"
@@ -19,7 +19,6 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -73,10 +72,6 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
 
     std::string name() const override;
     bool lost() const override { return broken(); }
-    std::vector<plat::HostWindowInfo>
-    awaitFirstWindow(int pid, const std::function<bool()>& processEnded) override;
-    std::vector<plat::HostWindowInfo> collectWindows() override;
-    int serverProcess() const override;
     bool askToClose(uint32_t client) override;
     bool showsQuestion(uint32_t client) override;
     void disconnect(uint32_t client) override;
@@ -90,10 +85,9 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
         uint64_t serial = 0;
         Event event;
     };
-    EventContext context(FirstWindowWait* waiting, uint64_t serial);
+    EventContext context(uint64_t serial);
     ReadEvent nextEvent();
     void handleEvents();
-    void handleWhileWaiting(FirstWindowWait& wait, ReadEvent read);
     void handle(const ReadEvent& read);
     void advanceClock();
     int msUntilNextTimer() const;
@@ -107,9 +101,6 @@ class LiveDisplay final : public plat::DesktopObserver, public plat::HostDisplay
     plat::Machine* machine_ = nullptr;
     uint32_t checkWindow_ = 0;
     bool endRequested_ = false;
-    // What came while a WinExec waited for its program's first window, in order.
-    std::mutex keptLock_;
-    std::deque<ReadEvent> kept_;
     uint64_t eventsRead_ = 0;
     bool syncDue_ = false; // the machine changed during the burst of events at hand
 

@@ -135,33 +135,11 @@ Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& even
     return Outcome::Changed;
 }
 
-Outcome mapRequestWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
-{
-    return c.clients.mapRequestedWhileWaiting(as<xcb_map_request_event_t>(event), c.serial,
-                                              *c.waiting);
-}
-
-Outcome configureRequestWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
-{
-    return c.clients.configureRequestedWhileWaiting(as<xcb_configure_request_event_t>(event),
-                                                    c.serial);
-}
-
-// Taken at once in both columns: where a connection begins follows the server's order.
+// Where a connection begins follows the server's order.
 Outcome createOfClient(EventContext& c, const xcb_generic_event_t& event)
 {
     c.clients.created(as<xcb_create_notify_event_t>(event), c.serial);
     return Outcome::Handled;
-}
-
-Outcome destroyWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
-{
-    return c.clients.destroyedWhileWaiting(as<xcb_destroy_notify_event_t>(event), c.serial);
-}
-
-Outcome reparentWhileWaiting(EventContext& c, const xcb_generic_event_t& event)
-{
-    return c.clients.reparentedWhileWaiting(as<xcb_reparent_notify_event_t>(event), c.serial);
 }
 
 // A tool that moves one of the machine's own windows moves what the screen shows of it; a
@@ -186,18 +164,14 @@ constexpr Routes<EventContext> kRoutes = makeRoutes(Handlers<EventContext>{
     .property = propertyOfHostClient,
     .clientMessage = clientMessageToRequests,
     .create = createOfClient,
-    .destroyWhileWaiting = destroyWhileWaiting,
-    .reparentWhileWaiting = reparentWhileWaiting,
-    .mapRequestWhileWaiting = mapRequestWhileWaiting,
-    .configureRequestWhileWaiting = configureRequestWhileWaiting,
     .configuresOwnWindow = configuresOwnWindow,
 });
 
 } // namespace
 
-Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column)
+Outcome dispatch(EventContext& context, const xcb_generic_event_t& event)
 {
-    return dispatchThrough(kRoutes, context, event, column);
+    return dispatchThrough(kRoutes, context, event);
 }
 
 bool actsOnTheScreen(const EventContext& context, const xcb_generic_event_t& event)

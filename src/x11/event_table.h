@@ -4,10 +4,8 @@
 // of other clients (tools) to the client requests, X errors to the error log.
 //
 // The table is made of its handlers by makeRoutes, for a context of any kind, so that a test can
-// route to handlers of its own. It has two columns. The live one is the main thread's. The waiting
-// one is taken while a WinExec waits, with the machine held, for its program's first window: only
-// what that wait needs is handled then, and every other event is kept, in order, for the live
-// column.
+// route to handlers of its own. The display takes it on the main thread, one event at a time in
+// the server's order.
 #pragma once
 
 #include "connection.h"
@@ -27,12 +25,10 @@ class FrameSet;
 class HostClients;
 class Input;
 class MenuPopup;
-struct FirstWindowWait;
 
 enum class Outcome {
     Handled, // done, or nobody's business
     Changed, // the machine changed: the screen follows before the next event is taken
-    Kept,    // no business of the waiting WinExec: kept for the main thread, in order
 };
 
 // What a handler may reach.
@@ -43,11 +39,10 @@ struct EventContext {
     Input& input;
     HostClients& clients;
     ErrorLog& errors;
-    bool& endRequested;                 // `dorvalet x11 end` asked for the end of the session
-    plat::Machine* machine = nullptr;   // nullptr while no machine is attached
-    FirstWindowWait* waiting = nullptr; // the WinExec that waits, in the waiting column
-    // The event's place in the order the server sent the events, counted as they are read: a
-    // kept event keeps its place, so that it tells which of two windows of one id it is about.
+    bool& endRequested;               // `dorvalet x11 end` asked for the end of the session
+    plat::Machine* machine = nullptr; // nullptr while no machine is attached
+    // The event's place in the order the server sent the events, counted as they are read, so
+    // that it tells which of two windows of one id it is about.
     uint64_t serial = 0;
 };
 
@@ -56,15 +51,12 @@ template <class Context> struct Route {
     // Whether the event acts on what the screen shows.
     using ScreenTest = bool (*)(const Context&, const xcb_generic_event_t&);
 
-    Handler live = nullptr;    // nullptr: an event the window manager has no use for
-    Handler waiting = nullptr; // nullptr: kept while a WinExec waits
+    Handler live = nullptr; // nullptr: an event the window manager has no use for
     // The handler acts on what the screen shows (the person's input, a tool's request): the
     // screen is brought up to date before it and after it. Other events (nullptr) change the
     // machine in bursts, and the screen follows once a burst has been taken.
     ScreenTest onTheScreen = nullptr;
 };
-
-enum class Column { Live, Waiting };
 
 // The core protocol's events, their errors (0) and the generic event: X11's LASTEvent.
 constexpr std::size_t kEventTypes = XCB_GE_GENERIC + 1;
@@ -77,11 +69,7 @@ template <class Context> struct Handlers {
     using Handler = typename Route<Context>::Handler;
     Handler error, keyPress, buttonPress, buttonRelease, motion, expose, unmap, destroy, reparent,
         mapRequest, configureRequest, property, clientMessage;
-    // A window made on the root, taken in both columns.
-    Handler create;
-    // What a WinExec that waits for its program's first window takes itself.
-    Handler destroyWhileWaiting, reparentWhileWaiting, mapRequestWhileWaiting,
-        configureRequestWhileWaiting;
+    Handler create; // a window made on the root
     // Whether a configure request acts on what the screen shows.
     typename Route<Context>::ScreenTest configuresOwnWindow;
 };
@@ -94,21 +82,20 @@ template <class Context> bool always(const Context&, const xcb_generic_event_t&)
 template <class Context> constexpr Routes<Context> makeRoutes(const Handlers<Context>& h)
 {
     Routes<Context> table{};
-    table[kErrorType] = {h.error, h.error};
-    table[XCB_KEY_PRESS] = {h.keyPress, nullptr, always<Context>};
-    table[XCB_BUTTON_PRESS] = {h.buttonPress, nullptr, always<Context>};
-    table[XCB_BUTTON_RELEASE] = {h.buttonRelease, nullptr, always<Context>};
-    table[XCB_MOTION_NOTIFY] = {h.motion, nullptr, always<Context>};
-    table[XCB_EXPOSE] = {h.expose, nullptr};
-    table[XCB_UNMAP_NOTIFY] = {h.unmap, nullptr};
-    table[XCB_CREATE_NOTIFY] = {h.create, h.create};
-    table[XCB_DESTROY_NOTIFY] = {h.destroy, h.destroyWhileWaiting};
-    table[XCB_REPARENT_NOTIFY] = {h.reparent, h.reparentWhileWaiting};
-    table[XCB_MAP_REQUEST] = {h.mapRequest, h.mapRequestWhileWaiting};
-    table[XCB_CONFIGURE_REQUEST] = {h.configureRequest, h.configureRequestWhileWaiting,
-                                    h.configuresOwnWindow};
-    table[XCB_PROPERTY_NOTIFY] = {h.property, nullptr};
-    table[XCB_CLIENT_MESSAGE] = {h.clientMessage, nullptr, always<Context>};
+    table[kErrorType] = {h.error};
+    table[XCB_KEY_PRESS] = {h.keyPress, always<Context>};
+    table[XCB_BUTTON_PRESS] = {h.buttonPress, always<Context>};
+    table[XCB_BUTTON_RELEASE] = {h.buttonRelease, always<Context>};
+    table[XCB_MOTION_NOTIFY] = {h.motion, always<Context>};
+    table[XCB_EXPOSE] = {h.expose};
+    table[XCB_UNMAP_NOTIFY] = {h.unmap};
+    table[XCB_CREATE_NOTIFY] = {h.create};
+    table[XCB_DESTROY_NOTIFY] = {h.destroy};
+    table[XCB_REPARENT_NOTIFY] = {h.reparent};
+    table[XCB_MAP_REQUEST] = {h.mapRequest};
+    table[XCB_CONFIGURE_REQUEST] = {h.configureRequest, h.configuresOwnWindow};
+    table[XCB_PROPERTY_NOTIFY] = {h.property};
+    table[XCB_CLIENT_MESSAGE] = {h.clientMessage, always<Context>};
     return table;
 }
 
@@ -118,17 +105,15 @@ inline uint8_t responseTypeOf(const xcb_generic_event_t& event)
     return event.response_type & ~0x80;
 }
 
-// Hands the event to its handler in that column. A context's `machine` is null while no machine
+// Hands the event to its handler. A context's `machine` is null while no machine
 // is attached: then there is nothing to show or answer but the request to end, and errors.
 template <class Context>
 Outcome dispatchThrough(const Routes<Context>& routes, Context& context,
-                        const xcb_generic_event_t& event, Column column)
+                        const xcb_generic_event_t& event)
 {
     const uint8_t type = responseTypeOf(event);
-    if (type >= routes.size()) return column == Column::Waiting ? Outcome::Kept : Outcome::Handled;
+    if (type >= routes.size()) return Outcome::Handled;
     const Route<Context>& route = routes[type];
-    if (column == Column::Waiting)
-        return route.waiting ? route.waiting(context, event) : Outcome::Kept;
     if (!route.live || (!context.machine && type != kErrorType && type != XCB_CLIENT_MESSAGE))
         return Outcome::Handled;
     return route.live(context, event);
@@ -146,7 +131,7 @@ bool actsOnTheScreenThrough(const Routes<Context>& routes, const Context& contex
 }
 
 // The display's own table.
-Outcome dispatch(EventContext& context, const xcb_generic_event_t& event, Column column);
+Outcome dispatch(EventContext& context, const xcb_generic_event_t& event);
 bool actsOnTheScreen(const EventContext& context, const xcb_generic_event_t& event);
 
 } // namespace x11

@@ -34,7 +34,7 @@ Outcome HostClients::configureRequested(const xcb_configure_request_event_t& req
     const Adopted* adopted = current(request.window, serial);
     // The request of an older window whose id another one holds now asks nothing of it.
     if (!adopted && adopted_.contains(request.window)) return Outcome::Handled;
-    if (!adopted || adopted->gone) {
+    if (!adopted) {
         grantConfigure(request);
         return Outcome::Handled;
     }
@@ -52,8 +52,7 @@ bool HostClients::answerResizes(plat::Machine& machine)
     resized.swap(resized_);
     bool changed = false;
     for (const auto& [client, asked] : resized) {
-        const Adopted* adopted = current(client, asked.serial);
-        if (!adopted || adopted->gone) continue;
+        if (!current(client, asked.serial)) continue;
         answerResize(asked.request, machine);
         changed = true;
     }

@@ -15,9 +15,8 @@ Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, uint
 {
     questions_.destroyed(destroyed.window);
     connections_.destroyed(destroyed.window, serial);
-    const Adopted* adopted = current(destroyed.window, serial);
-    if (!adopted) return Outcome::Handled;
-    if (!adopted->gone) frames_.clients().destroyed(destroyed.window);
+    if (!current(destroyed.window, serial)) return Outcome::Handled;
+    frames_.clients().destroyed(destroyed.window);
     return forget(destroyed.window, machine);
 }
 
@@ -35,9 +34,8 @@ bool HostClients::reparentedAway(const xcb_reparent_notify_event_t& reparent) co
 Outcome HostClients::reparented(const xcb_reparent_notify_event_t& reparent, uint64_t serial,
                                 plat::Machine& machine)
 {
-    const Adopted* adopted = current(reparent.window, serial);
-    if (!adopted || (!adopted->gone && !reparentedAway(reparent))) return Outcome::Handled;
-    if (!adopted->gone) release(reparent.window);
+    if (!current(reparent.window, serial) || !reparentedAway(reparent)) return Outcome::Handled;
+    release(reparent.window);
     return forget(reparent.window, machine);
 }
 
@@ -47,29 +45,6 @@ Outcome HostClients::forget(xcb_window_t client, plat::Machine& machine)
     framedAt_.erase(client);
     machine.hostWindowGone(client);
     return Outcome::Changed;
-}
-
-Outcome HostClients::destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed,
-                                           uint64_t serial)
-{
-    connections_.destroyed(destroyed.window, serial);
-    if (markGone(destroyed.window, serial)) frames_.clients().destroyed(destroyed.window);
-    return Outcome::Kept;
-}
-
-Outcome HostClients::reparentedWhileWaiting(const xcb_reparent_notify_event_t& reparent,
-                                            uint64_t serial)
-{
-    if (reparentedAway(reparent) && markGone(reparent.window, serial)) release(reparent.window);
-    return Outcome::Kept;
-}
-
-bool HostClients::markGone(xcb_window_t client, uint64_t serial)
-{
-    auto found = adopted_.find(client);
-    if (found == adopted_.end() || serial < found->second.since || found->second.gone) return false;
-    found->second.gone = true;
-    return true;
 }
 
 // What the window manager set on a client it managed is taken back, and the frame lets it go.

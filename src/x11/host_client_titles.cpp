@@ -17,9 +17,7 @@ bool HostClients::readChangedTitles(plat::Machine& machine)
     for (xcb_window_t client : retitled_) {
         // A window that went in the same burst has no title to read; the id's next window, taken
         // in since, has its own.
-        auto found = adopted_.find(client);
-        if (found != adopted_.end() && !found->second.gone)
-            asked.emplace_back(client, askTitle(x_, client));
+        if (adopted_.contains(client)) asked.emplace_back(client, askTitle(x_, client));
     }
     retitled_.clear();
     for (const auto& [client, questions] : asked) {

@@ -15,7 +15,7 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
                                   uint32_t sequence, plat::Machine& machine)
 {
     const xcb_window_t client = request.window;
-    if (const Adopted* adopted = current(client, serial); adopted && !adopted->gone) {
+    if (current(client, serial)) {
         questions_.mapped(client);
         // A client maps its window again to leave the icon, or to come back from the withdrawn
         // state, as an icon when its WM_HINTS ask for one.
@@ -50,30 +50,6 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
     return Outcome::Changed;
 }
 
-Outcome HostClients::mapRequestedWhileWaiting(const xcb_map_request_event_t& request,
-                                              uint64_t serial, FirstWindowWait& wait)
-{
-    // A window taken in that maps again is shown by the live column, after what came before. A
-    // dialog is framed over its owner, which the main thread knows: it waits for it.
-    const Adopted* adopted = current(request.window, serial);
-    if (request.parent != x_.root() || (adopted && !adopted->gone)) return Outcome::Kept;
-    const ClientRole role = clientRole(x_, request.window);
-    if (role.splash) {
-        // A splash screen shows at once, as its program asks, while its start goes on.
-        xcb_map_window(x_.xcb(), request.window);
-        xcb_flush(x_.xcb());
-        wait.splashShown = true;
-        return Outcome::Handled;
-    }
-    if (role.popup || role.dialog) return Outcome::Kept;
-    const plat::HostWindowInfo info = describe(request.window);
-    if (info.clientWidth == 0) return Outcome::Handled; // gone already
-    adopt(info, serial);
-    wait.windows.push_back(info);
-    if (info.pid == wait.pid) wait.came = true;
-    return Outcome::Handled;
-}
-
 void HostClients::created(const xcb_create_notify_event_t& created, uint64_t serial)
 {
     if (created.parent == x_.root()) connections_.created(created.window, serial);
@@ -90,7 +66,7 @@ plat::HostWindowInfo HostClients::describe(xcb_window_t client)
 
 void HostClients::adopt(const plat::HostWindowInfo& info, uint64_t serial)
 {
-    adopted_[info.client] = Adopted{info.pid, serial, false};
+    adopted_[info.client] = Adopted{info.pid, serial};
 }
 
 const HostClients::Adopted* HostClients::current(xcb_window_t client, uint64_t serial) const
@@ -108,22 +84,11 @@ void HostClients::grantConfigure(const xcb_configure_request_event_t& request)
     xcb_flush(x_.xcb());
 }
 
-// A program that sizes its window before it maps it waits for the answer.
-Outcome HostClients::configureRequestedWhileWaiting(const xcb_configure_request_event_t& request,
-                                                    uint64_t serial)
-{
-    if (const Adopted* adopted = current(request.window, serial); adopted && !adopted->gone)
-        return Outcome::Kept;
-    grantConfigure(request);
-    return Outcome::Handled;
-}
-
 Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t serial,
                               plat::Machine& machine)
 {
     questions_.gone(unmap.window);
-    const Adopted* adopted = current(unmap.window, serial);
-    if (unmap.event != unmap.window || !adopted || adopted->gone) return Outcome::Handled;
+    if (unmap.event != unmap.window || !current(unmap.window, serial)) return Outcome::Handled;
     // The machine's own unmapping of an icon or a hidden window is no withdrawal.
     if (frames_.clients().consumeExpectedUnmap(unmap.window)) return Outcome::Changed;
     frames_.clients().withdrew(unmap.window);
@@ -136,8 +101,7 @@ Outcome HostClients::unmapped(const xcb_unmap_notify_event_t& unmap, uint64_t se
 Outcome HostClients::propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
                                      plat::Machine& machine)
 {
-    const Adopted* adopted = current(property.window, serial);
-    if (!adopted || adopted->gone) return Outcome::Handled;
+    if (!current(property.window, serial)) return Outcome::Handled;
     plat::HostWindowChange change;
     if (property.atom == XCB_ATOM_WM_NAME || property.atom == x_.ewmh()->_NET_WM_NAME) {
         // Read once at the end of the burst, however many times it changed in it.
@@ -233,8 +197,7 @@ void HostClients::disconnect(xcb_window_t client)
 std::vector<plat::HostClient> HostClients::takeAll()
 {
     std::vector<plat::HostClient> clients;
-    for (const auto& [client, adopted] : adopted_)
-        if (!adopted.gone) clients.push_back({client, adopted.pid});
+    for (const auto& [client, adopted] : adopted_) clients.push_back({client, adopted.pid});
     adopted_.clear();
     framedAt_.clear();
     return clients;

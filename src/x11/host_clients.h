@@ -3,13 +3,11 @@
 // platform's; this room knows only their windows.
 //
 // On the main thread the handlers of the event table tell the machine of each window that asks
-// to be shown, resizes itself, hides, is renamed or goes. While a WinExec waits for its
-// program's first window (on a task's thread, with the machine held), the waiting handlers
-// take in the windows that ask to be shown and let windows not framed yet size themselves.
+// to be shown, resizes itself, hides, is renamed or goes.
 //
 // The server gives a gone window's id to the next window made, so a window is known by its id
-// and by the event that took it in: an event of an older window of the same id (one kept while
-// a WinExec waited) is no news of the window that holds the id now.
+// and by the event that took it in: an event of an older window of the same id is no news of
+// the window that holds the id now.
 #pragma once
 
 #include "client_connections.h"
@@ -30,14 +28,6 @@ namespace x11 {
 
 class FrameSet;
 
-// A WinExec that waits for the first window of its program's process.
-struct FirstWindowWait {
-    int pid = 0;
-    std::vector<plat::HostWindowInfo> windows; // every host window that asked meanwhile
-    bool came = false;                         // the process's own first window
-    bool splashShown = false; // a splash screen came: the window that follows it is waited for
-};
-
 class HostClients {
   public:
     HostClients(Connection& x, FrameSet& frames)
@@ -46,8 +36,6 @@ class HostClients {
     }
 
     // A window made on the root: the first of a connection tells when that connection began.
-    // Taken in both columns, as every destruction is, so that the connections follow the
-    // server's order.
     void created(const xcb_create_notify_event_t& created, uint64_t serial);
 
     // `serial` is the event's place in the server's order of events (EventContext::serial),
@@ -68,16 +56,6 @@ class HostClients {
     // properties followed are told to the machine at once.
     Outcome propertyChanged(const xcb_property_notify_event_t& property, uint64_t serial,
                             plat::Machine& machine);
-
-    Outcome mapRequestedWhileWaiting(const xcb_map_request_event_t& request, uint64_t serial,
-                                     FirstWindowWait& wait);
-    Outcome configureRequestedWhileWaiting(const xcb_configure_request_event_t& request,
-                                           uint64_t serial);
-    // A client's end while a WinExec waits: the display stops acting on its id at once, so that
-    // a new window given the same id is taken in; the machine hears of the end afterwards, when
-    // the kept event comes to the live column.
-    Outcome destroyedWhileWaiting(const xcb_destroy_notify_event_t& destroyed, uint64_t serial);
-    Outcome reparentedWhileWaiting(const xcb_reparent_notify_event_t& reparent, uint64_t serial);
 
     bool resizesAsked() const { return !resized_.empty(); }
     // True once after a program that closes showed its question, which the person is to answer.
@@ -109,7 +87,6 @@ class HostClients {
     struct Adopted {
         int pid = 0;        // its process
         uint64_t since = 0; // the serial of the event that took it in
-        bool gone = false;  // destroyed or taken away; the machine has not heard yet
     };
 
     // What the client is, with its connection.
@@ -119,9 +96,6 @@ class HostClients {
     // The client that holds the id now, when an event of that serial is about it.
     const Adopted* current(xcb_window_t client, uint64_t serial) const;
     bool reparentedAway(const xcb_reparent_notify_event_t& reparent) const;
-    // While a WinExec waits: notes that the client which held the id at that serial went; false
-    // when it is no news.
-    bool markGone(xcb_window_t client, uint64_t serial);
     void release(xcb_window_t client);
     Outcome forget(xcb_window_t client, plat::Machine& machine); // the machine hears it went
     void answerResize(const xcb_configure_request_event_t& request, plat::Machine& machine);

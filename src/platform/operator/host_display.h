@@ -1,7 +1,7 @@
 // Host programs on a real display: the door between the machine and the window manager of the
 // display it runs on. The machine starts the programs of drive Z: and ends them; it asks the
-// display to wait for a program's first window and to ask a window to close. The display tells
-// the machine of every top-level window of a host program (made, changed, gone).
+// display to ask a window to close. The display tells the machine of every top-level window of a
+// host program (made, changed, gone).
 //
 // On the simulated machine there is no host display, and drive Z: does not exist.
 #pragma once
@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,19 +71,6 @@ class HostDisplay {
     virtual std::string name() const = 0;
     // True once the display has gone away: nothing can be asked there any more.
     virtual bool lost() const = 0;
-    // Inside WinExec, with the machine held: waits until the process's first top-level window
-    // asks to be shown, processEnded says it has ended, or 5 seconds pass (30 once a splash
-    // screen showed: its program's window follows it, however slowly). Gives back every new
-    // top-level window of any host program that asked meanwhile, for the machine to take in at
-    // once.
-    virtual std::vector<HostWindowInfo>
-    awaitFirstWindow(int pid, const std::function<bool()>& processEnded) = 0;
-    // Inside WinExec as well, without waiting: every new top-level window that asked to be shown
-    // by the time the server answers a round trip.
-    virtual std::vector<HostWindowInfo> collectWindows() = 0;
-    // The process of the display's server when it runs on this machine (a local connection), else
-    // 0: a program's start is over only once the server too has carried out all it asked.
-    virtual int serverProcess() const = 0;
     // Asks the client to close as a window manager asks (WM_DELETE_WINDOW); false when the
     // client does not take part in that protocol.
     virtual bool askToClose(uint32_t client) = 0;

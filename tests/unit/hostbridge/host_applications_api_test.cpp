@@ -13,12 +13,6 @@ class EmptyDisplay : public HostDisplay {
   public:
     std::string name() const override { return ":99"; }
     bool lost() const override { return false; }
-    std::vector<HostWindowInfo> awaitFirstWindow(int, const std::function<bool()>&) override
-    {
-        return {};
-    }
-    std::vector<HostWindowInfo> collectWindows() override { return {}; }
-    int serverProcess() const override { return 0; }
     bool askToClose(uint32_t) override { return false; }
     bool showsQuestion(uint32_t) override { return false; }
     void disconnect(uint32_t) override {}

@@ -1,6 +1,5 @@
 // The display's event table: an event of each kind fed to routes made of recording handlers
-// reaches the handler of its kind, in the live column and in that of a WinExec that waits for
-// its program's first window, and says whether it acts on what the screen shows.
+// reaches the handler of its kind, and says whether it acts on what the screen shows.
 #include "event_table.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +49,6 @@ constexpr Routes<Recorder> kRecording = makeRoutes(Handlers<Recorder>{
     .property = record<"property">,
     .clientMessage = record<"clientMessage">,
     .create = record<"create">,
-    .destroyWhileWaiting = record<"destroyWhileWaiting">,
-    .reparentWhileWaiting = record<"reparentWhileWaiting">,
-    .mapRequestWhileWaiting = record<"mapRequestWhileWaiting">,
-    .configureRequestWhileWaiting = record<"configureRequestWhileWaiting">,
     .configuresOwnWindow = recordScreenTest,
 });
 
@@ -62,8 +57,7 @@ enum class Screen { Waits, Acts, AsItsTestSays };
 struct RouteCase {
     const char* event;
     uint8_t type;
-    const char* live;    // "": the window manager has no use for it
-    const char* waiting; // "": kept while a WinExec waits
+    const char* live; // "": the window manager has no use for it
     // Acts: the screen is brought up to date before the event; Waits: it waits for the end of
     // its burst.
     Screen screen = Screen::Waits;
@@ -81,10 +75,10 @@ xcb_generic_event_t eventOf(uint8_t type)
     return event;
 }
 
-std::string ranFor(const xcb_generic_event_t& event, Column column, Outcome& outcome)
+std::string ranFor(const xcb_generic_event_t& event, Outcome& outcome)
 {
     Recorder recorder;
-    outcome = dispatchThrough(kRecording, recorder, event, column);
+    outcome = dispatchThrough(kRecording, recorder, event);
     return recorder.ran;
 }
 
@@ -94,17 +88,15 @@ TEST_P(EventRoutes, ReachTheHandlerOfTheirKind)
 {
     const RouteCase& c = GetParam();
     Outcome outcome{};
-    EXPECT_EQ(ranFor(eventOf(c.type), Column::Live, outcome), c.live);
+    EXPECT_EQ(ranFor(eventOf(c.type), outcome), c.live);
     EXPECT_EQ(outcome, *c.live ? Outcome::Changed : Outcome::Handled);
-    EXPECT_EQ(ranFor(eventOf(c.type), Column::Waiting, outcome), c.waiting);
-    EXPECT_EQ(outcome, *c.waiting ? Outcome::Changed : Outcome::Kept);
 }
 
 TEST_P(EventRoutes, ComeFromAClientAsFromTheServer)
 {
     const RouteCase& c = GetParam();
     Outcome outcome{};
-    EXPECT_EQ(ranFor(eventOf(c.type | 0x80), Column::Live, outcome), c.live);
+    EXPECT_EQ(ranFor(eventOf(c.type | 0x80), outcome), c.live);
 }
 
 TEST_P(EventRoutes, SayWhetherTheyActOnTheScreen)
@@ -121,7 +113,7 @@ TEST_P(EventRoutes, WithoutAMachineOnlyErrorsAndClientMessagesAreHandled)
     const RouteCase& c = GetParam();
     Recorder recorder;
     recorder.machine = nullptr;
-    const Outcome outcome = dispatchThrough(kRecording, recorder, eventOf(c.type), Column::Live);
+    const Outcome outcome = dispatchThrough(kRecording, recorder, eventOf(c.type));
     const bool reachesItsHandler = c.type == kErrorType || c.type == XCB_CLIENT_MESSAGE;
     EXPECT_EQ(recorder.ran, reachesItsHandler ? c.live : "");
     if (!reachesItsHandler) {
@@ -131,27 +123,27 @@ TEST_P(EventRoutes, WithoutAMachineOnlyErrorsAndClientMessagesAreHandled)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EventRoutes,
-    testing::Values(
-        RouteCase{"Error", kErrorType, "error", "error"},
-        RouteCase{"KeyPress", XCB_KEY_PRESS, "keyPress", "", Screen::Acts},
-        RouteCase{"KeyRelease", XCB_KEY_RELEASE, "", ""},
-        RouteCase{"ButtonPress", XCB_BUTTON_PRESS, "buttonPress", "", Screen::Acts},
-        RouteCase{"ButtonRelease", XCB_BUTTON_RELEASE, "buttonRelease", "", Screen::Acts},
-        RouteCase{"MotionNotify", XCB_MOTION_NOTIFY, "motion", "", Screen::Acts},
-        RouteCase{"FocusIn", XCB_FOCUS_IN, "", ""}, RouteCase{"Expose", XCB_EXPOSE, "expose", ""},
-        RouteCase{"UnmapNotify", XCB_UNMAP_NOTIFY, "unmap", ""},
-        RouteCase{"CreateNotify", XCB_CREATE_NOTIFY, "create", "create"},
-        RouteCase{"DestroyNotify", XCB_DESTROY_NOTIFY, "destroy", "destroyWhileWaiting"},
-        RouteCase{"MapNotify", XCB_MAP_NOTIFY, "", ""},
-        RouteCase{"MapRequest", XCB_MAP_REQUEST, "mapRequest", "mapRequestWhileWaiting"},
-        RouteCase{"ReparentNotify", XCB_REPARENT_NOTIFY, "reparent", "reparentWhileWaiting"},
-        RouteCase{"ConfigureNotify", XCB_CONFIGURE_NOTIFY, "", ""},
-        RouteCase{"ConfigureRequest", XCB_CONFIGURE_REQUEST, "configureRequest",
-                  "configureRequestWhileWaiting", Screen::AsItsTestSays},
-        RouteCase{"PropertyNotify", XCB_PROPERTY_NOTIFY, "property", ""},
-        RouteCase{"ClientMessage", XCB_CLIENT_MESSAGE, "clientMessage", "", Screen::Acts},
-        RouteCase{"GenericEvent", XCB_GE_GENERIC, "", ""},
-        RouteCase{"AnExtensionsEvent", 90, "", ""}, RouteCase{"PastEveryType", 127, "", ""}),
+    testing::Values(RouteCase{"Error", kErrorType, "error"},
+                    RouteCase{"KeyPress", XCB_KEY_PRESS, "keyPress", Screen::Acts},
+                    RouteCase{"KeyRelease", XCB_KEY_RELEASE, ""},
+                    RouteCase{"ButtonPress", XCB_BUTTON_PRESS, "buttonPress", Screen::Acts},
+                    RouteCase{"ButtonRelease", XCB_BUTTON_RELEASE, "buttonRelease", Screen::Acts},
+                    RouteCase{"MotionNotify", XCB_MOTION_NOTIFY, "motion", Screen::Acts},
+                    RouteCase{"FocusIn", XCB_FOCUS_IN, ""},
+                    RouteCase{"Expose", XCB_EXPOSE, "expose"},
+                    RouteCase{"UnmapNotify", XCB_UNMAP_NOTIFY, "unmap"},
+                    RouteCase{"CreateNotify", XCB_CREATE_NOTIFY, "create"},
+                    RouteCase{"DestroyNotify", XCB_DESTROY_NOTIFY, "destroy"},
+                    RouteCase{"MapNotify", XCB_MAP_NOTIFY, ""},
+                    RouteCase{"MapRequest", XCB_MAP_REQUEST, "mapRequest"},
+                    RouteCase{"ReparentNotify", XCB_REPARENT_NOTIFY, "reparent"},
+                    RouteCase{"ConfigureNotify", XCB_CONFIGURE_NOTIFY, ""},
+                    RouteCase{"ConfigureRequest", XCB_CONFIGURE_REQUEST, "configureRequest",
+                              Screen::AsItsTestSays},
+                    RouteCase{"PropertyNotify", XCB_PROPERTY_NOTIFY, "property"},
+                    RouteCase{"ClientMessage", XCB_CLIENT_MESSAGE, "clientMessage", Screen::Acts},
+                    RouteCase{"GenericEvent", XCB_GE_GENERIC, ""},
+                    RouteCase{"AnExtensionsEvent", 90, ""}, RouteCase{"PastEveryType", 127, ""}),
     [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.event); });
 
 } // namespace

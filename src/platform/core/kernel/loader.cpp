@@ -103,54 +103,58 @@ const char* showName(int cmdShow)
 
 } // namespace
 
-UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
-{
-    MachineState& m = machine();
-    if (!m.booted) return 0;
-    std::size_t blank = commandLine.find_first_of(" \t");
-    std::string_view name = commandLine.substr(0, blank);
-    std::string arguments(blank == std::string_view::npos ? "" : commandLine.substr(blank + 1));
-    UINT error = 2;
-    std::optional<DosPath> path = name.empty() ? std::nullopt : findProgram(name, error);
-    if (!path) return error;
-    if (m.hostDisplay && m.disk.isHostDrive(path->drive))
-        return execHostProgram(*path, arguments, cmdShow, parent);
+namespace {
 
+// What WinExec reads of a program file of the simulated disk: the built-in program it runs, or
+// the error WinExec gives for it.
+struct ProgramToRun {
+    const BuiltinProgram* program = nullptr;
+    bool single = false; // one instance at a time
+    UINT error = 0;
+};
+
+ProgramToRun readProgramFile(const DosPath& path)
+{
     std::string contents;
-    if (m.disk.readFile(*path, contents) != DiskError::None) return 2;
+    if (machine().disk.readFile(path, contents) != DiskError::None) return {.error = 2};
     std::optional<ProgramFile> file = parseProgramFile(contents);
-    if (!file || file->value("library") == "yes") return 11;
+    if (!file || file->value("library") == "yes") return {.error = 11};
     if (std::string code = file->value("error"); !code.empty()) {
         int value = 0;
         auto [end, problem] = std::from_chars(code.data(), code.data() + code.size(), value);
-        if (problem == std::errc() && value >= 0 && value < 32) return UINT(value);
+        if (problem == std::errc() && value >= 0 && value < 32) return {.error = UINT(value)};
     }
     std::string builtin = file->value("builtin");
     const BuiltinProgram* program = builtinNamed(builtin.empty() ? "STANDIN" : builtin);
-    if (!program || !program->entry) return 11;
+    if (!program || !program->entry) return {.error = 11};
+    return {.program = program, .single = file->value("single") == "yes"};
+}
 
-    std::string modulePath = path->text();
-    Module* running = m.modules.byPath(modulePath);
-    if (running && !running->tasks.empty() && file->value("single") == "yes") return 16;
-
-    // With no handle left the program is not started: 0, as Windows gives when it is out of
-    // memory.
-    Module* module = m.modules.load(modulePath, program->resources, false, false);
-    if (!module) return 0;
+// The task of a new instance of the module, with its instance handle; nullptr when no handle is
+// left.
+std::unique_ptr<Task> makeTask(Module& module, const BuiltinProgram& program, std::string arguments,
+                               int cmdShow)
+{
+    MachineState& m = machine();
     auto task = std::make_unique<Task>();
-    task->module = module;
-    task->entry = program->entry;
-    task->commandLine = arguments;
+    task->module = &module;
+    task->entry = program.entry;
+    task->commandLine = std::move(arguments);
     task->cmdShow = cmdShow;
-    task->prevInstance = module->tasks.empty() ? 0 : module->tasks.back()->instance;
-    task->instance = m.modules.addTaskInstance(*module, *task);
-    if (!task->instance) {
-        m.modules.releaseIfUnused(*module);
-        return 0;
-    }
+    task->prevInstance = module.tasks.empty() ? 0 : module.tasks.back()->instance;
+    task->instance = m.modules.addTaskInstance(module, *task);
+    if (!task->instance) return nullptr;
     task->serial = m.scheduler->nextSerial();
     task->startedIn = m.disk.currentDirectory();
     task->currentDirectory = task->startedIn;
+    return task;
+}
+
+// Counts the start and lets the task run; a parent waits until the task first yields or ends.
+HINSTANCE runTask(std::unique_ptr<Task> task, const std::string& modulePath, int cmdShow,
+                  Task* parent)
+{
+    MachineState& m = machine();
     ModuleRecord& record = m.record(modulePath);
     ++record.started;
     ++record.running;
@@ -165,6 +169,44 @@ UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
         parent->awaitedChild = nullptr;
     }
     return instance;
+}
+
+UINT execSimulatedProgram(const DosPath& path, std::string arguments, int cmdShow, Task* parent)
+{
+    MachineState& m = machine();
+    const ProgramToRun file = readProgramFile(path);
+    if (!file.program) return file.error;
+    std::string modulePath = path.text();
+    Module* running = m.modules.byPath(modulePath);
+    if (running && !running->tasks.empty() && file.single) return 16;
+
+    // With no handle left the program is not started: 0, as Windows gives when it is out of
+    // memory.
+    Module* module = m.modules.load(modulePath, file.program->resources, false, false);
+    if (!module) return 0;
+    std::unique_ptr<Task> task = makeTask(*module, *file.program, std::move(arguments), cmdShow);
+    if (!task) {
+        m.modules.releaseIfUnused(*module);
+        return 0;
+    }
+    return runTask(std::move(task), modulePath, cmdShow, parent);
+}
+
+} // namespace
+
+UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent)
+{
+    MachineState& m = machine();
+    if (!m.booted) return 0;
+    std::size_t blank = commandLine.find_first_of(" \t");
+    std::string_view name = commandLine.substr(0, blank);
+    std::string arguments(blank == std::string_view::npos ? "" : commandLine.substr(blank + 1));
+    UINT error = 2;
+    std::optional<DosPath> path = name.empty() ? std::nullopt : findProgram(name, error);
+    if (!path) return error;
+    if (m.hostDisplay && m.disk.isHostDrive(path->drive))
+        return execHostProgram(*path, arguments, cmdShow, parent);
+    return execSimulatedProgram(*path, std::move(arguments), cmdShow, parent);
 }
 
 void endTask(Task& task, int exitCode)
