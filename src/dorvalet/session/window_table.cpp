@@ -30,18 +30,20 @@ BOOL IsClaimedWindow(HWND hwnd)
     return 0;
 }
 
+static BOOL IsWindowOfModule(HWND hwnd, const char* path)
+{
+    // A failed lookup leaves the name empty, never another window's name to be matched.
+    char name[PATH_SIZE] = "";
+    GetModuleFileName(GetClassWord(hwnd, GCW_HMODULE), name, sizeof(name) - 1);
+    return strcmp(path, name) == 0;
+}
+
 HWND FindWindowOfModule(const char* path)
 {
-    char name[PATH_SIZE] = "";
     HWND h = GetWindow(GetDesktopWindow(), GW_CHILD);
     for (int visited = 0; visited < MAX_WINDOWS; ++visited) {
         if (h == NULL) return NULL;
-        if (!IsClaimedWindow(h)) {
-            // A failed lookup must not leave the previous window's name to be matched again.
-            name[0] = '\0';
-            GetModuleFileName(GetClassWord(h, GCW_HMODULE), name, sizeof(name) - 1);
-            if (strcmp(path, name) == 0) return h;
-        }
+        if (!IsClaimedWindow(h) && IsWindowOfModule(h, path)) return h;
         h = GetNextWindow(h, GW_HWNDNEXT);
     }
     // Past MAX_WINDOWS windows the search gives up with the null handle, which the relaunch
@@ -58,15 +60,12 @@ static BOOL IsOneOf(HINSTANCE instance, const HINSTANCE* instances, int count)
 
 HWND FindWindowOfInstances(const char* path, const HINSTANCE* instances, int count)
 {
-    char name[PATH_SIZE] = "";
     HWND h = GetWindow(GetDesktopWindow(), GW_CHILD);
     for (int visited = 0; visited < MAX_WINDOWS && h != NULL; ++visited) {
         // The instance is the cheapest test, and most windows fail it.
-        if (IsOneOf(GetWindowInstance(h), instances, count) && !IsClaimedWindow(h)) {
-            name[0] = '\0';
-            GetModuleFileName(GetClassWord(h, GCW_HMODULE), name, sizeof(name) - 1);
-            if (strcmp(path, name) == 0) return h;
-        }
+        if (IsOneOf(GetWindowInstance(h), instances, count) && !IsClaimedWindow(h) &&
+            IsWindowOfModule(h, path))
+            return h;
         h = GetNextWindow(h, GW_HWNDNEXT);
     }
     return NULL;
