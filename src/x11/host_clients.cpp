@@ -50,9 +50,9 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
     return Outcome::Changed;
 }
 
-void HostClients::created(const xcb_create_notify_event_t& created, uint64_t serial)
+void HostClients::created(const xcb_create_notify_event_t& created)
 {
-    if (created.parent == x_.root()) connections_.created(created.window, serial);
+    if (created.parent == x_.root()) connections_.created(created.window);
 }
 
 plat::HostWindowInfo HostClients::describe(xcb_window_t client)
