@@ -1,5 +1,5 @@
 # On a display Program Manager makes a group of the host's applications from the desktop entries
-# of /usr/share/applications and the user's own (first): an item of one's own starts, its field
+# of the system's data folders and the user's own (first), here the folders the story makes: an item of one's own starts, its field
 # codes dropped; the Run box finds a bare name on the host's $PATH; and nothing of the group
 # reaches the world's files. (Which entries are left out, the unit tests of the entries show.)
 source "$(dirname "$0")/lib.sh"

@@ -11,8 +11,10 @@ hostile() { "$HOSTILE_CLIENT" "$@"; }
 screen() { xwd -root -silent >"$1"; }
 screen_is() { screen now.xwd && cmp -s now.xwd "$1"; }
 screen_is_not() { screen now.xwd && ! cmp -s now.xwd "$1"; }
-# The screen has settled: two looks a moment apart see the same.
-screen_settled() { screen settled.xwd && sleep 0.2 && screen_is settled.xwd; }
+# The screen has settled: a look sees what the look before it saw (each failed try keeps its look
+# for the next).
+: >settled.xwd
+screen_settled() { screen_is settled.xwd || { mv now.xwd settled.xwd && false; }; }
 
 start_display
 mkdir -p data/applications data/icons/hicolor/32x32/apps home

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The image formats an icon comes in, in the order the specification tries them.
+// The image formats an icon comes in, in the order an icon theme's lookup tries them.
 constexpr std::array<std::string_view, 3> kExtensions = {".png", ".svg", ".xpm"};
 // An index.theme larger than this is no theme's: hicolor's own is some 60 KB.
 constexpr std::uintmax_t kMostIndexBytes = 1 << 20;

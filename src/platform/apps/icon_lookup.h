@@ -1,5 +1,5 @@
-// Where the icon of a desktop entry's Icon key is, as the freedesktop icon theme specification
-// looks an icon up in the hicolor theme: an absolute path as it is; a name in the theme's
+// Where the icon of a desktop entry's Icon key is, as freedesktop icon themes are looked up,
+// here in the hicolor theme: an absolute path as it is; a name in the theme's
 // directory that matches the size the icon is shown at, else in the one nearest it, each
 // directory looked for in every theme folder (the user's first) as PNG, SVG, then XPM; then among
 // the plain icon files.

@@ -1,5 +1,5 @@
-// The directories of an icon theme, as its index.theme describes them (the freedesktop icon
-// theme specification): each one's size, and how an icon of another size may come from it.
+// The directories of an icon theme, as its index.theme describes them (a freedesktop icon
+// theme's own file): each one's size, and how an icon of another size may come from it.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// The icon each application gets: the theme's image from the directory nearest 32 pixels as the
-// icon theme specification chooses it, else a plain icon file, read (PNG, SVG or XPM) at 32 x 32
+// The icon each application gets: the theme's image from the directory nearest 32 pixels, as an
+// icon theme's lookup chooses it, else a plain icon file, read (PNG, SVG or XPM) at 32 x 32
 // when it is shown; an image too large to be an icon is refused from its header.
 #include "app_fixture.h"
 #include "icon_image.h"

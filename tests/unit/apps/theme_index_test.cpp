@@ -1,6 +1,6 @@
 // An icon theme's directories as its index.theme gives them, or as its folders' names tell them
-// when it has none, and how far each is from the size an icon is shown at, as the icon theme
-// specification measures it.
+// when it has none, and how far each is from the size an icon is shown at, as an icon theme's
+// lookup measures it.
 #include "theme_index.h"
 
 #include <gtest/gtest.h>
