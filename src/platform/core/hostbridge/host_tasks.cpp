@@ -357,11 +357,7 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     m.say("started " + modulePath + " on the host, process " + std::to_string(pid));
     // WinExec returns once the new task has started, as for any program: its process runs, and
     // its windows come later, on the display's round, each told to the task it belongs to.
-    if (parent) {
-        parent->awaitedChild = &task;
-        while (!task.firstYielded && !task.ended) m.scheduler->block(*parent, TaskWait::Exec);
-        parent->awaitedChild = nullptr;
-    }
+    if (parent) awaitStart(*parent, task);
     return instance;
 }
 
