@@ -57,34 +57,34 @@ SessionEnvironment SessionEnvironment::give(const SessionSettings& settings,
         ::setenv("XDG_RUNTIME_DIR", session.runtime_->path().c_str(), 1);
 
     const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string busAddress;
     if (settings.displaysOwnSession && given && *given) {
-        session.busAddress_ = given;
+        busAddress = given;
     } else {
         const std::filesystem::path folder =
             session.runtime_->path().empty() ? "/tmp" : session.runtime_->path();
         session.bus_ = SessionBus::start(folder, problem);
         if (session.bus_) {
-            session.busAddress_ = session.bus_->address();
+            busAddress = session.bus_->address();
         } else {
             warnings.push_back("the session has no bus of its own: " + problem);
-            session.busAddress_ = unreachableBus(*session.runtime_);
+            busAddress = unreachableBus(*session.runtime_);
         }
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", session.busAddress_.c_str(), 1);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", busAddress.c_str(), 1);
     }
     if (session.bus_ || settings.displaysOwnSession) {
         std::vector<std::string> told{"DISPLAY", "XDG_RUNTIME_DIR", "XDG_CURRENT_DESKTOP",
                                       "XDG_SESSION_TYPE", kSessionMark};
         if (std::getenv("XAUTHORITY")) told.push_back("XAUTHORITY");
-        if (std::string error = updateActivationEnvironment(session.busAddress_, told);
-            !error.empty())
+        if (std::string error = updateActivationEnvironment(busAddress, told); !error.empty())
             warnings.push_back(error);
     }
     return session;
 }
 
 SessionEnvironment::SessionEnvironment(SessionEnvironment&& other) noexcept
-    : mark_(std::move(other.mark_)), busAddress_(std::move(other.busAddress_)),
-      runtime_(std::move(other.runtime_)), bus_(std::move(other.bus_)), ended_(other.ended_)
+    : mark_(std::move(other.mark_)), runtime_(std::move(other.runtime_)),
+      bus_(std::move(other.bus_)), ended_(other.ended_)
 {
     other.ended_ = true;
 }

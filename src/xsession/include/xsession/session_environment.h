@@ -47,14 +47,10 @@ class SessionEnvironment {
     // folder the session made. What could not be ended is said in `warnings`.
     void end(std::vector<std::string>& warnings);
 
-    const std::string& busAddress() const { return busAddress_; }
-    const std::string& mark() const { return mark_; }
-
   private:
     SessionEnvironment() = default;
 
     std::string mark_;
-    std::string busAddress_;
     std::optional<RuntimeFolder> runtime_;
     std::optional<SessionBus> bus_;
     bool ended_ = false;
