@@ -1,6 +1,7 @@
 #include "picture/cairo_canvas.h"
 
 #include "picture/cp1252.h"
+#include "picture/rects.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -10,11 +11,6 @@
 
 namespace picture {
 namespace {
-
-bool isEmpty(const plat::Rect& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
 
 void addRectangle(cairo_t* cr, const plat::Rect& rect)
 {

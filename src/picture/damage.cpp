@@ -2,23 +2,13 @@
 
 #include "picture/child_windows.h"
 #include "picture/layout.h"
+#include "picture/rects.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace picture {
 namespace {
-
-bool isEmpty(const plat::Rect& r)
-{
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-plat::Rect intersection(const plat::Rect& a, const plat::Rect& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
 
 void add(std::vector<plat::Rect>& damage, const plat::Rect& rect)
 {

@@ -1,6 +1,7 @@
 #include "picture/svg_canvas.h"
 
 #include "picture/cp1252.h"
+#include "picture/rects.h"
 
 #include <algorithm>
 #include <array>
@@ -39,11 +40,6 @@ void appendBox(std::string& out, const plat::Rect& rect)
     appendAttr(out, "y", rect.top);
     appendAttr(out, "width", rect.right - rect.left);
     appendAttr(out, "height", rect.bottom - rect.top);
-}
-
-bool isEmpty(const plat::Rect& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
 }
 
 constexpr std::array<std::string_view, 3> kAnchorNames = {"start", "middle", "end"};

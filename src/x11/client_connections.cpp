@@ -27,23 +27,14 @@ ClientConnections::ClientConnections(Connection& x)
 {
 }
 
-bool ClientConnections::taken(uint64_t serial)
+void ClientConnections::created(xcb_window_t window)
 {
-    if (serial != 0 && serial <= takenThrough_) return true;
-    takenThrough_ = std::max(takenThrough_, serial);
-    return false;
-}
-
-void ClientConnections::created(xcb_window_t window, uint64_t serial)
-{
-    if (taken(serial)) return;
     std::vector<Made>& windows = bases_[baseOf(window)].windows;
     if (windows.size() < kWindowsKept) windows.push_back({window, bootClockNow()});
 }
 
-void ClientConnections::destroyed(xcb_window_t window, uint64_t serial)
+void ClientConnections::destroyed(xcb_window_t window)
 {
-    if (taken(serial)) return;
     auto known = bases_.find(baseOf(window));
     if (known == bases_.end()) return;
     std::erase_if(known->second.windows,

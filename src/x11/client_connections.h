@@ -18,10 +18,9 @@ class ClientConnections {
   public:
     explicit ClientConnections(Connection& x);
 
-    // A window made on the root (CreateNotify), and one destroyed, with the event's serial: each
-    // event is taken once, the first time it comes (a kept one comes again later).
-    void created(xcb_window_t window, uint64_t serial);
-    void destroyed(xcb_window_t window, uint64_t serial);
+    // A window made on the root (CreateNotify), and one destroyed.
+    void created(xcb_window_t window);
+    void destroyed(xcb_window_t window);
 
     struct Seen {
         uint64_t number = 0; // the same for the windows of one connection; 0: none given yet
@@ -47,10 +46,8 @@ class ClientConnections {
 
     Connection& x_;
     uint32_t resourceMask_ = 0;
-    bool taken(uint64_t serial);
 
     uint64_t nextNumber_ = 1;
-    uint64_t takenThrough_ = 0; // the serial of the last event taken
     std::map<uint32_t, Known> bases_;
 };
 

@@ -138,7 +138,7 @@ Outcome clientMessageToRequests(EventContext& c, const xcb_generic_event_t& even
 // Where a connection begins follows the server's order.
 Outcome createOfClient(EventContext& c, const xcb_generic_event_t& event)
 {
-    c.clients.created(as<xcb_create_notify_event_t>(event), c.serial);
+    c.clients.created(as<xcb_create_notify_event_t>(event));
     return Outcome::Handled;
 }
 

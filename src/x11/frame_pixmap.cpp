@@ -4,23 +4,11 @@
 #include "picture/child_windows.h"
 #include "picture/draw.h"
 #include "picture/palette.h"
+#include "picture/rects.h"
 
 #include <cairo-xcb.h>
 
-#include <algorithm>
-
 namespace x11 {
-
-plat::Rect overlapOf(const plat::Rect& a, const plat::Rect& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-bool isEmpty(const plat::Rect& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
 
 FramePixmap::FramePixmap(Connection& x, const plat::Rect& area) : x_(x), area_(area)
 {
@@ -44,7 +32,8 @@ void FramePixmap::paint(const plat::WindowView& view, std::optional<std::size_t>
 {
     std::vector<plat::Rect> held;
     for (const plat::Rect& rect : damage)
-        if (const plat::Rect part = overlapOf(rect, area_); !isEmpty(part)) held.push_back(part);
+        if (const plat::Rect part = picture::intersection(rect, area_); !picture::isEmpty(part))
+            held.push_back(part);
     if (held.empty()) return;
     cairo_t* context = cairo_create(surface_);
     {
@@ -66,8 +55,8 @@ void FramePixmap::copyTo(xcb_window_t window, const plat::Rect& bounds, xcb_gcon
                          const std::vector<plat::Rect>& rects)
 {
     for (const plat::Rect& rect : rects) {
-        const plat::Rect part = overlapOf(rect, area_);
-        if (isEmpty(part)) continue;
+        const plat::Rect part = picture::intersection(rect, area_);
+        if (picture::isEmpty(part)) continue;
         xcb_copy_area(x_.xcb(), pixmap_, window, gc, int16_t(part.left - area_.left),
                       int16_t(part.top - area_.top), int16_t(part.left - bounds.left),
                       int16_t(part.top - bounds.top), uint16_t(part.right - part.left),

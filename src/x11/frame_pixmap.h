@@ -45,8 +45,4 @@ class FramePixmap {
     std::optional<picture::IconSurfaces> icons_;
 };
 
-// The rectangle where two overlap; empty (right <= left or bottom <= top) where they do not.
-plat::Rect overlapOf(const plat::Rect& a, const plat::Rect& b);
-bool isEmpty(const plat::Rect& rect);
-
 } // namespace x11

@@ -10,6 +10,7 @@
 #include "picture/child_windows.h"
 #include "picture/draw.h"
 #include "picture/palette.h"
+#include "picture/rects.h"
 
 #include <xcb/xcb_icccm.h>
 
@@ -143,9 +144,9 @@ void FrameSet::paint(Frame& frame)
 {
     if (!frame.mapped) return;
     frame.drawn = true;
-    const plat::Rect area = overlapOf(
+    const plat::Rect area = picture::intersection(
         frame.bounds, {0, 0, x_.screen()->width_in_pixels, x_.screen()->height_in_pixels});
-    if (isEmpty(area)) {
+    if (picture::isEmpty(area)) {
         frame.pixmap.reset(); // nothing of it can show
         return;
     }

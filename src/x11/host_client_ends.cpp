@@ -14,7 +14,7 @@ Outcome HostClients::destroyed(const xcb_destroy_notify_event_t& destroyed, uint
                                plat::Machine& machine)
 {
     questions_.destroyed(destroyed.window);
-    connections_.destroyed(destroyed.window, serial);
+    connections_.destroyed(destroyed.window);
     if (!current(destroyed.window, serial)) return Outcome::Handled;
     frames_.clients().destroyed(destroyed.window);
     return forget(destroyed.window, machine);

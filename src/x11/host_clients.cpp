@@ -50,9 +50,9 @@ Outcome HostClients::mapRequested(const xcb_map_request_event_t& request, uint64
     return Outcome::Changed;
 }
 
-void HostClients::created(const xcb_create_notify_event_t& created, uint64_t serial)
+void HostClients::created(const xcb_create_notify_event_t& created)
 {
-    if (created.parent == x_.root()) connections_.created(created.window, serial);
+    if (created.parent == x_.root()) connections_.created(created.window);
 }
 
 plat::HostWindowInfo HostClients::describe(xcb_window_t client)
@@ -157,17 +157,16 @@ bool HostClients::mayActivate(const xcb_client_message_event_t& request,
 {
     const auto asking = adopted_.find(request.window);
     if (asking == adopted_.end()) return true;
+    lastAction = laterAction(lastAction, lastUserTime_);
     const plat::WindowView* view = frames_.viewOf(frames_.clients().handleOf(request.window));
     if (view && keepsItsPlacing(view->placedByAnotherAt, view->visible, now)) {
         // Only the person's own click or key since the window was framed lets a request through
         // then, from a program or from a tool alike.
-        lastAction = laterAction(lastAction, lastUserTime_);
         const auto framed = framedAt_.find(request.window);
         if (!lastAction || framed == framedAt_.end() ||
             int32_t(lastAction->time - framed->second) <= 0)
             return false;
     }
-    lastAction = laterAction(lastAction, lastUserTime_);
     std::optional<PersonsAction> last;
     if (lastAction) {
         const plat::WindowView* acted = frames_.viewOf(lastAction->hwnd);

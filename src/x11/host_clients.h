@@ -36,7 +36,7 @@ class HostClients {
     }
 
     // A window made on the root: the first of a connection tells when that connection began.
-    void created(const xcb_create_notify_event_t& created, uint64_t serial);
+    void created(const xcb_create_notify_event_t& created);
 
     // `serial` is the event's place in the server's order of events (EventContext::serial),
     // `sequence` the last of the machine's requests the server had carried out when it made it.

@@ -12,11 +12,6 @@ namespace plat {
 
 namespace {
 
-bool contains(const Rect& rect, int x, int y)
-{
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
 struct KeyName {
     const char* name;
     UINT key;
@@ -43,7 +38,7 @@ HWND windowAt(MachineState& m, HWND hwnd, int x, int y)
     if (!window) return hwnd;
     for (auto at = window->children.rbegin(); at != window->children.rend(); ++at) {
         Window* child = m.desktop.find(*at);
-        if (child && child->visible && contains(m.desktop.windowRect(*child), x, y))
+        if (child && child->visible && m.desktop.windowRect(*child).contains(x, y))
             return windowAt(m, *at, x, y);
     }
     return hwnd;

@@ -13,24 +13,19 @@ struct BarHit {
     ScrollBarView state;
 };
 
-bool inside(const Rect& r, int x, int y)
-{
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 // The bar of the window under the screen point, and what part of it.
 std::optional<BarHit> scrollBarAt(const MachineState& m, const Window& window, int x, int y)
 {
     if (window.state == ShowState::Minimized) return std::nullopt;
     const ScrollBarPlaces places = placeScrollBars(m.desktop.innerRect(window), window.style);
-    if (places.vertical && inside(*places.vertical, x, y))
+    if (places.vertical && places.vertical->contains(x, y))
         return BarHit{SB_VERT, scrollPartAt(*places.vertical, true, window.verticalScroll, x, y),
                       *places.vertical, window.verticalScroll};
-    if (places.horizontal && inside(*places.horizontal, x, y))
+    if (places.horizontal && places.horizontal->contains(x, y))
         return BarHit{SB_HORZ,
                       scrollPartAt(*places.horizontal, false, window.horizontalScroll, x, y),
                       *places.horizontal, window.horizontalScroll};
-    if (places.corner && inside(*places.corner, x, y)) return BarHit{};
+    if (places.corner && places.corner->contains(x, y)) return BarHit{};
     return std::nullopt;
 }
 

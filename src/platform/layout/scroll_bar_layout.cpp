@@ -7,11 +7,6 @@
 namespace plat {
 namespace {
 
-bool inside(const Rect& r, int x, int y)
-{
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 // The length of the bar along its direction, and its start.
 int lengthOf(const Rect& bar, bool vertical)
 {
@@ -68,12 +63,12 @@ ScrollBarParts layoutScrollBar(const Rect& bar, bool vertical, const ScrollBarVi
 
 ScrollPart scrollPartAt(const Rect& bar, bool vertical, const ScrollBarView& state, int x, int y)
 {
-    if (!inside(bar, x, y)) return ScrollPart::None;
+    if (!bar.contains(x, y)) return ScrollPart::None;
     const ScrollBarParts parts = layoutScrollBar(bar, vertical, state);
-    if (inside(parts.lineUp, x, y)) return ScrollPart::LineUp;
-    if (inside(parts.lineDown, x, y)) return ScrollPart::LineDown;
+    if (parts.lineUp.contains(x, y)) return ScrollPart::LineUp;
+    if (parts.lineDown.contains(x, y)) return ScrollPart::LineDown;
     if (!parts.thumb) return ScrollPart::None;
-    if (inside(*parts.thumb, x, y)) return ScrollPart::Thumb;
+    if (parts.thumb->contains(x, y)) return ScrollPart::Thumb;
     const int at = vertical ? y : x;
     return at < startOf(*parts.thumb, vertical) ? ScrollPart::PageUp : ScrollPart::PageDown;
 }

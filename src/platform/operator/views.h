@@ -14,6 +14,8 @@ struct Rect {
     int top = 0;
     int right = 0;
     int bottom = 0;
+    // The point lies within: the left and top edges are inside, the right and bottom outside.
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -55,8 +55,8 @@ Module* hostModule(const std::string& path)
     MachineState& m = machine();
     Module* module = m.modules.load(path, nullptr, false, false);
     if (!module) return nullptr;
-    if (!m.modules.findClass(kHostClass, module) ||
-        m.modules.findClass(kHostClass, module)->module != module) {
+    if (const WindowClass* found = m.modules.findClass(kHostClass, module);
+        !found || found->module != module) {
         WNDCLASS wc{};
         wc.lpfnWndProc = HostWindowProc;
         wc.hInstance = module->handle;
@@ -357,11 +357,7 @@ UINT execHostProgram(const DosPath& path, std::string_view arguments, int cmdSho
     m.say("started " + modulePath + " on the host, process " + std::to_string(pid));
     // WinExec returns once the new task has started, as for any program: its process runs, and
     // its windows come later, on the display's round, each told to the task it belongs to.
-    if (parent) {
-        parent->awaitedChild = &task;
-        while (!task.firstYielded && !task.ended) m.scheduler->block(*parent, TaskWait::Exec);
-        parent->awaitedChild = nullptr;
-    }
+    if (parent) awaitStart(*parent, task);
     return instance;
 }
 
@@ -508,8 +504,6 @@ void showHostWindow(Window& window, const HostWindowInfo& info)
     }
 }
 
-} // namespace
-
 // No real program shows more top-level windows than this; a client past it is flooding. It
 // leaves most of the handles that host windows may take (15,217) to the other programs, and a
 // careless client's storm of a few thousand windows is still framed whole.
@@ -530,6 +524,8 @@ bool pastTheBound(Task& task)
     return true;
 }
 
+} // namespace
+
 HWND adoptHostWindowNow(const HostWindowInfo& info)
 {
     if (!info.client) return 0;
@@ -547,12 +543,12 @@ HWND adoptHostWindowNow(const HostWindowInfo& info)
     if (staleTask != task) endOutsideTaskWithoutWindows(staleTask);
     if (!task || pastTheBound(*task)) return 0;
     Window* made = makeHostWindow(info, *task, owner);
-    if (made) made->hostPid = process.process ? process.process->pid : 0;
     if (!made) {
         // No handle for the window: a task made for it alone goes again.
         if (madeTask) endOutsideTaskWithoutWindows(task);
         return 0;
     }
+    made->hostPid = process.process ? process.process->pid : 0;
     if (info.dialog)
         showHostDialog(*made, owner);
     else

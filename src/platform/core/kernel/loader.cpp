@@ -39,6 +39,13 @@ std::optional<ProgramFile> parseProgramFile(std::string_view contents)
     return file;
 }
 
+void awaitStart(Task& parent, Task& child)
+{
+    parent.awaitedChild = &child;
+    while (!child.firstYielded && !child.ended) machine().scheduler->block(parent, TaskWait::Exec);
+    parent.awaitedChild = nullptr;
+}
+
 namespace {
 
 UINT errorFor(DiskError error)
@@ -101,10 +108,6 @@ const char* showName(int cmdShow)
     return cmdShow >= 0 && cmdShow <= 9 ? kNames[cmdShow] : "?";
 }
 
-} // namespace
-
-namespace {
-
 // What WinExec reads of a program file of the simulated disk: the built-in program it runs, or
 // the error WinExec gives for it.
 struct ProgramToRun {
@@ -163,11 +166,7 @@ HINSTANCE runTask(std::unique_ptr<Task> task, const std::string& modulePath, int
 
     HINSTANCE instance = task->instance;
     Task& started = m.scheduler->spawn(std::move(task), kTaskStackBytes);
-    if (parent) {
-        parent->awaitedChild = &started;
-        while (!started.firstYielded && !started.ended) m.scheduler->block(*parent, TaskWait::Exec);
-        parent->awaitedChild = nullptr;
-    }
+    if (parent) awaitStart(*parent, started);
     return instance;
 }
 

@@ -29,6 +29,10 @@ std::optional<ProgramFile> parseProgramFile(std::string_view contents);
 // instance handle, or an error code below 32.
 UINT execProgram(std::string_view commandLine, int cmdShow, Task* parent);
 
+// WinExec returns to the task that called it once the new task has started: the caller waits
+// until the child first yields or ends.
+void awaitStart(Task& parent, Task& child);
+
 // What the machine does when a task's WinMain has returned or the task was ended.
 void endTask(Task& task, int exitCode);
 
