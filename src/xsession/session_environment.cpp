@@ -104,7 +104,8 @@ void SessionEnvironment::end(std::vector<std::string>& warnings)
     if (leftovers.killed > 0)
         warnings.push_back(std::to_string(leftovers.killed) +
                            " process(es) of the session's programs did not end on SIGTERM "
-                           "within 2 s and were killed");
+                           "within " +
+                           std::to_string(kLeftoverGrace.count() / 1000) + " s and were killed");
     if (bus_) bus_->stop();
     std::string problem;
     if (runtime_ && !runtime_->remove(problem)) warnings.push_back(problem);
